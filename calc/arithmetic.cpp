@@ -1,0 +1,7 @@
+#include "arithmetic.h"
+
+namespace numlark {
+
+void CalculateArithmeticRow(const ArithmeticRowFields&, Operation, ChangedFlags&, DecimalSeparator) {}
+
+}  // namespace numlark

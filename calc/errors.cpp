@@ -1,0 +1,37 @@
+#include "errors.h"
+
+namespace numlark {
+
+namespace {
+constexpr std::size_t kQuotedCharacters = 64;
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+}  // namespace
+
+std::string QuoteText(std::string_view text) {
+  // Count characters, not bytes, so a quoted text never ends inside a
+  // multi-byte character.
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsContinuationByte(text[i])) continue;
+    if (characters == kQuotedCharacters) return std::string(text.substr(0, i)) + "\u2026";
+    ++characters;
+  }
+  return std::string(text);
+}
+
+EConvertError NotAValidInteger(std::string_view text) {
+  return EConvertError("'" + QuoteText(text) + "' is not a valid integer value");
+}
+
+EConvertError NotAValidFloat(std::string_view text) {
+  return EConvertError("'" + QuoteText(text) + "' is not a valid floating point value");
+}
+
+std::string ErrorBoxText(std::string_view message) {
+  std::string text(message);
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
+  return text;
+}
+
+}  // namespace numlark

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace numlark {
+
+// What a calculation needs of a window control: read its text, and set it.
+// Setting a text equal to the one held does nothing at all; a real change
+// runs the control's change event inside the write, before the calculation
+// goes on.
+class Field {
+ public:
+  virtual ~Field() = default;
+  virtual const std::string& Text() const = 0;
+  virtual void SetText(const std::string& text) = 0;
+};
+
+// A field whose hint (the text shown while the mouse rests on it) a
+// calculation writes. Setting the hint fires nothing.
+class HintedField : public Field {
+ public:
+  virtual void SetHint(const std::string& hint) = 0;
+};
+
+}  // namespace numlark

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "form1.h"
+
+namespace numlark::testing {
+
+class RecordingReporter : public ErrorReporter {
+ public:
+  void ShowError(const std::string& boxText) override { shown.push_back(boxText); }
+  std::vector<std::string> shown;
+};
+
+// A started form, as the window has it after FormCreate and before its
+// first tick.
+struct StartedForm {
+  StartedForm() { form.FormCreate(); }
+  StartedForm(const StartedForm&) = delete;
+
+  // Records every shown change of the named fields as "name=text", in the
+  // order the calculations make them.
+  void LogWrites(std::initializer_list<std::pair<const char*, TEdit*>> edits) {
+    for (auto [name, edit] : edits)
+      edit->OnShow = [this, name = std::string(name), edit] { writes.push_back(name + "=" + edit->Text()); };
+  }
+
+  RecordingReporter reporter;
+  TForm1 form{reporter};
+  std::vector<std::string> writes;
+};
+
+// What the user does: the control takes the text and its change handler
+// runs at once.
+inline void Type(TEdit& edit, const std::string& text) { edit.SetText(text); }
+
+class FormTest : public ::testing::Test, public StartedForm {};
+
+}  // namespace numlark::testing
