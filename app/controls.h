@@ -69,4 +69,20 @@ class TRadioGroup {
   int itemIndex_;
 };
 
+// Shows that a calculation is still working in the background.
+class TActivity {
+ public:
+  bool Active() const { return active_; }
+  void SetActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (OnShow) OnShow();
+  }
+
+  std::function<void()> OnShow;
+
+ private:
+  bool active_ = false;
+};
+
 }  // namespace numlark

@@ -103,6 +103,8 @@ class TForm1 : private ChangedFlags {
   TEdit Edit33;
   TEdit Edit34;
   TEdit Edit35;
+  // Active while the arithmetic row's search runs in the background.
+  TActivity ArithmeticActivity;
 
  private:
   // Change handlers: each sets the flag of the calculation that reads it.

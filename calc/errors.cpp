@@ -28,6 +28,14 @@ EConvertError NotAValidFloat(std::string_view text) {
   return EConvertError("'" + QuoteText(text) + "' is not a valid floating point value");
 }
 
+EConvertError TooLargeForThisCalculation(std::string_view text) {
+  return EConvertError("'" + QuoteText(text) + "' is too large for this calculation");
+}
+
+EConvertError TooSmallToWriteAsAFraction(std::string_view text) {
+  return EConvertError("'" + QuoteText(text) + "' is too small to write as a fraction");
+}
+
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);
   if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';

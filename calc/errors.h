@@ -42,6 +42,10 @@ std::string QuoteText(std::string_view text);
 // printf-style format string.
 EConvertError NotAValidInteger(std::string_view text);
 EConvertError NotAValidFloat(std::string_view text);
+// Whole numbers beyond what a line computes exactly are refused, not rounded.
+EConvertError TooLargeForThisCalculation(std::string_view text);
+// A decimal number no whole multiplier up to 2^53 makes whole.
+EConvertError TooSmallToWriteAsAFraction(std::string_view text);
 
 // The text of the error box: the message, with "." appended when its last
 // character sorts above ".".
