@@ -9,15 +9,19 @@ bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 }  // namespace
 
 std::string QuoteText(std::string_view text) {
-  // Count characters, not bytes, so a quoted text never ends inside a
-  // multi-byte character.
+  // Characters are counted, not bytes, so a quoted text never ends inside a
+  // multi-byte character. A NUL would end the message wherever it is read as
+  // a C string, so it is shown by its control picture instead.
+  std::string quoted;
   std::size_t characters = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (IsContinuationByte(text[i])) continue;
-    if (characters == kQuotedCharacters) return std::string(text.substr(0, i)) + "\u2026";
-    ++characters;
+  for (char c : text) {
+    if (!IsContinuationByte(c) && characters++ == kQuotedCharacters) return quoted + "\u2026";
+    if (c == '\0')
+      quoted += "\u2400";
+    else
+      quoted += c;
   }
-  return std::string(text);
+  return quoted;
 }
 
 EConvertError NotAValidInteger(std::string_view text) {

@@ -34,8 +34,8 @@ class EOverflow : public CalcError {
 };
 
 // A typed text as it appears inside a message: whole when it is short enough
-// to read, otherwise its first characters and an ellipsis, so a pasted
-// megabyte cannot turn an error box into a wall of digits.
+// to read (64 characters), otherwise its first 64 characters and an ellipsis,
+// so a pasted megabyte cannot turn an error box into a wall of digits.
 std::string QuoteText(std::string_view text);
 
 // Messages are built by concatenation only: a typed text never reaches a

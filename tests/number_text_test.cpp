@@ -207,6 +207,7 @@ TEST(ErrorMessages, QuoteLongTextsByTheirFirstSixtyFourCharacters) {
   std::string threes;
   for (int i = 0; i < 70; ++i) threes += "\xd9\xa3";  // two bytes each
   EXPECT_EQ(QuoteText(threes), threes.substr(0, 128) + "\u2026");
+  EXPECT_EQ(QuoteText(std::string("1e\0\0", 4)), "1e\u2400\u2400");
   EXPECT_EQ(NotAValidInteger(std::string(1 << 20, '9')).what(),
             "'" + std::string(64, '9') + "\u2026' is not a valid integer value");
 }
