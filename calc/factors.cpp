@@ -1,9 +1,92 @@
 #include "factors.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "number_theory.h"
+
 namespace numlark {
 
-void ListFactors(Field&, Field&, ChangedFlags&, DecimalSeparator) {}
+namespace {
 
-void ListPrimeFactors(Field&, Field&, ChangedFlags&, DecimalSeparator) {}
+constexpr std::uint64_t kTwoTo53 = std::uint64_t{1} << 53;
+
+// The entries of a list, smallest first, joined by " , ".
+std::string JoinList(const std::vector<std::string>& entries) {
+  std::string list;
+  for (const std::string& entry : entries) {
+    if (!list.empty()) list += " , ";
+    list += entry;
+  }
+  return list;
+}
+
+// The last candidate of a trial division of x: the nearest whole number to
+// its square root (taken as e to the half of its logarithm, so 0 fails
+// there), in 32 bits, plus 1.
+std::int64_t TrialDivisionLimit(Extended x) {
+  const auto root = static_cast<std::int32_t>(RoundToNearest(Exp(Div(Ln(x), 2))));
+  return std::int64_t{root} + 1;
+}
+
+}  // namespace
+
+void ListFactors(Field& Edit15, Field& Label4, ChangedFlags& flags, DecimalSeparator separator) {
+  if (!flags.FactorsChanged) return;
+  if (Edit15.Text() == "0") {
+    Label4.SetText("0");
+    return;
+  }
+  if (!IsDigitString(Edit15.Text())) return;
+
+  const double x = StoreDouble(ParseNumber(Edit15.Text(), separator));
+  // The candidates run from 1 to about half of x, a bound kept in 32 bits;
+  // x itself is left out and ends the list as it was typed.
+  const auto n = static_cast<std::int32_t>(RoundToNearest(Div(Add(x, 1), 2)));
+  std::vector<std::string> entries;
+  if (n >= 1) {
+    const auto number = static_cast<std::uint64_t>(x);
+    for (const std::uint64_t i : Divisors(number)) {
+      if (i > static_cast<std::uint64_t>(n)) break;
+      if (i != number) entries.push_back(FormatInteger(static_cast<std::int64_t>(i)));
+    }
+  }
+  entries.push_back(Edit15.Text());
+  Label4.SetText(JoinList(entries));
+  flags.FactorsChanged = false;
+}
+
+void ListPrimeFactors(Field& Edit16, Field& Label6, ChangedFlags& flags, DecimalSeparator separator) {
+  if (!flags.PrimeFactorsChanged) return;
+  const std::string& text = Edit16.Text();
+  if (text == "0" || text == "1") {
+    Label6.SetText("");
+    return;
+  }
+  if (text == "2") {
+    Label6.SetText("2");
+    return;
+  }
+  if (!IsDigitString(text)) return;
+
+  const std::uint64_t number = ParseWholeNumber(text);
+  std::vector<std::string> entries;
+  if (number < kTwoTo53) {
+    // Written as a trial division up to the square root writes them: the
+    // factors it divides out as integers, the one prime left above its
+    // limit in the general number format.
+    const std::int64_t limit = TrialDivisionLimit(number);
+    for (const std::uint64_t p : PrimeFactors(number)) {
+      const auto factor = static_cast<std::int64_t>(p);
+      entries.push_back(factor <= limit ? FormatInteger(factor) : FormatNumber(factor, separator));
+    }
+  } else {
+    // A rounded factor would be wrong here, so every one is written in full.
+    for (const std::uint64_t p : PrimeFactors(number)) entries.push_back(std::to_string(p));
+  }
+  Label6.SetText(JoinList(entries));
+  flags.PrimeFactorsChanged = false;
+}
 
 }  // namespace numlark

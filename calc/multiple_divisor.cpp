@@ -1,9 +1,89 @@
 #include "multiple_divisor.h"
 
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <string>
+
+#include "errors.h"
+#include "number_theory.h"
+
 namespace numlark {
 
-void SmallestCommonMultiple(Field&, Field&, Field&, ChangedFlags&, DecimalSeparator) {}
+namespace {
 
-void GreatestCommonDivisor(Field&, Field&, Field&, ChangedFlags&, DecimalSeparator) {}
+// The common denominator line's own answers for "0", "1" and empty texts,
+// in the order they are tried; none when the texts go on to be converted.
+std::optional<std::string> MultipleAnswerOfItsOwn(const std::string& first, const std::string& second) {
+  if (first == "0") return "0";
+  if (first == "1") return second;
+  if (first.empty()) return "";
+  if (second == "0") return "0";
+  if (second == "1") return first;
+  if (second.empty()) return "";
+  return std::nullopt;
+}
+
+// The same for the common divisor line.
+std::optional<std::string> DivisorAnswerOfItsOwn(const std::string& first, const std::string& second) {
+  if (first == "0" && second == "0") return "enigiets behalwe 0";
+  if (first == "0") return second;
+  if (first == "1") return "1";
+  if (first.empty()) return "";
+  if (second == "0") return first;
+  if (second == "1") return "1";
+  if (second.empty()) return "";
+  return std::nullopt;
+}
+
+}  // namespace
+
+void SmallestCommonMultiple(Field& Edit17, Field& Edit18, Field& Label9, ChangedFlags& flags,
+                            DecimalSeparator separator) {
+  if (!flags.MultipleChanged) return;
+  if (const auto answer = MultipleAnswerOfItsOwn(Edit17.Text(), Edit18.Text())) {
+    Label9.SetText(*answer);
+    return;
+  }
+  if (!IsDigitString(Edit18.Text()) || !IsDigitString(Edit17.Text())) return;
+
+  const std::uint64_t a = ParseWholeNumber(Edit17.Text());
+  const std::uint64_t b = ParseWholeNumber(Edit18.Text());
+  const std::uint64_t s = a > b ? b : a;
+  // The first multiple tried is s itself; a zero operand makes it 0, and its
+  // test by that operand divides zero by zero.
+  if (s == 0) throw EInvalidOp();
+  // The multiples of s are tried upwards; the first that the other number
+  // divides is s times the other over their greatest common divisor.
+  const std::uint64_t i = (a > b ? a : b) / std::gcd(a, b);
+  const Extended m = Mul(i, s);
+  Label9.SetText(FormatNumber(m, separator));
+  flags.MultipleChanged = false;
+}
+
+void GreatestCommonDivisor(Field& Edit19, Field& Edit20, Field& Label12, ChangedFlags& flags,
+                           DecimalSeparator separator) {
+  if (!flags.DivisorChanged) return;
+  if (const auto answer = DivisorAnswerOfItsOwn(Edit19.Text(), Edit20.Text())) {
+    Label12.SetText(*answer);
+    return;
+  }
+  if (!IsDigitString(Edit19.Text()) || !IsDigitString(Edit20.Text())) return;
+
+  const std::uint64_t a = ParseWholeNumber(Edit19.Text());
+  const std::uint64_t b = ParseWholeNumber(Edit20.Text());
+  const std::uint64_t c = a > b ? b : a;
+  // The first candidate is c itself; a zero operand makes it 0, and the test
+  // of the first number by it divides by zero.
+  if (c == 0) {
+    if (a == 0) throw EInvalidOp();
+    throw EZeroDivide();
+  }
+  // The candidates count down from c; the first that divides both is their
+  // greatest common divisor.
+  const Extended d = std::gcd(a, b);
+  Label12.SetText(FormatNumber(d, separator));
+  flags.DivisorChanged = false;
+}
 
 }  // namespace numlark

@@ -1,1 +1,180 @@
-// Tests of this calculation come with its implementation.
+#include "simplified_fraction.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "errors.h"
+#include "form_fixture.h"
+#include "literal_searches.h"
+
+namespace numlark::testing {
+namespace {
+
+class SimplifiedFractionTest : public FormTest {
+ protected:
+  // The user types an improper fraction; the reduced fraction and the
+  // decimal value follow as in a tick.
+  void Enter(const std::string& numerator, const std::string& denominator) {
+    Type(form.Edit4, numerator);
+    Type(form.Edit5, denominator);
+    form.Button2Click();
+    form.Button4Click();
+  }
+};
+
+TEST_F(SimplifiedFractionTest, ReducesAndWritesTheDecimalValue) {
+  struct Case {
+    const char *numerator, *denominator, *reducedNumerator, *reducedDenominator, *decimal;
+  } cases[] = {
+      {"21", "9", "7", "3", "2.33333333333333"},
+      {"10", "4", "5", "2", "2.5"},
+      {"3", "12", "1", "4", "0.25"},
+      {"13", "7", "13", "7", "1.85714285714286"},
+      {"14", "7", "2", "1", "2"},
+      {"2", "3", "2", "3", "0.666666666666667"},
+      {"1", "7", "1", "7", "0.142857142857143"},
+      {"0", "5", "0", "1", "0"},
+      {"007", "014", "1", "2", "0.5"},
+      {"1", "10000", "1", "10000", "0.0001"},
+      {"1", "100000", "1", "100000", "1E-5"},
+      {"2147483647", "1", "2147483647", "1", "2147483647"},
+      {"1", "2147483647", "1", "2147483647", "4.6566128752458E-10"},
+      {"2147483646", "2147483647", "2147483646", "2147483647", "0.999999999534339"},
+  };
+  for (const auto& c : cases) {
+    Enter(c.numerator, c.denominator);
+    EXPECT_EQ(form.Edit6.Text(), c.reducedNumerator) << c.numerator << '/' << c.denominator;
+    EXPECT_EQ(form.Edit7.Text(), c.reducedDenominator) << c.numerator << '/' << c.denominator;
+    EXPECT_EQ(form.Edit8.Text(), c.decimal) << c.numerator << '/' << c.denominator;
+  }
+}
+
+TEST_F(SimplifiedFractionTest, TheDenominatorIsWrittenBeforeTheNumeratorAndDrivesTheDecimalValue) {
+  form.Timer1Timer();
+  LogWrites({{"Edit6", &form.Edit6}, {"Edit7", &form.Edit7}, {"Edit8", &form.Edit8}});
+  Type(form.Edit4, "10");
+  Type(form.Edit5, "4");
+  form.Timer1Timer();
+  EXPECT_EQ(writes, (std::vector<std::string>{"Edit7=2", "Edit6=5", "Edit8=2.5"}));
+  EXPECT_FALSE(form.Flags().SimplifiedChanged);
+}
+
+TEST_F(SimplifiedFractionTest, AnEqualFractionChangesNothingAndLeavesTheDecimalValueAlone) {
+  form.Timer1Timer();
+  EXPECT_EQ(form.Edit8.Text(), "2.33333333333333");
+  LogWrites({{"Edit6", &form.Edit6}, {"Edit7", &form.Edit7}, {"Edit8", &form.Edit8}});
+  Type(form.Edit4, "42");
+  Type(form.Edit5, "18");
+  form.Timer1Timer();
+  EXPECT_TRUE(writes.empty());
+  EXPECT_FALSE(form.Flags().SimplifiedChanged);
+}
+
+TEST_F(SimplifiedFractionTest, WaitsWhileAMixedNumberEditIsNotYetConverted) {
+  Type(form.Edit4, "10");
+  Type(form.Edit5, "4");
+  Type(form.Edit1, "5");
+  LogWrites({{"Edit6", &form.Edit6}, {"Edit7", &form.Edit7}});
+  form.Button2Click();
+  EXPECT_TRUE(writes.empty());
+}
+
+TEST_F(SimplifiedFractionTest, ADenominatorZeroIsEmptiedAndTheResultsKeepTheirTexts) {
+  for (auto calculation : {&TForm1::Button2Click, &TForm1::Button4Click}) {
+    StartedForm run;
+    run.form.Timer1Timer();
+    Type(run.form.Edit6, "x");  // the decimal value is due
+    run.LogWrites({{"Edit5", &run.form.Edit5}, {"Edit6", &run.form.Edit6}, {"Edit7", &run.form.Edit7},
+                   {"Edit8", &run.form.Edit8}});
+    Type(run.form.Edit5, "0");
+    (run.form.*calculation)();
+    EXPECT_EQ(run.writes, (std::vector<std::string>{"Edit5=0", "Edit5="}));
+    EXPECT_TRUE(run.form.Flags().ImproperChanged);
+    EXPECT_TRUE(run.form.Flags().SimplifiedChanged);
+  }
+}
+
+TEST_F(SimplifiedFractionTest, TextsThatAreNotDigitStringsStopSilently) {
+  for (const char* numerator : {"", "-3", "2.5", " 21", "21 "}) {
+    StartedForm run;
+    run.form.Timer1Timer();
+    run.LogWrites({{"Edit6", &run.form.Edit6}, {"Edit7", &run.form.Edit7}, {"Edit8", &run.form.Edit8}});
+    Type(run.form.Edit4, numerator);
+    Type(run.form.Edit6, "1");  // the decimal value is due
+    run.writes.clear();
+    run.form.Button2Click();
+    run.form.Button4Click();
+    EXPECT_TRUE(run.writes.empty()) << '"' << numerator << '"';
+    EXPECT_TRUE(run.form.Flags().SimplifiedChanged);
+  }
+}
+
+TEST_F(SimplifiedFractionTest, ADenominatorOfZerosWritesNothingAndFailsTheDecimalValue) {
+  struct Case {
+    const char* numerator;
+    const char* message;
+  } cases[] = {{"21", "Floating point division by zero"}, {"0", "Invalid floating point operation"}};
+  for (const auto& c : cases) {
+    StartedForm run;
+    run.LogWrites({{"Edit6", &run.form.Edit6}, {"Edit7", &run.form.Edit7}, {"Edit8", &run.form.Edit8}});
+    Type(run.form.Edit4, c.numerator);
+    Type(run.form.Edit5, "00");
+    run.form.Button2Click();
+    EXPECT_TRUE(run.writes.empty());
+    try {
+      run.form.Button4Click();
+      ADD_FAILURE() << c.numerator << "/00 gave no error";
+    } catch (const CalcError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    EXPECT_TRUE(run.writes.empty());
+    EXPECT_TRUE(run.form.Flags().SimplifiedChanged);
+  }
+}
+
+TEST_F(SimplifiedFractionTest, ANumberAbove32BitsIsNotAValidIntegerBeforeAnythingIsWritten) {
+  for (auto calculation : {&TForm1::Button2Click, &TForm1::Button4Click}) {
+    StartedForm run;
+    run.LogWrites({{"Edit6", &run.form.Edit6}, {"Edit7", &run.form.Edit7}, {"Edit8", &run.form.Edit8}});
+    Type(run.form.Edit4, "2147483648");
+    Type(run.form.Edit5, "2147483649");
+    try {
+      (run.form.*calculation)();
+      ADD_FAILURE() << "no error";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), "'2147483648' is not a valid integer value");
+    }
+    EXPECT_TRUE(run.writes.empty());
+  }
+}
+
+// Random fractions with denominators up to 1500 (so the counting search
+// stays short), leading zeros, zero numerators and denominators of zeros,
+// over reduced fractions that may or may not already show the result.
+TEST(SimplifiedFractionSearch, TheDirectGcdWritesWhatTheCountingSearchWrites) {
+  std::mt19937 random(4);
+  const auto number = [&random](int below) { return std::to_string(std::uniform_int_distribution(0, below - 1)(random)); };
+  for (int run = 0; run < 4000; ++run) {
+    std::string numerator = number(run % 10 == 0 ? 3 : 5000);
+    std::string denominator = run % 50 == 0 ? "00" : std::to_string(1 + std::stoi(number(1500)));
+    if (run % 7 == 0) numerator = "0" + numerator;
+    if (run % 11 == 0) denominator = "00" + denominator;
+    const std::array<std::pair<const char*, std::string>, 5> texts = {{{"Edit4", numerator},
+                                                                        {"Edit5", denominator},
+                                                                        {"Edit6", number(40)},
+                                                                        {"Edit7", number(40)},
+                                                                        {"Edit8", ""}}};
+    ChangedFlags flags;
+    flags.ImproperChanged = run % 2 == 0;
+    const auto fields = [](std::vector<RecordedField>& f) { return SimplifiedFractionFields{f[0], f[1], f[2], f[3], f[4]}; };
+    const Outcome fast = RunOn(texts, flags, [&](auto& f, ChangedFlags& g) { ReduceFraction(fields(f), g, "."); });
+    const Outcome literal =
+        RunOn(texts, flags, [&](auto& f, ChangedFlags& g) { literal::ReduceFraction(fields(f), g, "."); });
+    ASSERT_EQ(fast, literal) << numerator << '/' << denominator;
+  }
+}
+
+}  // namespace
+}  // namespace numlark::testing
