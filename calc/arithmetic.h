@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arithmetic_row.h"
 #include "changed_flags.h"
 #include "field.h"
 #include "number_text.h"
@@ -27,8 +28,16 @@ struct ArithmeticRowFields {
   Field& Edit35;  // decimal value, or the refusal of a division
 };
 
-enum class Operation { Plus = 0, Minus = 1, Multiply = 2, Divide = 3 };
+ArithmeticInputs ReadArithmeticInputs(const ArithmeticRowFields& fields, Operation operation,
+                                      DecimalSeparator separator);
 
+// Shows an outcome: its writes in order, ArithmeticChanged cleared at its
+// point, then its failure raised. None of the written fields has a change
+// handler, so this is what the calculation itself would have shown.
+void ApplyArithmeticOutcome(const ArithmeticRowFields& fields, const ArithmeticOutcome& outcome,
+                            ChangedFlags& flags);
+
+// The row's calculation, while ArithmeticChanged is set.
 void CalculateArithmeticRow(const ArithmeticRowFields& fields, Operation operation, ChangedFlags& flags,
                             DecimalSeparator separator);
 

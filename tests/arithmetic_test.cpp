@@ -1,1 +1,203 @@
-// Tests of this calculation come with its implementation.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "form_fixture.h"
+
+namespace numlark::testing {
+namespace {
+
+enum Item { kPlus, kMinus, kMultiply, kDivide };
+
+// Every shown field starts with this text, so a field the calculation does
+// not reach still holds it afterwards.
+constexpr const char* K = "kept";
+
+struct RowCase {
+  std::array<const char*, 6> inputs;  // Edit21 to Edit26
+  Item item;
+  std::array<const char*, 10> shown;  // Label13, Edit27 to Edit35
+  bool flagSet;                       // ArithmeticChanged afterwards
+  const char* box = nullptr;          // the error box's text, if any
+};
+
+class ArithmeticRowTest : public FormTest {
+ protected:
+  static std::array<Field*, 10> Shown(TForm1& f) {
+    return {&f.Label13, &f.Edit27, &f.Edit28, &f.Edit29, &f.Edit30,
+            &f.Edit31,  &f.Edit32, &f.Edit33, &f.Edit34, &f.Edit35};
+  }
+
+  static void Check(const RowCase& c, const char* separator = ".") {
+    StartedForm run;
+    TForm1& f = run.form;
+    f.SetDecimalSeparator(separator);
+    for (Field* field : Shown(f)) field->SetText(K);
+    TEdit* inputs[] = {&f.Edit21, &f.Edit22, &f.Edit23, &f.Edit24, &f.Edit25, &f.Edit26};
+    for (int i = 0; i < 6; ++i) Type(*inputs[i], c.inputs[i]);
+    f.RadioGroup1.Choose(c.item);
+    f.Click(&TForm1::Button11Click);
+
+    const std::string row = std::string(c.inputs[0]) + " " + c.inputs[1] + "/" + c.inputs[2] + " [" +
+                            f.RadioGroup1.Items()[c.item] + "] " + c.inputs[3] + " " + c.inputs[4] + "/" +
+                            c.inputs[5];
+    const char* names[] = {"Label13", "Edit27", "Edit28", "Edit29", "Edit30",
+                           "Edit31",  "Edit32", "Edit33", "Edit34", "Edit35"};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Shown(f)[i]->Text(), c.shown[i]) << row << ": " << names[i];
+    EXPECT_EQ(f.Flags().ArithmeticChanged, c.flagSet) << row;
+    EXPECT_EQ(run.reporter.shown, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{}) << row;
+  }
+};
+
+TEST_F(ArithmeticRowTest, EachOperationShowsTheWorkingTheUnreducedAndTheReducedResult) {
+  const RowCase cases[] = {
+      {{"3", "3", "9", "2", "2", "3"}, kPlus, {"+", "30", "9", "24", "9", "54", "9", "6", "1", "6"}, false},
+      {{"3", "3", "9", "2", "2", "3"}, kMinus, {"-", "30", "9", "24", "9", "6", "9", "2", "3", "0.666666666666667"}, false},
+      {{"3", "3", "9", "2", "2", "3"}, kMultiply, {"x", "30", "9", "8", "3", "240", "27", "80", "9", "8.88888888888889"}, false},
+      {{"3", "3", "9", "2", "2", "3"}, kDivide, {"x", "30", "9", "3", "8", "90", "72", "5", "4", "1.25"}, false},
+      {{"3", "0", "9", "2", "2", "3"}, kPlus, {"+", "27", "9", "24", "9", "51", "9", "17", "3", "5.66666666666667"}, false},
+      {{"1", "1", "4", "2", "1", "4"}, kPlus, {"+", "5", "4", "9", "4", "14", "4", "7", "2", "3.5"}, false},
+      {{"0", "1", "2", "0", "1", "3"}, kPlus, {"+", "3", "6", "2", "6", "5", "6", "5", "6", "0.833333333333333"}, false},
+      {{"2", "2", "3", "2", "2", "3"}, kMinus, {"-", "8", "3", "8", "3", "0", "3", "0", "3", "0"}, false},
+      {{"0", "0", "9", "2", "2", "3"}, kDivide, {"x", "0", "9", "3", "8", "0", "72", "0", "72", "0"}, false},
+      {{"3", "3", "2.5", "2", "2", "1.5"}, kPlus, {"+", "31.5", "7.5", "25", "7.5", "56.5", "7.5", "113", "15", "7.53333333333333"}, false},
+      {{"3", "3", "9", "2", "2", "3.5"}, kPlus, {"+", "210", "63", "162", "63", "372", "63", "124", "21", "5.9047619047619"}, false},
+      {{"-1", "3", "9", "2", "2", "3"}, kPlus, {"+", "-6", "9", "24", "9", "18", "9", "2", "1", "2"}, false},
+      {{"1.5", "0", "2", "1", "0", "1"}, kMultiply, {"x", "3", "2", "1", "1", "3", "2", "3", "2", "1.5"}, false},
+      // A negative Rmin that divides the other value: both signs change.
+      {{"-1", "0", "3", "0", "2", "3"}, kPlus, {"+", "-3", "3", "2", "3", "-1", "3", "1", "-3", "-0.333333333333333"}, false},
+      {{"-1", "0", "3", "0", "1", "3"}, kMultiply, {"x", "-3", "3", "1", "3", "-3", "9", "1", "-3", "-0.333333333333333"}, false},
+      {{"3", "3", "9", "-1", "1", "3"}, kDivide, {"x", "30", "9", "3", "-2", "90", "-18", "-5", "1", "-5"}, false},
+      {{"0", "1.75", "1", "0", "1", "2.5"}, kMultiply, {"x", "1.75", "1", "1", "2.5", "1.75", "2.5", "-7", "-10", "0.7"}, false},
+      // A zero unreduced value is not reduced.
+      {{"3", "3", "9", "2", "2", "00"}, kMultiply, {"x", "30", "9", "2", "0", "60", "0", "0", "0", "0"}, false},
+      {{"3", "3", "9", "0", "00", "3"}, kDivide, {"x", "30", "9", "3", "0", "90", "0", "0", "0", "0"}, false},
+      // The numerator "0" refuses the division only.
+      {{"3", "3", "9", "2", "0", "3"}, kMultiply, {"x", "30", "9", "6", "3", "180", "27", "20", "3", "6.66666666666667"}, false},
+      // Beyond 2^64 the divisibility tests round: 1E20 / 3 is whole there.
+      {{"1e10", "0", "1", "0", "1e10", "3"}, kMultiply,
+       {"x", "10000000000", "1", "10000000000", "3", "1E20", "3", "3.33333333333333E19", "1", "3.33333333333333E19"}, false},
+  };
+  for (const RowCase& c : cases) Check(c);
+}
+
+TEST_F(ArithmeticRowTest, RowsThatStopEarlyKeepTheRestAsItWas) {
+  const RowCase cases[] = {
+      {{"2", "2", "3", "3", "3", "9"}, kMinus, {"-", "24", "9", "30", "9", "-6", K, K, K, K}, false},
+      {{"3", "3", "9", "2", "0", "3"}, kDivide, {K, K, K, K, K, K, K, K, K, "nee jy mag nie"}, true},
+      // No step up to the bound R = -27 passes: L is 0.
+      {{"3", "3", "-3", "2", "2", "9"}, kPlus, {"+", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, true},
+  };
+  for (const RowCase& c : cases) Check(c);
+}
+
+TEST_F(ArithmeticRowTest, FailuresLeaveTheFlagAsItWasAtTheFailingStep) {
+  const RowCase cases[] = {
+      {{"abc", "3", "9", "2", "2", "3"}, kMultiply, {K, K, K, K, K, K, K, K, K, K}, true,
+       "'abc' is not a valid floating point value."},
+      // The texts are converted in field order and stored one by one.
+      {{"1e400", "abc", "9", "2", "2", "3"}, kPlus, {K, K, K, K, K, K, K, K, K, K}, true, "Floating point overflow."},
+      {{"3", "3", "00", "2", "2", "3"}, kPlus, {"+", K, K, K, K, K, K, K, K, K}, true, "Invalid floating point operation."},
+      {{"3", "3", "00", "2", "2", "-3"}, kPlus, {"+", K, K, K, K, K, K, K, K, K}, true, "Floating point division by zero."},
+      // The bound R: the flag is cleared first when the first step finds L.
+      {{"3", "3", "4000000000", "2", "2", "4000000000"}, kPlus, {"+", K, K, K, K, K, K, K, K, K}, false,
+       "Invalid floating point operation."},
+      {{"3", "3", "4000000000", "2", "2", "3000000000"}, kPlus, {"+", K, K, K, K, K, K, K, K, K}, true,
+       "Invalid floating point operation."},
+      // An improper numerator beyond a double: plus has not searched yet,
+      // multiply and divide cleared the flag before writing.
+      {{"1e300", "0", "1e300", "2", "2", "3"}, kPlus, {"+", K, K, K, K, K, K, K, K, K}, true, "Floating point overflow."},
+      {{"1e300", "0", "1e300", "2", "2", "3"}, kMultiply, {"x", K, K, K, K, K, K, K, K, K}, false, "Floating point overflow."},
+      {{"1e300", "0", "1e300", "2", "2", "3"}, kDivide, {"x", K, K, K, K, K, K, K, K, K}, false, "Floating point overflow."},
+      // Rmin whole, the other value not: the candidates run down to 0.
+      {{"3", "1.5", "9", "2", "2", "3"}, kPlus, {"+", "28.5", "9", "24", "9", "52.5", "9", K, K, K}, false,
+       "Floating point division by zero."},
+      {{"0", "2000000000.5", "1", "0", "1", "2000000000"}, kMultiply,
+       {"x", "2000000000.5", "1", "1", "2000000000", "2000000000.5", "2000000000", K, K, K}, false,
+       "Floating point division by zero."},
+      // The reduced denominator is 0 and the numerator is not.
+      {{"-1", "0", "3", "2", "2", "00"}, kMultiply, {"x", "-3", "3", "2", "0", "-6", "0", "1", "0", K}, false,
+       "Floating point division by zero."},
+  };
+  for (const RowCase& c : cases) Check(c);
+}
+
+TEST_F(ArithmeticRowTest, WhereNoCommonDivisorIsEverMetTheResultIsStillRight) {
+  const RowCase cases[] = {
+      // Whole values: reduced by their greatest common divisor, the sign on
+      // the numerator.
+      {{"-5", "3", "9", "2", "2", "3"}, kPlus, {"+", "-42", "9", "24", "9", "-18", "9", "-2", "1", "-2"}, false},
+      {{"3", "3", "9", "-1", "1", "12"}, kDivide,
+       {"x", "30", "9", "12", "-11", "360", "-99", "-40", "11", "-3.63636363636364"}, false},
+      // Other values: shown unreduced.
+      {{"0", "0.1", "1", "0", "0.2", "1"}, kPlus, {"+", "0.1", "1", "0.2", "1", "0.3", "1", "0.3", "1", "0.3"}, false},
+      {{"0", "-1.5", "1", "0", "1", "2.5"}, kMultiply, {"x", "-1.5", "1", "1", "2.5", "-1.5", "2.5", "-1.5", "2.5", "-0.6"}, false},
+      // The candidate 0 lies beyond 2^31 - 1 steps.
+      {{"0", "3000000000.5", "1", "0", "1", "2200000000"}, kMultiply,
+       {"x", "3000000000.5", "1", "1", "2200000000", "3000000000.5", "2200000000", "3000000000.5", "2200000000",
+        "1.36363636386364"},
+       false},
+  };
+  for (const RowCase& c : cases) Check(c);
+}
+
+TEST_F(ArithmeticRowTest, TheDecimalSeparatorIsUsedForReadingAndWriting) {
+  Check({{"3", "3", "2,5", "2", "2", "1,5"}, kPlus, {"+", "31,5", "7,5", "25", "7,5", "56,5", "7,5", "113", "15", "7,53333333333333"}, false},
+        ",");
+}
+
+TEST_F(ArithmeticRowTest, AnEmptyTextOrADenominatorZeroWritesNothingAndKeepsTheFlag) {
+  const std::pair<int, const char*> screened[] = {{0, ""}, {1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}, {2, "0"}, {5, "0"}};
+  for (auto [field, text] : screened) {
+    std::array<const char*, 6> inputs = {"3", "3", "9", "2", "2", "3"};
+    inputs[field] = text;
+    for (Item item : {kPlus, kDivide}) Check({inputs, item, {K, K, K, K, K, K, K, K, K, K}, true});
+  }
+}
+
+TEST_F(ArithmeticRowTest, TheFieldsAreWrittenInTheirOrder) {
+  LogWrites({{"Edit27", &form.Edit27}, {"Edit28", &form.Edit28}, {"Edit29", &form.Edit29}, {"Edit30", &form.Edit30},
+             {"Edit31", &form.Edit31}, {"Edit32", &form.Edit32}, {"Edit33", &form.Edit33}, {"Edit34", &form.Edit34},
+             {"Edit35", &form.Edit35}});
+  form.RadioGroup1.Choose(kDivide);
+  form.Button11Click();
+  EXPECT_EQ(writes, (std::vector<std::string>{"Edit27=30", "Edit28=9", "Edit29=3", "Edit30=8", "Edit31=90",
+                                              "Edit32=72", "Edit33=5", "Edit34=4", "Edit35=1.25"}));
+}
+
+TEST_F(ArithmeticRowTest, ANegativeDifferenceLeavesTheLastUnreducedDenominator) {
+  const auto enter = [this](const char* w1, const char* n1, const char* d1, const char* w2, const char* n2,
+                            const char* d2) {
+    Type(form.Edit21, w1), Type(form.Edit22, n1), Type(form.Edit23, d1);
+    Type(form.Edit24, w2), Type(form.Edit25, n2), Type(form.Edit26, d2);
+    form.Button11Click();
+  };
+  form.RadioGroup1.Choose(kMinus);
+  enter("1", "1", "2", "0", "1", "3");
+  ASSERT_EQ(form.Edit31.Text() + "/" + form.Edit32.Text(), "7/6");
+  enter("0", "1", "4", "0", "1", "2");
+  EXPECT_EQ(form.Edit27.Text() + "/" + form.Edit28.Text(), "1/4");
+  EXPECT_EQ(form.Edit29.Text() + "/" + form.Edit30.Text(), "2/4");
+  EXPECT_EQ(form.Edit31.Text() + "/" + form.Edit32.Text(), "-1/6");
+  EXPECT_EQ(form.Edit33.Text() + "/" + form.Edit34.Text() + " " + form.Edit35.Text(), "7/6 1.16666666666667");
+  EXPECT_FALSE(form.Flags().ArithmeticChanged);
+}
+
+TEST_F(ArithmeticRowTest, ChoosingAnotherOperationRecomputesTheRowAtTheNextTick) {
+  form.Timer1Timer();
+  ASSERT_EQ(form.Edit31.Text(), "54");
+  ASSERT_FALSE(form.Flags().ArithmeticChanged);
+  form.RadioGroup1.Choose(kDivide);
+  EXPECT_TRUE(form.Flags().ArithmeticChanged);
+  form.Timer1Timer();
+  EXPECT_EQ(form.Label13.Text(), "x");
+  EXPECT_EQ(form.Edit29.Text() + "/" + form.Edit30.Text(), "3/8");
+  EXPECT_EQ(form.Edit35.Text(), "1.25");
+  EXPECT_FALSE(form.Flags().ArithmeticChanged);
+  EXPECT_TRUE(reporter.shown.empty());
+}
+
+}  // namespace
+}  // namespace numlark::testing

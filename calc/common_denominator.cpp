@@ -1,0 +1,59 @@
+#include "common_denominator.h"
+
+#include <cstdint>
+#include <limits>
+#include <numeric>
+
+#include "extended.h"
+
+namespace numlark {
+
+namespace {
+
+constexpr std::int32_t kLastStep = std::numeric_limits<std::int32_t>::max();
+
+bool IsWholeFromOne(double d) { return d >= 1 && IsWhole(d); }
+
+// Whole denominators of at least 1: every multiple and quotient the steps
+// compute is below 2^64 and so exact in extended precision, and the first
+// step to pass is the one at their smallest common multiple, within the
+// bound. Only the first step's test and the bound can be seen from outside.
+double SmallestCommonMultiple(double d1, double d2, const std::function<void()>& found) {
+  // 1 × Dmin divided by the larger denominator is whole only when it equals it.
+  const bool firstStepPasses = d1 == d2;
+  if (firstStepPasses) found();
+  RoundToNearest(Mul(d1, d2));
+  // The bound fitted, so D1 × D2 < 2^63: both and their multiple fit 64 bits.
+  const auto multiple = std::lcm(static_cast<std::int64_t>(d1), static_cast<std::int64_t>(d2));
+  const double l = StoreDouble(static_cast<Extended>(multiple));
+  if (!firstStepPasses) found();
+  return l;
+}
+
+std::optional<double> StepByStep(double d1, double d2, SearchBudget& budget, const std::function<void()>& found) {
+  const double dmin = d1 > d2 ? d2 : d1;
+  std::int64_t bound = 0;
+  for (std::int32_t i = 1;; ++i) {
+    if (!budget.Take()) return std::nullopt;
+    const Extended multiple = Mul(i, dmin);
+    const bool passes = IsWhole(Div(multiple, d1)) && IsWhole(Div(multiple, d2));
+    double l = 0;
+    if (passes) {
+      l = StoreDouble(multiple);
+      found();
+    }
+    // The bound is the same at every step, so only the first can fail on it.
+    if (i == 1) bound = RoundToNearest(Mul(d1, d2));
+    if (passes || i > bound || i == kLastStep) return l;
+  }
+}
+
+}  // namespace
+
+std::optional<double> FindCommonDenominator(double d1, double d2, SearchBudget& budget,
+                                            const std::function<void()>& found) {
+  if (IsWholeFromOne(d1) && IsWholeFromOne(d2)) return SmallestCommonMultiple(d1, d2, found);
+  return StepByStep(d1, d2, budget, found);
+}
+
+}  // namespace numlark
