@@ -1,9 +1,37 @@
 #include "decimal_row.h"
 
+#include "errors.h"
+#include "smallest_multiplier.h"
+
 namespace numlark {
 
-void DecimalToFraction(const DecimalRowFields&, ChangedFlags&, DecimalSeparator) {}
+void DecimalToFraction(const DecimalRowFields& fields, ChangedFlags& flags, DecimalSeparator separator) {
+  if (!flags.DecimalChanged) return;
+  if (fields.Edit9.Text() == "0") fields.Edit9.SetText("");
+  if (fields.Edit9.Text().empty() || fields.Edit9.Text() == " ") return;
 
-void FractionToMixedNumber(const DecimalRowFields&, ChangedFlags&, DecimalSeparator) {}
+  const double x = StoreDouble(ParseNumber(fields.Edit9.Text(), separator));
+  const std::optional<double> m = SmallestWholeMultiplier(x);
+  if (!m) throw TooSmallToWriteAsAFraction(fields.Edit9.Text());
+  const double p = StoredProduct(*m, x);
+  fields.Edit10.SetText(FormatNumber(p, separator));
+  fields.Edit11.SetText(FormatNumber(*m, separator));
+  flags.DecimalChanged = false;
+}
+
+void FractionToMixedNumber(const DecimalRowFields& fields, ChangedFlags& flags, DecimalSeparator separator) {
+  if (!flags.DecimalFractionChanged) return;
+  if (fields.Edit11.Text() == "0") fields.Edit11.SetText("");
+  if (!IsDigitString(fields.Edit10.Text()) || !IsDigitString(fields.Edit11.Text())) return;
+
+  const double n = ParseInteger(fields.Edit10.Text());
+  const double d = ParseInteger(fields.Edit11.Text());
+  const double w = StoreDouble(IntegralPart(Div(n, d)));
+  fields.Edit12.SetText(FormatNumber(w, separator));
+  const double r = StoreDouble(Sub(n, Mul(w, d)));
+  fields.Edit13.SetText(FormatNumber(r, separator));
+  fields.Edit14.SetText(fields.Edit11.Text());
+  flags.DecimalFractionChanged = false;
+}
 
 }  // namespace numlark

@@ -1,1 +1,240 @@
-// Tests of this calculation come with its implementation.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "errors.h"
+#include "form_fixture.h"
+
+namespace numlark::testing {
+namespace {
+
+void LogRowWrites(StartedForm& run) {
+  TForm1& form = run.form;
+  run.LogWrites({{"Edit10", &form.Edit10},
+                 {"Edit11", &form.Edit11},
+                 {"Edit12", &form.Edit12},
+                 {"Edit13", &form.Edit13},
+                 {"Edit14", &form.Edit14}});
+}
+
+// A form whose decimal row shows 9.876 as 2469/250 and 9 219/250, as after
+// the first tick, with the row's writes from then on logged.
+struct ShownRow : StartedForm {
+  ShownRow() {
+    Recalculate();
+    LogRowWrites(*this);
+  }
+  void Recalculate() {
+    form.Button5Click();
+    form.Button6Click();
+  }
+  std::vector<std::string> Row() const {
+    return {form.Edit10.Text(), form.Edit11.Text(), form.Edit12.Text(), form.Edit13.Text(), form.Edit14.Text()};
+  }
+};
+
+// The message of the error a calculation raises, if any.
+template <typename Calculation>
+std::optional<std::string> ErrorOf(Calculation calculation) {
+  try {
+    calculation();
+  } catch (const CalcError& error) {
+    return error.what();
+  }
+  return std::nullopt;
+}
+
+TEST(DecimalRowTest, TheFirstTickShowsTheStartValueAsFractionThenMixedNumber) {
+  StartedForm run;
+  LogRowWrites(run);
+  run.form.Timer1Timer();
+  const std::vector<std::string> expected = {"Edit10=2469", "Edit11=250", "Edit12=9", "Edit13=219", "Edit14=250"};
+  EXPECT_EQ(run.writes, expected);
+  EXPECT_FALSE(run.form.Flags().DecimalChanged);
+  EXPECT_FALSE(run.form.Flags().DecimalFractionChanged);
+  EXPECT_TRUE(run.reporter.shown.empty());
+}
+
+TEST(DecimalRowTest, DecimalNumbersBecomeFractionsAndMixedNumbers) {
+  struct Case {
+    const char* typed;
+    const char *numerator, *denominator;
+    const char *whole, *mixedNumerator, *mixedDenominator;  // null: the earlier mixed number stays
+  } cases[] = {
+      {"0.5", "1", "2", "0", "1", "2"},
+      {".5", "1", "2", "0", "1", "2"},
+      {"2.5", "5", "2", "2", "1", "2"},
+      {"0.125", "1", "8", "0", "1", "8"},
+      {"1.1", "11", "10", "1", "1", "10"},
+      {"99999.99", "9999999", "100", "99999", "99", "100"},
+      {"0.14", "35", "250", "0", "35", "250"},  // at 50 the product misses 7 by its last bit
+      {"16.31", "4893", "300", "16", "93", "300"},
+      {"0.07", "35", "500", "0", "35", "500"},
+      {"4.94", "1235", "250", "4", "235", "250"},
+      {"2.0", "2", "1", "2", "0", "1"},
+      {"12345678", "12345678", "1", "12345678", "0", "1"},
+      {"0.0", "0", "1", "0", "0", "1"},
+      {"-0", "0", "1", "0", "0", "1"},
+      {"2.5e2", "250", "1", "250", "0", "1"},
+      {"1e-400", "0", "1", "0", "0", "1"},  // too small for a double: 0
+      {" +7.5 ", "15", "2", "7", "1", "2"},
+      {".1254136", "4232709", "33750000", "0", "4232709", "33750000"},  // whole only rounded twice
+      {".5586971", "72630623", "130000000", "0", "72630623", "130000000"},
+      {"1e-9", "1", "1000000000", "0", "1", "1000000000"},
+      {"-0.5", "-1", "2", nullptr, nullptr, nullptr},
+      {"-2.25", "-9", "4", nullptr, nullptr, nullptr},
+      {"1e15", "1E15", "1", nullptr, nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    ShownRow run;
+    Type(run.form.Edit9, c.typed);
+    run.Recalculate();
+    const bool mixed = c.whole != nullptr;
+    const std::vector<std::string> expected = {c.numerator, c.denominator, mixed ? c.whole : "9",
+                                               mixed ? c.mixedNumerator : "219", mixed ? c.mixedDenominator : "250"};
+    EXPECT_EQ(run.Row(), expected) << c.typed;
+    EXPECT_FALSE(run.form.Flags().DecimalChanged) << c.typed;
+    EXPECT_EQ(run.form.Flags().DecimalFractionChanged, !mixed) << c.typed;
+    EXPECT_TRUE(run.reporter.shown.empty()) << c.typed;
+  }
+}
+
+TEST(DecimalRowTest, TheFractionIsWrittenBeforeTheMixedNumber) {
+  ShownRow run;
+  Type(run.form.Edit9, "2.25");
+  run.Recalculate();
+  EXPECT_EQ(run.writes, (std::vector<std::string>{"Edit10=9", "Edit11=4", "Edit12=2", "Edit13=1", "Edit14=4"}));
+}
+
+TEST(DecimalRowTest, TheSameFractionRewritesNothing) {
+  ShownRow run;
+  Type(run.form.Edit9, "9.8760");
+  run.Recalculate();
+  EXPECT_TRUE(run.writes.empty());
+  EXPECT_FALSE(run.form.Flags().DecimalChanged);
+  EXPECT_FALSE(run.form.Flags().DecimalFractionChanged);
+}
+
+TEST(DecimalRowTest, ScreenedDecimalTextsStopSilentlyAndStayPending) {
+  struct Case {
+    const char *typed, *after;
+  } cases[] = {{"", ""}, {" ", " "}, {"0", ""}};
+  for (const auto& c : cases) {
+    ShownRow run;
+    Type(run.form.Edit9, c.typed);
+    for (int tick = 0; tick < 2; ++tick) {
+      run.form.Button5Click();
+      EXPECT_EQ(run.form.Edit9.Text(), c.after) << '"' << c.typed << '"';
+      EXPECT_TRUE(run.writes.empty()) << '"' << c.typed << '"';
+      EXPECT_TRUE(run.form.Flags().DecimalChanged) << '"' << c.typed << '"';
+    }
+  }
+}
+
+TEST(DecimalRowTest, RefusedDecimalTextsRaiseTheirErrorAndWriteNothing) {
+  struct Case {
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"  ", "'  ' is not a valid floating point value"},
+      {"abc", "'abc' is not a valid floating point value"},
+      {"9,876", "'9,876' is not a valid floating point value"},
+      {"1e400", "Floating point overflow"},
+      {"1e-300", "'1e-300' is too small to write as a fraction"},
+      {"-1e-300", "'-1e-300' is too small to write as a fraction"},
+      {"1e-320", "'1e-320' is too small to write as a fraction"},
+      {"1e-17", "'1e-17' is too small to write as a fraction"},
+  };
+  for (const auto& c : cases) {
+    ShownRow run;
+    Type(run.form.Edit9, c.typed);
+    EXPECT_EQ(ErrorOf([&] { run.form.Button5Click(); }), c.message) << c.typed;
+    EXPECT_TRUE(run.writes.empty()) << c.typed;
+    EXPECT_TRUE(run.form.Flags().DecimalChanged) << c.typed;
+    EXPECT_EQ(run.form.Edit9.Text(), c.typed);
+  }
+}
+
+TEST(DecimalRowTest, FractionsBeyondThirtyTwoBitsFailInTheMixedNumber) {
+  struct Case {
+    const char* typed;
+    const char *numerator, *denominator;
+    const char* refused;
+  } cases[] = {
+      {"3e9", "3000000000", "1", "3000000000"},
+      {"5e14", "500000000000000", "1", "500000000000000"},
+      {"1e-10", "1", "10000000000", "10000000000"},
+  };
+  for (const auto& c : cases) {
+    ShownRow run;
+    Type(run.form.Edit9, c.typed);
+    run.form.Button5Click();
+    EXPECT_EQ(run.form.Edit10.Text(), c.numerator);
+    EXPECT_EQ(run.form.Edit11.Text(), c.denominator);
+    EXPECT_EQ(ErrorOf([&] { run.form.Button6Click(); }),
+              std::string("'") + c.refused + "' is not a valid integer value");
+    EXPECT_EQ(run.Row(), (std::vector<std::string>{c.numerator, c.denominator, "9", "219", "250"}));
+    EXPECT_TRUE(run.form.Flags().DecimalFractionChanged);
+  }
+}
+
+TEST(DecimalRowTest, TheMixedNumberReportsATooLargeNumeratorFirst) {
+  ShownRow run;
+  run.form.Edit10.SetText("3000000000");
+  run.form.Edit11.SetText("4000000000");
+  EXPECT_EQ(ErrorOf([&] { run.form.Button6Click(); }), "'3000000000' is not a valid integer value");
+}
+
+TEST(DecimalRowTest, TheMixedNumberScreensItsFraction) {
+  struct Case {
+    const char *numerator, *denominator;
+    const char* denominatorAfter;
+  } cases[] = {
+      {"5", "0", ""},  // emptied, then screened out as empty
+      {"-1", "2", "2"},
+      {"1E15", "1", "1"},
+      {"5", " 2", " 2"},
+      {"", "2", "2"},
+  };
+  for (const auto& c : cases) {
+    ShownRow run;
+    run.form.Edit10.SetText(c.numerator);
+    run.form.Edit11.SetText(c.denominator);
+    run.writes.clear();
+    run.form.Button6Click();
+    EXPECT_EQ(run.form.Edit11.Text(), c.denominatorAfter) << c.numerator << '/' << c.denominator;
+    EXPECT_EQ(run.Row(), (std::vector<std::string>{c.numerator, c.denominatorAfter, "9", "219", "250"}));
+    EXPECT_TRUE(run.form.Flags().DecimalFractionChanged);
+  }
+}
+
+TEST(DecimalRowTest, WithACommaSeparatorTheStartValueIsRefusedUntilCorrected) {
+  StartedForm run;
+  run.form.SetDecimalSeparator(",");
+  run.form.Timer1Timer();
+  EXPECT_EQ(run.reporter.shown, (std::vector<std::string>{"'9.876' is not a valid floating point value."}));
+  EXPECT_EQ(run.form.Edit10.Text(), "");
+  EXPECT_TRUE(run.form.Flags().DecimalChanged);
+
+  Type(run.form.Edit9, "9,876");
+  run.form.Timer1Timer();
+  EXPECT_EQ(run.form.Edit10.Text(), "2469");
+  EXPECT_EQ(run.form.Edit11.Text(), "250");
+  EXPECT_EQ(run.form.Edit12.Text(), "9");
+  EXPECT_EQ(run.form.Edit13.Text(), "219");
+  EXPECT_EQ(run.form.Edit14.Text(), "250");
+  EXPECT_EQ(run.reporter.shown.size(), 1u);
+}
+
+TEST(DecimalRowTest, TheButtonsDoNothingWhileTheirFlagsAreClear) {
+  ShownRow run;
+  run.form.Edit9.OnChange = nullptr;  // a text the flag has not heard of
+  run.form.Edit9.SetText("0.5");
+  run.Recalculate();
+  EXPECT_TRUE(run.writes.empty());
+}
+
+}  // namespace
+}  // namespace numlark::testing
