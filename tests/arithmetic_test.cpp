@@ -117,6 +117,11 @@ TEST_F(ArithmeticRowTest, FailuresLeaveTheFlagAsItWasAtTheFailingStep) {
       {{"0", "2000000000.5", "1", "0", "1", "2000000000"}, kMultiply,
        {"x", "2000000000.5", "1", "1", "2000000000", "2000000000.5", "2000000000", K, K, K}, false,
        "Floating point division by zero."},
+      // The largest double is written rounded up to 15 digits, and read
+      // back it is too large for a double.
+      {{"0", "1.7976931348623157e308", "1", "1", "0", "1"}, kMultiply,
+       {"x", "1.79769313486232E308", "1", "1", "1", "1.79769313486232E308", "1", K, K, K}, false,
+       "Floating point overflow."},
       // The reduced denominator is 0 and the numerator is not.
       {{"-1", "0", "3", "2", "2", "00"}, kMultiply, {"x", "-3", "3", "2", "0", "-6", "0", "1", "0", K}, false,
        "Floating point division by zero."},
