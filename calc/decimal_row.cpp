@@ -1,6 +1,7 @@
 #include "decimal_row.h"
 
 #include "errors.h"
+#include "mixed_number.h"
 #include "smallest_multiplier.h"
 
 namespace numlark {
@@ -26,11 +27,7 @@ void FractionToMixedNumber(const DecimalRowFields& fields, ChangedFlags& flags, 
 
   const double n = ParseInteger(fields.Edit10.Text());
   const double d = ParseInteger(fields.Edit11.Text());
-  const double w = StoreDouble(IntegralPart(Div(n, d)));
-  fields.Edit12.SetText(FormatNumber(w, separator));
-  const double r = StoreDouble(Sub(n, Mul(w, d)));
-  fields.Edit13.SetText(FormatNumber(r, separator));
-  fields.Edit14.SetText(fields.Edit11.Text());
+  WriteMixedNumber(n, d, fields.Edit11, fields.Edit12, fields.Edit13, fields.Edit14, separator);
   flags.DecimalFractionChanged = false;
 }
 

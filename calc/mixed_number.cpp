@@ -31,16 +31,21 @@ void ImproperToMixed(const MixedNumberRow& row, ChangedFlags& flags, DecimalSepa
 
   const Extended a = ParseInteger(row.Edit4.Text());
   const Extended b = ParseInteger(row.Edit5.Text());
-  const double w = StoreDouble(IntegralPart(Div(a, b)));
-  row.Edit1.SetText(FormatNumber(w, separator));
-  const double r = StoreDouble(Sub(a, Mul(b, w)));
-  row.Edit2.SetText(FormatNumber(r, separator));
-  row.Edit3.SetText(row.Edit5.Text());
+  WriteMixedNumber(a, b, row.Edit5, row.Edit1, row.Edit2, row.Edit3, separator);
   flags.ImproperChanged = false;
   flags.MixedChanged = false;
 }
 
 }  // namespace
+
+void WriteMixedNumber(Extended numerator, Extended denominator, const Field& denominatorText, Field& whole,
+                      Field& remainder, Field& denominatorCopy, DecimalSeparator separator) {
+  const double w = StoreDouble(IntegralPart(Div(numerator, denominator)));
+  whole.SetText(FormatNumber(w, separator));
+  const double r = StoreDouble(Sub(numerator, Mul(denominator, w)));
+  remainder.SetText(FormatNumber(r, separator));
+  denominatorCopy.SetText(denominatorText.Text());
+}
 
 void ConvertMixedNumber(const MixedNumberRow& row, ChangedFlags& flags, DecimalSeparator separator) {
   if (flags.MixedChanged)

@@ -16,6 +16,12 @@ struct MixedNumberRow {
   Field& Edit5;        // improper denominator
 };
 
+// Writes numerator over denominator as a mixed number: the whole part and
+// the remainder, each stored as a double, then the denominator's text copied
+// as it stands (leading zeros included).
+void WriteMixedNumber(Extended numerator, Extended denominator, const Field& denominatorText, Field& whole,
+                      Field& remainder, Field& denominatorCopy, DecimalSeparator separator);
+
 // Converts in the direction of the last edit: a changed mixed number into the
 // improper fraction, a changed improper fraction back into a mixed number.
 void ConvertMixedNumber(const MixedNumberRow& row, ChangedFlags& flags, DecimalSeparator separator);
