@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QRect>
+
+#include "form1.h"
+
+// Where every control of the window stands, in pixels of the client area
+// (left, top, width, height), and how it looks. The view builds the widgets
+// from these tables; each widget's object name is its control's name.
+namespace numlark::layout {
+
+inline constexpr QSize kClientArea{943, 571};
+
+// Sans-serif faces in order of preference: Nimbus Sans and Liberation Sans
+// come closest to the widths of the classic 8-point dialog font at 11
+// pixels, so the spaced headers stay above their columns; DejaVu Sans is on
+// every Debian system.
+inline constexpr const char* kFontFamilies[] = {"Nimbus Sans", "Liberation Sans", "DejaVu Sans"};
+inline constexpr int kWindowFontPixels = 11;
+inline constexpr int kResultFontPixels = 16;
+inline constexpr int kSignFontPixels = 19;
+
+struct EditPlace {
+  const char* name;
+  TEdit TForm1::*edit;
+  QRect place;
+};
+
+inline constexpr EditPlace kEdits[] = {
+    {"Edit1", &TForm1::Edit1, {26, 72, 33, 21}},     {"Edit2", &TForm1::Edit2, {74, 48, 33, 21}},
+    {"Edit3", &TForm1::Edit3, {74, 96, 33, 21}},     {"Edit4", &TForm1::Edit4, {210, 48, 57, 21}},
+    {"Edit5", &TForm1::Edit5, {210, 96, 57, 21}},    {"Edit6", &TForm1::Edit6, {338, 48, 57, 21}},
+    {"Edit7", &TForm1::Edit7, {338, 96, 57, 21}},    {"Edit8", &TForm1::Edit8, {474, 72, 121, 21}},
+    {"Edit9", &TForm1::Edit9, {50, 256, 121, 21}},   {"Edit10", &TForm1::Edit10, {242, 240, 57, 21}},
+    {"Edit11", &TForm1::Edit11, {242, 288, 57, 21}}, {"Edit12", &TForm1::Edit12, {370, 256, 57, 21}},
+    {"Edit13", &TForm1::Edit13, {442, 240, 57, 21}}, {"Edit14", &TForm1::Edit14, {442, 288, 57, 21}},
+    {"Edit15", &TForm1::Edit15, {98, 136, 81, 21}},  {"Edit16", &TForm1::Edit16, {122, 168, 121, 21}},
+    {"Edit17", &TForm1::Edit17, {186, 328, 121, 21}}, {"Edit18", &TForm1::Edit18, {346, 328, 121, 21}},
+    {"Edit19", &TForm1::Edit19, {186, 360, 121, 21}}, {"Edit20", &TForm1::Edit20, {346, 360, 121, 21}},
+    {"Edit21", &TForm1::Edit21, {26, 448, 33, 21}},  {"Edit22", &TForm1::Edit22, {66, 424, 33, 21}},
+    {"Edit23", &TForm1::Edit23, {66, 480, 33, 21}},  {"Edit24", &TForm1::Edit24, {178, 448, 33, 21}},
+    {"Edit25", &TForm1::Edit25, {218, 424, 33, 21}}, {"Edit26", &TForm1::Edit26, {218, 480, 33, 21}},
+    {"Edit27", &TForm1::Edit27, {306, 424, 65, 21}}, {"Edit28", &TForm1::Edit28, {306, 480, 65, 21}},
+    {"Edit29", &TForm1::Edit29, {402, 424, 65, 21}}, {"Edit30", &TForm1::Edit30, {402, 480, 65, 21}},
+    {"Edit31", &TForm1::Edit31, {506, 424, 65, 21}}, {"Edit32", &TForm1::Edit32, {506, 480, 65, 21}},
+    {"Edit33", &TForm1::Edit33, {610, 424, 65, 21}}, {"Edit34", &TForm1::Edit34, {610, 480, 65, 21}},
+    {"Edit35", &TForm1::Edit35, {714, 448, 121, 21}},
+};
+
+enum class LabelLook {
+  Caption,  // window font, on the window's background
+  Result,   // bold 16 pixels on white
+  Sign,     // bold 19 pixels on white
+};
+
+// Labels size themselves to their text: only the top-left corner is fixed.
+struct LabelPlace {
+  const char* name;
+  TLabel TForm1::*label;
+  QPoint place;
+  LabelLook look;
+};
+
+inline constexpr LabelPlace kLabels[] = {
+    {"Label1", &TForm1::Label1, {34, 32}, LabelLook::Caption},
+    {"Label3", &TForm1::Label3, {34, 136}, LabelLook::Caption},
+    {"Label4", &TForm1::Label4, {242, 136}, LabelLook::Result},
+    {"Label5", &TForm1::Label5, {34, 168}, LabelLook::Caption},
+    {"Label6", &TForm1::Label6, {306, 168}, LabelLook::Result},
+    {"Label2", &TForm1::Label2, {50, 224}, LabelLook::Caption},
+    {"Label7", &TForm1::Label7, {34, 328}, LabelLook::Caption},
+    {"Label8", &TForm1::Label8, {322, 336}, LabelLook::Caption},
+    {"Label9", &TForm1::Label9, {538, 328}, LabelLook::Result},
+    {"Label10", &TForm1::Label10, {34, 360}, LabelLook::Caption},
+    {"Label11", &TForm1::Label11, {314, 360}, LabelLook::Caption},
+    {"Label12", &TForm1::Label12, {538, 360}, LabelLook::Result},
+    {"Label13", &TForm1::Label13, {378, 448}, LabelLook::Sign},
+};
+
+struct ButtonPlace {
+  const char* name;
+  QRect place;
+  TForm1::Calculation click;  // nullptr: the button does nothing
+};
+
+inline constexpr ButtonPlace kEqualsButtons[] = {
+    {"Button1", {146, 72, 41, 25}, &TForm1::Button1Click},    {"Button2", {282, 72, 41, 25}, &TForm1::Button2Click},
+    {"Button4", {410, 72, 41, 25}, &TForm1::Button4Click},    {"Button7", {186, 136, 41, 25}, &TForm1::Button7Click},
+    {"Button8", {250, 168, 41, 25}, &TForm1::Button8Click},   {"Button5", {186, 256, 41, 25}, &TForm1::Button5Click},
+    {"Button6", {314, 256, 41, 25}, &TForm1::Button6Click},   {"Button9", {482, 328, 41, 25}, &TForm1::Button9Click},
+    {"Button10", {482, 360, 41, 25}, &TForm1::Button10Click}, {"Button11", {258, 448, 41, 25}, &TForm1::Button11Click},
+    {"Button12", {474, 448, 25, 25}, nullptr},                {"Button13", {578, 448, 25, 25}, nullptr},
+    {"Button14", {682, 448, 25, 25}, nullptr},
+};
+
+inline constexpr const char* kOutButtonName = "Button3";
+inline constexpr QRect kOutButton{346, 536, 75, 25};
+
+enum class PanelLook {
+  Separator,    // between sections, in the highlight colour
+  FractionBar,  // black, between a numerator and its denominator
+};
+
+struct PanelPlace {
+  const char* name;
+  QRect place;
+  PanelLook look;
+};
+
+inline constexpr PanelPlace kPanels[] = {
+    {"Panel11", {10, 0, 833, 9}, PanelLook::Separator},   {"Panel6", {10, 120, 833, 9}, PanelLook::Separator},
+    {"Panel7", {10, 200, 833, 9}, PanelLook::Separator},  {"Panel8", {10, 312, 833, 9}, PanelLook::Separator},
+    {"Panel9", {10, 392, 833, 9}, PanelLook::Separator},  {"Panel1", {74, 80, 33, 9}, PanelLook::FractionBar},
+    {"Panel2", {210, 80, 57, 9}, PanelLook::FractionBar}, {"Panel3", {338, 80, 57, 9}, PanelLook::FractionBar},
+    {"Panel4", {242, 272, 57, 9}, PanelLook::FractionBar}, {"Panel5", {442, 272, 57, 9}, PanelLook::FractionBar},
+    {"Panel10", {66, 456, 33, 9}, PanelLook::FractionBar}, {"Panel12", {218, 456, 33, 9}, PanelLook::FractionBar},
+    {"Panel13", {306, 456, 65, 9}, PanelLook::FractionBar}, {"Panel14", {402, 456, 65, 9}, PanelLook::FractionBar},
+    {"Panel15", {506, 456, 65, 9}, PanelLook::FractionBar}, {"Panel16", {610, 456, 65, 9}, PanelLook::FractionBar},
+};
+
+inline constexpr const char* kRadioGroupName = "RadioGroup1";
+inline constexpr QRect kRadioGroup{106, 408, 65, 105};
+
+// Below the decimal value of the arithmetic row, where nothing else stands.
+inline constexpr const char* kActivityName = "ArithmeticActivity";
+inline constexpr QRect kActivity{714, 480, 121, 12};
+
+// The keyboard order; panels and labels take no focus.
+inline constexpr const char* kTabOrder[] = {
+    "Edit1",  "Edit2",  "Edit3",  "Button1",  "Edit4",  "Edit5",  "Button2",     "Edit6",    "Edit7",  "Button3",
+    "Button4", "Edit8", "Edit9",  "Button5",  "Edit10", "Edit11", "Button6",     "Edit12",   "Edit13", "Edit14",
+    "Edit15", "Button7", "Edit16", "Button8", "Edit17", "Edit18", "Button9",     "Edit19",   "Edit20", "Button10",
+    "Edit21", "Edit22", "Edit23", "Edit24",   "Edit25", "Edit26", "RadioGroup1", "Button11", "Edit27", "Edit28",
+    "Edit29", "Edit30", "Button12", "Edit31", "Edit32", "Button13", "Edit34",    "Button14", "Edit35", "Edit33",
+};
+
+}  // namespace numlark::layout

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Starts the built program on a virtual X display and saves a picture of its
+# window. Usage: scripts/screenshot.sh OUTPUT.png [PROGRAM]
+# (PROGRAM defaults to build/app/numlark). Stops everything it started.
+set -euo pipefail
+output=${1:?usage: $0 OUTPUT.png [PROGRAM]}
+program=${2:-"$(dirname "$0")/../build/app/numlark"}
+[[ -x $program ]] || { echo "no program at $program: build the numlark target first" >&2; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+
+QT_QPA_PLATFORM=xcb "$program" 2>"$work/program.log" &
+pids+=($!)
+
+# The window is there once ImageMagick finds it by its title; the first
+# ticks have run by the time it is painted and grabbed.
+for _ in $(seq 100); do
+  sleep 0.2
+  if import -window Numlark "$output" 2>/dev/null; then
+    sleep 0.5
+    import -window Numlark "$output"
+    echo "saved $output"
+    exit 0
+  fi
+  kill -0 "${pids[1]}" 2>/dev/null || { cat "$work/program.log" >&2; echo "the program ended" >&2; exit 1; }
+done
+echo "no window titled Numlark appeared" >&2
+exit 1

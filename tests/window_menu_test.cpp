@@ -1,0 +1,83 @@
+#include <QFile>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "window_fixture.h"
+
+namespace numlark::testing {
+namespace {
+
+using Menu = WindowTest;
+
+QStringList Texts(const QList<QAction*>& actions) {
+  QStringList texts;
+  for (const QAction* action : actions) texts << action->text();
+  return texts;
+}
+
+TEST_F(Menu, HoldsTheCreditsThePrintCommandsAndExit) {
+  const QMenuBar* bar = Window().menuBar();
+  EXPECT_EQ(Texts(bar->actions()), QStringList({"about", "print screen", "exit"}));
+  EXPECT_EQ(Texts(Find<QMenu>("main1").actions()),
+            QStringList({"Numlark", "Contact: see the README", "Home page: see the README", "version 7.0"}));
+  EXPECT_EQ(Texts(Find<QMenu>("printscreen1").actions()), QStringList({"print options", "print"}));
+  EXPECT_EQ(Find<QAction>("exit1").menu(), nullptr);  // a command of its own, not a menu
+}
+
+TEST_F(Menu, PrintSendsTheWindowToThePrinter) {
+  QTemporaryDir directory;
+  ASSERT_TRUE(directory.isValid());
+  const QString file = directory.filePath("window.pdf");
+  QPrinter& printer = Window().Printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(file);
+
+  Find<QAction>("print1").trigger();
+
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
+  // The window as a picture, not an empty page.
+  EXPECT_GT(pdf.size(), 10000);
+}
+
+TEST_F(Menu, PrintOptionsShowsTheModalPrintDialogAndChangesNothingElse) {
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    shown = dialog->metaObject()->className();
+    dialog->accept();
+  });
+  Find<QAction>("printoptions1").trigger();
+  EXPECT_EQ(shown, "QPrintDialog");
+  EXPECT_EQ(Edit("Edit1").text(), "2");
+  EXPECT_TRUE(Window().isVisible());
+}
+
+TEST_F(Menu, ExitAndTheOutButtonEndTheProgram) {
+  struct Case {
+    const char* what;
+    std::function<void()> choose;
+  } cases[] = {
+      {"exit", [this] { Find<QAction>("exit1").trigger(); }},
+      {"out", [this] { Find<QPushButton>("Button3").click(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start();
+    QTimer::singleShot(0, c.choose);
+    QTimer watchdog;  // the program did not end
+    watchdog.callOnTimeout([] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(Window().isVisible());
+  }
+}
+
+}  // namespace
+}  // namespace numlark::testing

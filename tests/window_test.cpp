@@ -1,0 +1,338 @@
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "form_layout.h"
+#include "typed_length.h"
+#include "window_fixture.h"
+
+namespace numlark::testing {
+namespace {
+
+using StartUp = WindowTest;
+
+TEST_F(StartUp, TheWindowIsNumlarkWithAFixedClientAreaThatCannotBeMaximised) {
+  EXPECT_EQ(Window().windowTitle(), "Numlark");
+  EXPECT_EQ(Window().centralWidget()->size(), QSize(943, 571));
+  EXPECT_EQ(Window().minimumSize(), Window().maximumSize());
+  EXPECT_TRUE(Window().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(Window().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(StartUp, EveryFieldAndButtonStandsAtItsPlaceWithItsInitialText) {
+  struct Case {
+    const char* name;
+    QRect place;
+    const char* text;
+    bool readOnly;
+  } cases[] = {
+      {"Edit1", {26, 72, 33, 21}, "2", false},      {"Edit2", {74, 48, 33, 21}, "3", false},
+      {"Edit3", {74, 96, 33, 21}, "9", false},      {"Edit4", {210, 48, 57, 21}, "21", false},
+      {"Edit5", {210, 96, 57, 21}, "9", false},     {"Edit6", {338, 48, 57, 21}, "7", true},
+      {"Edit7", {338, 96, 57, 21}, "3", true},      {"Edit8", {474, 72, 121, 21}, "", true},
+      {"Edit15", {98, 136, 81, 21}, "10", false},   {"Edit16", {122, 168, 121, 21}, "10", false},
+      {"Edit9", {50, 256, 121, 21}, "9.876", false}, {"Edit10", {242, 240, 57, 21}, "", true},
+      {"Edit11", {242, 288, 57, 21}, "", true},     {"Edit12", {370, 256, 57, 21}, "", true},
+      {"Edit13", {442, 240, 57, 21}, "", true},     {"Edit14", {442, 288, 57, 21}, "", true},
+      {"Edit17", {186, 328, 121, 21}, "12", false}, {"Edit18", {346, 328, 121, 21}, "15", false},
+      {"Edit19", {186, 360, 121, 21}, "12", false}, {"Edit20", {346, 360, 121, 21}, "15", false},
+      {"Edit21", {26, 448, 33, 21}, "3", false},    {"Edit22", {66, 424, 33, 21}, "3", false},
+      {"Edit23", {66, 480, 33, 21}, "9", false},    {"Edit24", {178, 448, 33, 21}, "2", false},
+      {"Edit25", {218, 424, 33, 21}, "2", false},   {"Edit26", {218, 480, 33, 21}, "3", false},
+      {"Edit27", {306, 424, 65, 21}, "", true},     {"Edit28", {306, 480, 65, 21}, "", true},
+      {"Edit29", {402, 424, 65, 21}, "", true},     {"Edit30", {402, 480, 65, 21}, "", true},
+      {"Edit31", {506, 424, 65, 21}, "", true},     {"Edit32", {506, 480, 65, 21}, "", true},
+      {"Edit33", {610, 424, 65, 21}, "", false},    {"Edit34", {610, 480, 65, 21}, "", false},
+      {"Edit35", {714, 448, 121, 21}, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QLineEdit& edit = Edit(c.name);
+    EXPECT_EQ(edit.geometry(), c.place);
+    EXPECT_EQ(edit.text(), c.text);
+    EXPECT_EQ(edit.isReadOnly(), c.readOnly);
+  }
+
+  struct Button {
+    const char* name;
+    QRect place;
+    const char* text;
+  } buttons[] = {
+      {"Button1", {146, 72, 41, 25}, "="},   {"Button2", {282, 72, 41, 25}, "="},   {"Button4", {410, 72, 41, 25}, "="},
+      {"Button7", {186, 136, 41, 25}, "="},  {"Button8", {250, 168, 41, 25}, "="},  {"Button5", {186, 256, 41, 25}, "="},
+      {"Button6", {314, 256, 41, 25}, "="},  {"Button9", {482, 328, 41, 25}, "="},  {"Button10", {482, 360, 41, 25}, "="},
+      {"Button11", {258, 448, 41, 25}, "="}, {"Button12", {474, 448, 25, 25}, "="}, {"Button13", {578, 448, 25, 25}, "="},
+      {"Button14", {682, 448, 25, 25}, "="}, {"Button3", {346, 536, 75, 25}, "out"},
+  };
+  for (const Button& b : buttons) {
+    SCOPED_TRACE(b.name);
+    const QPushButton& button = Find<QPushButton>(b.name);
+    EXPECT_EQ(button.geometry(), b.place);
+    EXPECT_EQ(button.text(), b.text);
+  }
+}
+
+TEST_F(StartUp, LabelsStartAtTheirPlacesWithTheirCaptions) {
+  struct Case {
+    const char* name;
+    QPoint place;
+    const char* caption;
+  } cases[] = {
+      {"Label1", {34, 32},
+       "This mixed number               =           this untrue fraction   =    this fraction simplified    =   "
+       "           This decimal number "},
+      {"Label3", {34, 136}, "Factors of "},
+      {"Label4", {242, 136}, "1 , 2 , 5 , 10"},
+      {"Label5", {34, 168}, "Prime factors of "},
+      {"Label6", {306, 168}, "2 , 5"},
+      {"Label2", {50, 224},
+       "This decimal number                 =           this fraction              =              this mixed number"},
+      {"Label7", {34, 328}, "Smallest common denominator"},
+      {"Label8", {322, 336}, "en"},
+      {"Label9", {538, 328}, "60"},
+      {"Label10", {34, 360}, "Greatest common divider"},
+      {"Label11", {314, 360}, "en"},
+      {"Label12", {538, 360}, "3"},
+      {"Label13", {378, 448}, "+"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QLabel& label = Find<QLabel>(c.name);
+    EXPECT_EQ(label.pos(), c.place);
+    EXPECT_EQ(label.text(), c.caption);
+  }
+  EXPECT_TRUE(Find<QLabel>("Label4").font().bold());
+  EXPECT_EQ(Find<QLabel>("Label4").font().pixelSize(), 16);
+  EXPECT_EQ(Find<QLabel>("Label13").font().pixelSize(), 19);
+  EXPECT_EQ(Find<QPushButton>("Button3").font().pixelSize(), 19);
+  EXPECT_EQ(Edit("Edit1").font().pixelSize(), 11);
+}
+
+TEST_F(StartUp, PanelsAndTheActionGroupStandAtTheirPlaces) {
+  struct Case {
+    const char* name;
+    QRect place;
+  } cases[] = {
+      {"Panel11", {10, 0, 833, 9}},  {"Panel6", {10, 120, 833, 9}}, {"Panel7", {10, 200, 833, 9}},
+      {"Panel8", {10, 312, 833, 9}}, {"Panel9", {10, 392, 833, 9}}, {"Panel1", {74, 80, 33, 9}},
+      {"Panel2", {210, 80, 57, 9}},  {"Panel3", {338, 80, 57, 9}},  {"Panel4", {242, 272, 57, 9}},
+      {"Panel5", {442, 272, 57, 9}}, {"Panel10", {66, 456, 33, 9}}, {"Panel12", {218, 456, 33, 9}},
+      {"Panel13", {306, 456, 65, 9}}, {"Panel14", {402, 456, 65, 9}}, {"Panel15", {506, 456, 65, 9}},
+      {"Panel16", {610, 456, 65, 9}}, {"RadioGroup1", {106, 408, 65, 105}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Find(c.name).geometry(), c.place);
+  }
+  EXPECT_EQ(Find("Panel6").grab().toImage().pixelColor(400, 4), Window().palette().color(QPalette::Highlight));
+  EXPECT_EQ(Find("Panel3").grab().toImage().pixelColor(20, 4), QColor(Qt::black));
+  EXPECT_EQ(Find("Label4").grab().toImage().pixelColor(1, 1), QColor(Qt::white));
+
+  const auto& group = Find<QGroupBox>("RadioGroup1");
+  EXPECT_EQ(group.title(), "action");
+  QStringList items;
+  for (const QRadioButton* item : group.findChildren<QRadioButton*>()) items << item->text();
+  EXPECT_EQ(items, QStringList({"plus", "minus", "multiply", "divide"}));
+  EXPECT_TRUE(group.findChild<QRadioButton*>()->isChecked());
+}
+
+// Nothing may cover another control or run out of the client area, also
+// once the first tick has written the results and the busy bar shows.
+TEST_F(StartUp, NoControlOverlapsAnotherOrCutsItsText) {
+  ASSERT_TRUE(TicksUntil([this] { return !Edit("Edit4").toolTip().isEmpty(); }));
+  Form().ArithmeticActivity.SetActive(true);
+  const QWidget* client = Window().centralWidget();
+  const QList<QWidget*> controls = client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (const QWidget* a : controls) {
+    SCOPED_TRACE(a->objectName().toStdString());
+    ASSERT_FALSE(a->objectName().isEmpty());
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(client->rect().contains(a->geometry()));
+    for (const QWidget* b : controls)
+      if (a != b) EXPECT_FALSE(a->geometry().intersects(b->geometry())) << "covers " << b->objectName().toStdString();
+  }
+  for (const QLabel* label : client->findChildren<QLabel*>()) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    EXPECT_LE(label->sizeHint().width(), label->width());
+    EXPECT_LE(label->sizeHint().height(), label->height());
+  }
+  for (const QAbstractButton* button : client->findChildren<QAbstractButton*>()) {
+    SCOPED_TRACE(button->text().toStdString());
+    const QStyle* style = button->style();
+    const int decoration = qobject_cast<const QRadioButton*>(button)
+                               ? style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                                     style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)
+                               : 2 * style->pixelMetric(QStyle::PM_ButtonMargin);
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()) + decoration, button->width());
+    EXPECT_LE(button->fontMetrics().tightBoundingRect(button->text()).height(), button->height());
+  }
+}
+
+TEST_F(StartUp, TheFirstTickShowsEveryResultAndTheHintOfTheImproperFraction) {
+  EXPECT_TRUE(Edit("Edit4").toolTip().isEmpty());
+  ASSERT_TRUE(TicksUntil([this] { return !Edit("Edit4").toolTip().isEmpty(); }));
+  EXPECT_EQ(Edit("Edit4").toolTip(), "3 + ( 2 x 9 )");
+  for (const auto& spec : layout::kEdits) EXPECT_EQ(Edit(spec.name).text().toStdString(), (Form().*spec.edit).Text());
+  for (const auto& spec : layout::kLabels)
+    EXPECT_EQ(Find<QLabel>(spec.name).text().toStdString(), (Form().*spec.label).Text());
+  EXPECT_EQ(Find<QLabel>("Label4").text(), "1 , 2 , 5 , 10");
+}
+
+using Typing = WindowTest;
+
+TEST_F(Typing, ANewDenominatorShowsInTheImproperFractionAtTheNextTick) {
+  Retype("Edit3", "5");
+  EXPECT_EQ(Form().Edit3.Text(), "5");
+  ASSERT_TRUE(TicksUntil([this] { return Edit("Edit4").text() == "13"; }));
+  EXPECT_EQ(Edit("Edit5").text(), "5");
+  EXPECT_EQ(Edit("Edit4").toolTip(), "3 + ( 2 x 5 )");
+}
+
+TEST_F(Typing, AnEqualsButtonCalculatesAtOnce) {
+  Retype("Edit3", "5");
+  Find<QPushButton>("Button1").click();
+  EXPECT_EQ(Edit("Edit4").text(), "13");
+  EXPECT_EQ(Edit("Edit5").text(), "5");
+}
+
+TEST_F(Typing, TheLengthLimitsBindTypingOnly) {
+  struct Case {
+    const char* name;
+    TEdit TForm1::*edit;
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {"Edit1", &TForm1::Edit1, "23456", "2345"},
+      {"Edit2", &TForm1::Edit2, "1234", "1234"},
+      {"Edit3", &TForm1::Edit3, "98765", "9876"},
+      {"Edit9", &TForm1::Edit9, "1.2345678", "1.234567"},
+      {"Edit15", &TForm1::Edit15, "123456789", "12345678"},
+      {"Edit16", &TForm1::Edit16, "123456789012", "123456789012"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Retype(c.name, c.typed);
+    EXPECT_EQ(Edit(c.name).text(), c.kept);
+    EXPECT_EQ((Form().*c.edit).Text(), c.kept);
+  }
+}
+
+TEST_F(Typing, APasteIsCutToTheRoomLeft) {
+  QApplication::clipboard()->setText("98765");
+  QLineEdit& edit = Edit("Edit1");
+  edit.setFocus();
+  edit.selectAll();
+  QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit.text(), "9876");
+  EXPECT_EQ(Form().Edit1.Text(), "9876");
+}
+
+TEST_F(Typing, TheProgramMayWriteMoreThanTheUserMayType) {
+  Retype("Edit4", "123456");
+  Retype("Edit5", "7");
+  ASSERT_TRUE(TicksUntil([this] { return Edit("Edit3").text() == "7"; }));
+  QLineEdit& whole = Edit("Edit1");
+  EXPECT_EQ(whole.text(), "17636");
+  EXPECT_EQ(Edit("Edit2").text(), "4");
+
+  whole.setFocus();
+  whole.end(false);
+  QTest::keyClicks(&whole, "1");
+  EXPECT_EQ(whole.text(), "17636");
+  QTest::keyClick(&whole, Qt::Key_Backspace);
+  EXPECT_EQ(whole.text(), "1763");
+  EXPECT_EQ(Form().Edit1.Text(), "1763");
+}
+
+TEST_F(Typing, ReadOnlyFieldsRefuseTypingButCanBeCopied) {
+  for (const char* name : {"Edit6", "Edit7", "Edit8", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Edit27",
+                           "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"}) {
+    SCOPED_TRACE(name);
+    QLineEdit& edit = Edit(name);
+    const QString before = edit.text();
+    QTest::keyClicks(&edit, "7");
+    EXPECT_EQ(edit.text(), before);
+  }
+  QLineEdit& edit = Edit("Edit6");
+  edit.selectAll();
+  edit.copy();
+  EXPECT_EQ(QApplication::clipboard()->text(), "7");
+
+  for (const char* name : {"Edit33", "Edit34", "Edit35"}) {
+    SCOPED_TRACE(name);
+    Retype(name, "42");
+    EXPECT_EQ(Edit(name).text(), "42");
+  }
+  EXPECT_EQ(Form().Edit35.Text(), "42");
+}
+
+TEST_F(Typing, PickingAnActionReachesTheRadioGroup) {
+  auto items = Find<QGroupBox>("RadioGroup1").findChildren<QRadioButton*>();
+  ASSERT_EQ(items.size(), 4);
+  QTest::mouseClick(items[3], Qt::LeftButton);
+  EXPECT_EQ(Form().RadioGroup1.ItemIndex(), 3);
+  EXPECT_TRUE(Form().Flags().ArithmeticChanged);
+}
+
+TEST_F(Typing, TheBusyBarShowsWhileTheArithmeticSearchRuns) {
+  const auto& bar = Find<QProgressBar>("ArithmeticActivity");
+  EXPECT_FALSE(bar.isVisible());
+  Form().ArithmeticActivity.SetActive(true);
+  EXPECT_TRUE(bar.isVisible());
+  Form().ArithmeticActivity.SetActive(false);
+  EXPECT_FALSE(bar.isVisible());
+}
+
+TEST_F(Typing, TheTabKeyWalksTheListedOrder) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  // The action group is one stop, on the item picked last.
+  QTest::mouseClick(Find<QGroupBox>("RadioGroup1").findChildren<QRadioButton*>()[2], Qt::LeftButton);
+  Edit("Edit1").setFocus();
+  QStringList walked;
+  for (int i = 0; i <= std::ssize(layout::kTabOrder); ++i) {
+    const QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    const auto* item = qobject_cast<const QRadioButton*>(focus);
+    walked << (item ? focus->parentWidget()->objectName() + ":" + item->text() : focus->objectName());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  QStringList expected(std::begin(layout::kTabOrder), std::end(layout::kTabOrder));
+  expected << "Edit1";
+  expected.replace(expected.indexOf("RadioGroup1"), "RadioGroup1:multiply");
+  EXPECT_EQ(walked.join(' ').toStdString(), expected.join(' ').toStdString());
+}
+
+TEST(TypedLength, InsertionsAreCutToTheRoomLeftAndDeletionsAlwaysStand) {
+  struct Case {
+    const char* before;
+    const char* after;
+    int cursor;
+    int maxLength;
+    const char* kept;
+    int keptCursor;
+  } cases[] = {
+      {"234", "2345", 4, 4, "2345", 4},        // fits
+      {"2345", "23456", 5, 4, "2345", 4},      // a fifth character
+      {"2345", "23945", 3, 4, "2345", 2},      // in the middle
+      {"", "98765", 5, 4, "9876", 4},          // a paste, cut
+      {"12", "1abc2", 4, 4, "1ab2", 3},        // a paste in the middle
+      {"17636", "1763", 4, 4, "1763", 4},      // a deletion from a longer text the program wrote
+      {"1763612", "176361", 6, 4, "176361", 6},
+      {"17636", "97636", 1, 4, "7636", 0},     // replacing in that text keeps nothing typed
+      {"1234567", "12345678", 8, 0, "12345678", 8},  // no limit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
+    const TypedText typed = LimitTyping(c.before, c.after, c.cursor, c.maxLength);
+    EXPECT_EQ(typed.text, c.kept);
+    EXPECT_EQ(typed.cursor, c.keptCursor);
+  }
+}
+
+}  // namespace
+}  // namespace numlark::testing
