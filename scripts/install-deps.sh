@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libflint-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream
+  fonts-urw-base35 fonts-dejavu-core
   xvfb xauth imagemagick
 )
 
