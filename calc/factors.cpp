@@ -15,16 +15,16 @@ constexpr std::uint64_t kTwoTo53 = std::uint64_t{1} << 53;
 // The entries of a list, smallest first, joined by " , ".
 std::string JoinList(const std::vector<std::string>& entries) {
   std::string list;
-  for (const std::string& entry : entries) {
-    if (!list.empty()) list += " , ";
-    list += entry;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i > 0) list += " , ";
+    list += entries[i];
   }
   return list;
 }
 
 // The last candidate of a trial division of x: the nearest whole number to
-// its square root (taken as e to the half of its logarithm, so 0 fails
-// there), in 32 bits, plus 1.
+// its square root, taken as e to the half of its logarithm (the logarithm
+// of 0 fails), in 32 bits, plus 1.
 std::int64_t TrialDivisionLimit(Extended x) {
   const auto root = static_cast<std::int32_t>(RoundToNearest(Exp(Div(Ln(x), 2))));
   return std::int64_t{root} + 1;
@@ -42,7 +42,9 @@ void ListFactors(Field& Edit15, Field& Label4, ChangedFlags& flags, DecimalSepar
 
   const double x = StoreDouble(ParseNumber(Edit15.Text(), separator));
   // The candidates run from 1 to about half of x, a bound kept in 32 bits;
-  // x itself is left out and ends the list as it was typed.
+  // x itself is left out and ends the list as it was typed. For every x
+  // whose bound can be formed (below 2^64) a candidate passes exactly when
+  // it divides x, so the candidates that pass are x's divisors up to n.
   const auto n = static_cast<std::int32_t>(RoundToNearest(Div(Add(x, 1), 2)));
   std::vector<std::string> entries;
   if (n >= 1) {

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "errors.h"
 #include "number_theory.h"
@@ -36,19 +37,31 @@ std::optional<std::string> DivisorAnswerOfItsOwn(const std::string& first, const
   return std::nullopt;
 }
 
+// The two numbers of a line, once its texts pass the screening; none when
+// the line has an answer of its own (written to the label) or a text is not
+// a digit string.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> ScreenedNumbers(const Field& first, const Field& second,
+                                                                       Field& label,
+                                                                       const std::optional<std::string>& ownAnswer) {
+  if (ownAnswer) {
+    label.SetText(*ownAnswer);
+    return std::nullopt;
+  }
+  if (!IsDigitString(first.Text()) || !IsDigitString(second.Text())) return std::nullopt;
+  const std::uint64_t a = ParseWholeNumber(first.Text());
+  const std::uint64_t b = ParseWholeNumber(second.Text());
+  return std::pair{a, b};
+}
+
 }  // namespace
 
 void SmallestCommonMultiple(Field& Edit17, Field& Edit18, Field& Label9, ChangedFlags& flags,
                             DecimalSeparator separator) {
   if (!flags.MultipleChanged) return;
-  if (const auto answer = MultipleAnswerOfItsOwn(Edit17.Text(), Edit18.Text())) {
-    Label9.SetText(*answer);
-    return;
-  }
-  if (!IsDigitString(Edit18.Text()) || !IsDigitString(Edit17.Text())) return;
+  const auto numbers = ScreenedNumbers(Edit17, Edit18, Label9, MultipleAnswerOfItsOwn(Edit17.Text(), Edit18.Text()));
+  if (!numbers) return;
 
-  const std::uint64_t a = ParseWholeNumber(Edit17.Text());
-  const std::uint64_t b = ParseWholeNumber(Edit18.Text());
+  const auto [a, b] = *numbers;
   const std::uint64_t s = a > b ? b : a;
   // The first multiple tried is s itself; a zero operand makes it 0, and its
   // test by that operand divides zero by zero.
@@ -64,14 +77,10 @@ void SmallestCommonMultiple(Field& Edit17, Field& Edit18, Field& Label9, Changed
 void GreatestCommonDivisor(Field& Edit19, Field& Edit20, Field& Label12, ChangedFlags& flags,
                            DecimalSeparator separator) {
   if (!flags.DivisorChanged) return;
-  if (const auto answer = DivisorAnswerOfItsOwn(Edit19.Text(), Edit20.Text())) {
-    Label12.SetText(*answer);
-    return;
-  }
-  if (!IsDigitString(Edit19.Text()) || !IsDigitString(Edit20.Text())) return;
+  const auto numbers = ScreenedNumbers(Edit19, Edit20, Label12, DivisorAnswerOfItsOwn(Edit19.Text(), Edit20.Text()));
+  if (!numbers) return;
 
-  const std::uint64_t a = ParseWholeNumber(Edit19.Text());
-  const std::uint64_t b = ParseWholeNumber(Edit20.Text());
+  const auto [a, b] = *numbers;
   const std::uint64_t c = a > b ? b : a;
   // The first candidate is c itself; a zero operand makes it 0, and the test
   // of the first number by it divides by zero.

@@ -36,10 +36,9 @@ class Montgomery {
 
   std::uint64_t Multiply(std::uint64_t a, std::uint64_t b) const { return Reduce(static_cast<Wide>(a) * b); }
 
-  std::uint64_t Add(std::uint64_t a, std::uint64_t b) const {
-    const std::uint64_t sum = a + b;  // may wrap when n is above 2^63
-    return sum < a || sum >= n_ ? sum - n_ : sum;
-  }
+  // (v² + c)·2^-64 mod n for v below n: a quadratic map that serves the
+  // rho walk as well as v² + c, with no modular addition after the product.
+  std::uint64_t SquarePlus(std::uint64_t v, std::uint64_t c) const { return Reduce(static_cast<Wide>(v) * v + c); }
 
   std::uint64_t Power(std::uint64_t base, std::uint64_t exponent) const {
     std::uint64_t result = one_;
@@ -52,7 +51,7 @@ class Montgomery {
 
  private:
   static std::uint64_t InverseModuloTwoTo64(std::uint64_t n) {
-    std::uint64_t inverse = n;                                  // right in the lowest 3 bits
+    std::uint64_t inverse = n;                               // right in the lowest 3 bits
     for (int i = 0; i < 5; ++i) inverse *= 2 - n * inverse;  // each step doubles them
     return inverse;
   }
@@ -101,8 +100,7 @@ std::uint64_t FindDivisor(std::uint64_t n) {
   const Montgomery mod(n);
   constexpr std::uint64_t kBatch = 128;
   for (std::uint64_t c = 1;; ++c) {
-    const std::uint64_t increment = mod.From(c);
-    const auto step = [&](std::uint64_t v) { return mod.Add(mod.Multiply(v, v), increment); };
+    const auto step = [&](std::uint64_t v) { return mod.SquarePlus(v, c); };
     std::uint64_t x = 0, y = 0, saved = 0, product = mod.One(), divisor = 1;
     for (std::uint64_t length = 1; divisor == 1; length *= 2) {
       x = y;

@@ -12,12 +12,48 @@
 namespace numlark::testing {
 namespace {
 
-class FactorsTest : public FormTest {};
+// One line of the window: its field, its list, its flag and its
+// calculation.
+struct Line {
+  TEdit TForm1::*edit;
+  TLabel TForm1::*label;
+  bool ChangedFlags::*flag;
+  TForm1::Calculation calculation;
+};
+constexpr Line kFactorsLine = {&TForm1::Edit15, &TForm1::Label4, &ChangedFlags::FactorsChanged, &TForm1::Button7Click};
+constexpr Line kPrimeFactorsLine = {&TForm1::Edit16, &TForm1::Label6, &ChangedFlags::PrimeFactorsChanged,
+                                    &TForm1::Button8Click};
 
-TEST_F(FactorsTest, ListsEveryFactorThenTheNumberAsTyped) {
-  struct Case {
-    const char *number, *factors;
-  } cases[] = {
+struct Case {
+  std::string number, caption;
+  bool flagStaysSet = false;
+};
+
+// Types the number into a fresh form and runs the line's calculation.
+void ExpectCaption(const Line& line, const Case& c) {
+  StartedForm run;
+  Type(run.form.*line.edit, c.number);
+  (run.form.*line.calculation)();
+  EXPECT_EQ((run.form.*line.label).Text(), c.caption) << '"' << c.number << '"';
+  EXPECT_EQ(run.form.Flags().*line.flag, c.flagStaysSet) << '"' << c.number << '"';
+}
+
+using Calculation = void (*)(Field&, Field&, ChangedFlags&, DecimalSeparator);
+
+// Runs the calculation and its counting search on each number, with the
+// line's flag set: the same writes, error and flags.
+void ExpectSameAsTheSearch(const Line& line, const std::vector<std::string>& numbers, Calculation fast,
+                           Calculation search) {
+  for (const std::string& number : numbers) {
+    const std::array<std::pair<const char*, std::string>, 2> texts = {{{"Edit", number}, {"Label", "caption"}}};
+    ChangedFlags flags;
+    flags.*line.flag = true;
+    ASSERT_EQ(RunOn(texts, flags, fast), RunOn(texts, flags, search)) << number.substr(0, 30);
+  }
+}
+
+TEST(FactorsLine, ListsEveryFactorThenTheNumberAsTyped) {
+  const Case cases[] = {
       {"10", "1 , 2 , 5 , 10"},
       {"1", "1"},
       {"2", "1 , 2"},
@@ -31,43 +67,29 @@ TEST_F(FactorsTest, ListsEveryFactorThenTheNumberAsTyped) {
       {"00", "00"},
       {"99999989", "1 , 99999989"},
   };
-  for (const auto& c : cases) {
-    Type(form.Edit15, c.number);
-    form.Button7Click();
-    EXPECT_EQ(form.Label4.Text(), c.factors) << c.number;
-    EXPECT_FALSE(form.Flags().FactorsChanged) << c.number;
-  }
+  for (const Case& c : cases) ExpectCaption(kFactorsLine, c);
 }
 
-TEST_F(FactorsTest, AnEightDigitNumberWith48Factors) {
-  Type(form.Edit15, "99999999");
-  form.Button7Click();
-  const std::string& list = form.Label4.Text();
+TEST(FactorsLine, AnEightDigitNumberWith48Factors) {
+  StartedForm run;
+  Type(run.form.Edit15, "99999999");
+  run.form.Button7Click();
+  const std::string& list = run.form.Label4.Text();
   EXPECT_TRUE(list.starts_with("1 , 3 , 9 , 11 , 33 , 73 , 99 , 101 , ")) << list;
   EXPECT_TRUE(list.ends_with(" , 9090909 , 11111111 , 33333333 , 99999999")) << list;
   EXPECT_EQ(std::count(list.begin(), list.end(), ','), 47);
 }
 
-TEST_F(FactorsTest, ZeroAnswersZeroAndOtherTextsWaitWithTheFlagSet) {
-  struct Case {
-    const char *number, *caption;
-  } cases[] = {
-      {"0", "0"}, {"", "1 , 2 , 5 , 10"}, {"1a", "1 , 2 , 5 , 10"}, {" 10", "1 , 2 , 5 , 10"},
-      {"-4", "1 , 2 , 5 , 10"}, {"1.5", "1 , 2 , 5 , 10"},
+TEST(FactorsLine, ZeroAnswersZeroAndOtherTextsWaitWithTheFlagSet) {
+  const Case cases[] = {
+      {"0", "0", true},
+      {"", "1 , 2 , 5 , 10", true},
+      {"1a", "1 , 2 , 5 , 10", true},
+      {" 10", "1 , 2 , 5 , 10", true},
+      {"-4", "1 , 2 , 5 , 10", true},
+      {"1.5", "1 , 2 , 5 , 10", true},
   };
-  for (const auto& c : cases) {
-    StartedForm run;
-    Type(run.form.Edit15, c.number);
-    run.form.Button7Click();
-    EXPECT_EQ(run.form.Label4.Text(), c.caption) << '"' << c.number << '"';
-    EXPECT_TRUE(run.form.Flags().FactorsChanged) << '"' << c.number << '"';
-  }
-}
-
-TEST(FactorLines, NothingHappensWhileTheirFlagsAreClear) {
-  const std::array<std::pair<const char*, std::string>, 2> texts = {{{"Edit", "12"}, {"Label", "old"}}};
-  EXPECT_TRUE(RunOn(texts, {}, [](auto& f, ChangedFlags& g) { ListFactors(f[0], f[1], g, "."); }).writes.empty());
-  EXPECT_TRUE(RunOn(texts, {}, [](auto& f, ChangedFlags& g) { ListPrimeFactors(f[0], f[1], g, "."); }).writes.empty());
+  for (const Case& c : cases) ExpectCaption(kFactorsLine, c);
 }
 
 // Every number below 3000, random numbers below 20000, with and without
@@ -75,9 +97,16 @@ TEST(FactorLines, NothingHappensWhileTheirFlagsAreClear) {
 // whose 32-bit bound leaves few candidates or fails: the factor list, flag
 // and error agree with the counting search.
 TEST(FactorsSearch, TheDivisorListWritesWhatTheCountingSearchWrites) {
-  std::vector<std::string> numbers = {"",           "0",          "x",           "0000",
-                                      "4294967298", "8589934592", "8589934602",  "17179869190",
-                                      "18446744073709551616",     "1" + std::string(400, '0'),
+  std::vector<std::string> numbers = {"",
+                                      "0",
+                                      "x",
+                                      "0000",
+                                      "4294967298",
+                                      "8589934592",
+                                      "8589934602",
+                                      "17179869190",
+                                      "18446744073709551616",
+                                      "1" + std::string(400, '0'),
                                       std::string(5000, '9')};
   for (int x = 1; x < 3000; ++x) numbers.push_back(std::to_string(x));
   std::mt19937 random(7);
@@ -85,23 +114,11 @@ TEST(FactorsSearch, TheDivisorListWritesWhatTheCountingSearchWrites) {
     const std::string x = std::to_string(std::uniform_int_distribution(1, 19999)(random));
     numbers.push_back(i % 3 == 0 ? "00" + x : x);
   }
-  for (const std::string& number : numbers) {
-    const std::array<std::pair<const char*, std::string>, 2> texts = {{{"Edit15", number}, {"Label4", "1 , 2 , 5 , 10"}}};
-    ChangedFlags flags;
-    flags.FactorsChanged = true;
-    const Outcome fast = RunOn(texts, flags, [](auto& f, ChangedFlags& g) { ListFactors(f[0], f[1], g, "."); });
-    const Outcome literal =
-        RunOn(texts, flags, [](auto& f, ChangedFlags& g) { literal::ListFactors(f[0], f[1], g, "."); });
-    ASSERT_EQ(fast, literal) << number.substr(0, 30);
-  }
+  ExpectSameAsTheSearch(kFactorsLine, numbers, ListFactors, literal::ListFactors);
 }
 
-class PrimeFactorsTest : public FormTest {};
-
-TEST_F(PrimeFactorsTest, ListsThePrimeFactorsInIncreasingOrder) {
-  struct Case {
-    const char *number, *factors;
-  } cases[] = {
+TEST(PrimeFactorsLine, ListsThePrimeFactorsInIncreasingOrder) {
+  const Case cases[] = {
       {"10", "2 , 5"},
       {"3", "3"},
       {"4", "2 , 2"},
@@ -126,12 +143,7 @@ TEST_F(PrimeFactorsTest, ListsThePrimeFactorsInIncreasingOrder) {
       {"9007199254740881", "9.00719925474088E15"},
       {"9007199254740991", "6361 , 69431 , 20394401"},
   };
-  for (const auto& c : cases) {
-    Type(form.Edit16, c.number);
-    form.Button8Click();
-    EXPECT_EQ(form.Label6.Text(), c.factors) << c.number;
-    EXPECT_FALSE(form.Flags().PrimeFactorsChanged) << c.number;
-  }
+  for (const Case& c : cases) ExpectCaption(kPrimeFactorsLine, c);
 }
 
 // n entries of the same text.
@@ -141,10 +153,8 @@ std::string Repeated(const std::string& entry, int n) {
   return list;
 }
 
-TEST_F(PrimeFactorsTest, NumbersFrom2To53OnAreFactorisedExactlyInFull) {
-  struct Case {
-    std::string number, factors;
-  } cases[] = {
+TEST(PrimeFactorsLine, NumbersFromTwoToThe53OnAreFactorisedExactlyInFull) {
+  const Case cases[] = {
       {"9007199254740993", "3 , 107 , 28059810762433"},
       {"18446744073709551615", "3 , 5 , 17 , 257 , 641 , 65537 , 6700417"},
       {"00018446744073709551615", "3 , 5 , 17 , 257 , 641 , 65537 , 6700417"},
@@ -154,29 +164,17 @@ TEST_F(PrimeFactorsTest, NumbersFrom2To53OnAreFactorisedExactlyInFull) {
       {"9223372036854775808", Repeated("2", 63)},
       {"10000000000000000000", Repeated("2", 19) + " , " + Repeated("5", 19)},
   };
-  for (const auto& c : cases) {
-    Type(form.Edit16, c.number);
-    form.Button8Click();
-    EXPECT_EQ(form.Label6.Text(), c.factors) << c.number;
-    EXPECT_FALSE(form.Flags().PrimeFactorsChanged) << c.number;
-  }
+  for (const Case& c : cases) ExpectCaption(kPrimeFactorsLine, c);
 }
 
-TEST_F(PrimeFactorsTest, ScreenedTextsAnswerOrWaitWithTheFlagSet) {
-  struct Case {
-    const char *number, *caption;
-  } cases[] = {{"0", ""}, {"1", ""}, {"2", "2"}, {"", "2 , 5"}, {"1a", "2 , 5"}, {" 10", "2 , 5"}};
-  for (const auto& c : cases) {
-    StartedForm run;
-    Type(run.form.Edit16, c.number);
-    run.form.Button8Click();
-    EXPECT_EQ(run.form.Label6.Text(), c.caption) << '"' << c.number << '"';
-    EXPECT_TRUE(run.form.Flags().PrimeFactorsChanged) << '"' << c.number << '"';
-  }
+TEST(PrimeFactorsLine, ScreenedTextsAnswerOrWaitWithTheFlagSet) {
+  const Case cases[] = {{"0", "", true},     {"1", "", true},       {"2", "2", true},
+                        {"", "2 , 5", true}, {"1a", "2 , 5", true}, {" 10", "2 , 5", true}};
+  for (const Case& c : cases) ExpectCaption(kPrimeFactorsLine, c);
 }
 
-TEST_F(PrimeFactorsTest, FailuresLeaveTheCaptionAndTheFlag) {
-  struct Case {
+TEST(PrimeFactorsLine, FailuresLeaveTheCaptionAndTheFlag) {
+  struct Failure {
     std::string number, message;
   } cases[] = {
       {"00", "Floating point division by zero"},
@@ -187,12 +185,7 @@ TEST_F(PrimeFactorsTest, FailuresLeaveTheCaptionAndTheFlag) {
   for (const auto& c : cases) {
     StartedForm run;
     Type(run.form.Edit16, c.number);
-    try {
-      run.form.Button8Click();
-      ADD_FAILURE() << c.number << " gave no error";
-    } catch (const CalcError& e) {
-      EXPECT_EQ(std::string(e.what()), c.message);
-    }
+    EXPECT_EQ(ErrorOf([&] { run.form.Button8Click(); }), c.message) << c.number;
     EXPECT_EQ(run.form.Label6.Text(), "2 , 5");
     EXPECT_TRUE(run.form.Flags().PrimeFactorsChanged);
   }
@@ -208,15 +201,13 @@ TEST(PrimeFactorsSearch, TheFactorisationWritesWhatTheTrialDivisionWrites) {
     const std::string x = std::to_string(std::uniform_int_distribution(1, 100000000)(random));
     numbers.push_back(i % 4 == 0 ? "0" + x : x);
   }
-  for (const std::string& number : numbers) {
-    const std::array<std::pair<const char*, std::string>, 2> texts = {{{"Edit16", number}, {"Label6", "2 , 5"}}};
-    ChangedFlags flags;
-    flags.PrimeFactorsChanged = true;
-    const Outcome fast = RunOn(texts, flags, [](auto& f, ChangedFlags& g) { ListPrimeFactors(f[0], f[1], g, "."); });
-    const Outcome literal =
-        RunOn(texts, flags, [](auto& f, ChangedFlags& g) { literal::ListPrimeFactors(f[0], f[1], g, "."); });
-    ASSERT_EQ(fast, literal) << number;
-  }
+  ExpectSameAsTheSearch(kPrimeFactorsLine, numbers, ListPrimeFactors, literal::ListPrimeFactors);
+}
+
+TEST(FactorLines, NothingHappensWhileTheirFlagsAreClear) {
+  const std::array<std::pair<const char*, std::string>, 2> texts = {{{"Edit", "12"}, {"Label", "old"}}};
+  EXPECT_TRUE(RunOn(texts, {}, ListFactors).writes.empty());
+  EXPECT_TRUE(RunOn(texts, {}, ListPrimeFactors).writes.empty());
 }
 
 }  // namespace

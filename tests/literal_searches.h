@@ -204,8 +204,8 @@ struct Outcome {
   ChangedFlags flags;
 
   static std::array<bool, 10> Tie(const ChangedFlags& f) {
-    return {f.MixedChanged,        f.ImproperChanged, f.SimplifiedChanged, f.DecimalChanged, f.DecimalFractionChanged,
-            f.FactorsChanged,      f.PrimeFactorsChanged, f.MultipleChanged, f.DivisorChanged, f.ArithmeticChanged};
+    return {f.MixedChanged,   f.ImproperChanged,     f.SimplifiedChanged, f.DecimalChanged, f.DecimalFractionChanged,
+            f.FactorsChanged, f.PrimeFactorsChanged, f.MultipleChanged,   f.DivisorChanged, f.ArithmeticChanged};
   }
   bool operator==(const Outcome& other) const {
     return writes == other.writes && error == other.error && Tie(flags) == Tie(other.flags);
@@ -220,22 +220,41 @@ inline void PrintTo(const Outcome& outcome, std::ostream* out) {
   for (const bool flag : Outcome::Tie(outcome.flags)) *out << flag;
 }
 
+// The message of the error that ends a run, or nothing when none does.
+template <typename Run>
+std::string ErrorOf(Run run) {
+  try {
+    run();
+  } catch (const CalcError& error) {
+    return error.what();
+  }
+  return {};
+}
+
 // Runs a calculation on named fields holding the given texts, with the
-// given flags. The calculation gets the fields in the order named.
+// given flags: calculation(field..., flags, separator), the fields in the
+// order named.
 template <std::size_t N, typename Calculation>
 Outcome RunOn(const std::array<std::pair<const char*, std::string>, N>& texts, ChangedFlags flags,
-              Calculation calculation) {
+              Calculation calculation, DecimalSeparator separator = ".") {
   Outcome outcome;
   std::vector<RecordedField> fields;
   fields.reserve(N);
   for (const auto& [name, text] : texts) fields.emplace_back(name, text, outcome.writes);
-  try {
-    calculation(fields, flags);
-  } catch (const CalcError& error) {
-    outcome.error = error.what();
-  }
+  outcome.error = ErrorOf([&] {
+    [&]<std::size_t... I>(std::index_sequence<I...>) { calculation(fields[I]..., flags, separator); }
+    (std::make_index_sequence<N>());
+  });
   outcome.flags = flags;
   return outcome;
+}
+
+// A calculation of the simplified fraction taking its fields one by one,
+// as RunOn hands them over.
+template <auto calculation>
+void OnFractionFields(Field& Edit4, Field& Edit5, Field& Edit6, Field& Edit7, Field& Edit8, ChangedFlags& flags,
+                      DecimalSeparator separator) {
+  calculation(SimplifiedFractionFields{Edit4, Edit5, Edit6, Edit7, Edit8}, flags, separator);
 }
 
 }  // namespace numlark::testing

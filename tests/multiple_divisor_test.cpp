@@ -12,55 +12,51 @@
 namespace numlark::testing {
 namespace {
 
+// One line of the window: its two fields, its result label, its flag and
+// its calculation.
+struct Line {
+  TEdit TForm1::*first;
+  TEdit TForm1::*second;
+  TLabel TForm1::*label;
+  bool ChangedFlags::*flag;
+  TForm1::Calculation calculation;
+};
+constexpr Line kMultipleLine = {&TForm1::Edit17, &TForm1::Edit18, &TForm1::Label9, &ChangedFlags::MultipleChanged,
+                                &TForm1::Button9Click};
+constexpr Line kDivisorLine = {&TForm1::Edit19, &TForm1::Edit20, &TForm1::Label12, &ChangedFlags::DivisorChanged,
+                               &TForm1::Button10Click};
+
 struct Case {
   std::string first, second, caption;
   bool flagStaysSet;
 };
 
-// Types both numbers into a fresh form and runs the line's calculation.
-class MultipleDivisorTest : public ::testing::Test {
- protected:
-  static void ExpectMultiple(const Case& c) {
-    StartedForm run;
-    Type(run.form.Edit17, c.first);
-    Type(run.form.Edit18, c.second);
-    run.form.Button9Click();
-    EXPECT_EQ(run.form.Label9.Text(), c.caption) << '"' << c.first << "\" and \"" << c.second << '"';
-    EXPECT_EQ(run.form.Flags().MultipleChanged, c.flagStaysSet) << '"' << c.first << "\" and \"" << c.second << '"';
-  }
-
-  static void ExpectDivisor(const Case& c) {
-    StartedForm run;
-    Type(run.form.Edit19, c.first);
-    Type(run.form.Edit20, c.second);
-    run.form.Button10Click();
-    EXPECT_EQ(run.form.Label12.Text(), c.caption) << '"' << c.first << "\" and \"" << c.second << '"';
-    EXPECT_EQ(run.form.Flags().DivisorChanged, c.flagStaysSet) << '"' << c.first << "\" and \"" << c.second << '"';
-  }
-
-  struct Failure {
-    std::string first, second, message;
-  };
-
-  // The error a line raises, with its caption and flag left as they were.
-  static void ExpectFailure(TEdit TForm1::*first, TEdit TForm1::*second, TLabel TForm1::*label,
-                            bool ChangedFlags::*flag, TForm1::Calculation calculation, const Failure& c) {
-    StartedForm run;
-    const std::string caption = (run.form.*label).Text();
-    Type(run.form.*first, c.first);
-    Type(run.form.*second, c.second);
-    try {
-      (run.form.*calculation)();
-      ADD_FAILURE() << c.first << " and " << c.second << " gave no error";
-    } catch (const CalcError& e) {
-      EXPECT_EQ(std::string(e.what()), c.message) << c.first << " and " << c.second;
-    }
-    EXPECT_EQ((run.form.*label).Text(), caption);
-    EXPECT_TRUE(run.form.Flags().*flag);
-  }
+struct Failure {
+  std::string first, second, message;
 };
 
-TEST_F(MultipleDivisorTest, SmallestCommonMultiple) {
+// Types both numbers into a fresh form and runs the line's calculation.
+void ExpectAnswer(const Line& line, const Case& c) {
+  StartedForm run;
+  Type(run.form.*line.first, c.first);
+  Type(run.form.*line.second, c.second);
+  (run.form.*line.calculation)();
+  EXPECT_EQ((run.form.*line.label).Text(), c.caption) << '"' << c.first << "\" and \"" << c.second << '"';
+  EXPECT_EQ(run.form.Flags().*line.flag, c.flagStaysSet) << '"' << c.first << "\" and \"" << c.second << '"';
+}
+
+// The same for a failure, which leaves the caption and the flag as they were.
+void ExpectFailure(const Line& line, const Failure& c) {
+  StartedForm run;
+  const std::string caption = (run.form.*line.label).Text();
+  Type(run.form.*line.first, c.first);
+  Type(run.form.*line.second, c.second);
+  EXPECT_EQ(ErrorOf([&] { (run.form.*line.calculation)(); }), c.message) << c.first << " and " << c.second;
+  EXPECT_EQ((run.form.*line.label).Text(), caption);
+  EXPECT_TRUE(run.form.Flags().*line.flag);
+}
+
+TEST(MultipleDivisorLines, SmallestCommonMultiple) {
   const Case cases[] = {
       {"12", "15", "60", false},
       {"12", "12", "12", false},
@@ -78,19 +74,19 @@ TEST_F(MultipleDivisorTest, SmallestCommonMultiple) {
       {"9007199254740993", "3", "9.00719925474099E15", false},
       {"18446744073709551615", "18446744073709551614", "3.40282366920938E38", false},
   };
-  for (const Case& c : cases) ExpectMultiple(c);
+  for (const Case& c : cases) ExpectAnswer(kMultipleLine, c);
 }
 
-TEST_F(MultipleDivisorTest, SmallestCommonMultipleAnswersOfItsOwnKeepTheFlagSet) {
+TEST(MultipleDivisorLines, SmallestCommonMultipleAnswersOfItsOwnKeepTheFlagSet) {
   const Case cases[] = {
-      {"0", "15", "0", true},   {"0", "abc", "0", true}, {"1", "abc", "abc", true}, {"1", "", "", true},
-      {"", "15", "", true},     {"12", "0", "0", true},  {"12", "1", "12", true},    {"abc", "1", "abc", true},
-      {"12", "", "", true},     {"12", "1a", "60", true}, {"1a", "12", "60", true},   {"-4", "12", "60", true},
+      {"0", "15", "0", true}, {"0", "abc", "0", true},  {"1", "abc", "abc", true}, {"1", "", "", true},
+      {"", "15", "", true},   {"12", "0", "0", true},   {"12", "1", "12", true},   {"abc", "1", "abc", true},
+      {"12", "", "", true},   {"12", "1a", "60", true}, {"1a", "12", "60", true},  {"-4", "12", "60", true},
   };
-  for (const Case& c : cases) ExpectMultiple(c);
+  for (const Case& c : cases) ExpectAnswer(kMultipleLine, c);
 }
 
-TEST_F(MultipleDivisorTest, GreatestCommonDivisor) {
+TEST(MultipleDivisorLines, GreatestCommonDivisor) {
   const Case cases[] = {
       {"12", "15", "3", false},
       {"12", "12", "12", false},
@@ -106,10 +102,10 @@ TEST_F(MultipleDivisorTest, GreatestCommonDivisor) {
       {"18446744073709551615", "12297829382473034410", "6.14891469123652E18", false},
       {"0018446744073709551615", "0000000000000000000000255", "255", false},
   };
-  for (const Case& c : cases) ExpectDivisor(c);
+  for (const Case& c : cases) ExpectAnswer(kDivisorLine, c);
 }
 
-TEST_F(MultipleDivisorTest, GreatestCommonDivisorAnswersOfItsOwnKeepTheFlagSet) {
+TEST(MultipleDivisorLines, GreatestCommonDivisorAnswersOfItsOwnKeepTheFlagSet) {
   const Case cases[] = {
       {"0", "0", "enigiets behalwe 0", true},
       {"0", "15", "15", true},
@@ -124,10 +120,10 @@ TEST_F(MultipleDivisorTest, GreatestCommonDivisorAnswersOfItsOwnKeepTheFlagSet) 
       {"abc", "12", "3", true},
       {"12", "abc", "3", true},
   };
-  for (const Case& c : cases) ExpectDivisor(c);
+  for (const Case& c : cases) ExpectAnswer(kDivisorLine, c);
 }
 
-TEST_F(MultipleDivisorTest, ZeroOperandsAndTooLargeNumbersFail) {
+TEST(MultipleDivisorLines, ZeroOperandsAndTooLargeNumbersFail) {
   const Failure multiple[] = {
       {"00", "15", "Invalid floating point operation"},
       {"15", "00", "Invalid floating point operation"},
@@ -135,26 +131,20 @@ TEST_F(MultipleDivisorTest, ZeroOperandsAndTooLargeNumbersFail) {
       {"18446744073709551616", "00", "'18446744073709551616' is too large for this calculation"},
       {"12", "123456789012345678901", "'123456789012345678901' is too large for this calculation"},
   };
-  for (const Failure& c : multiple)
-    ExpectFailure(&TForm1::Edit17, &TForm1::Edit18, &TForm1::Label9, &ChangedFlags::MultipleChanged,
-                  &TForm1::Button9Click, c);
+  for (const Failure& c : multiple) ExpectFailure(kMultipleLine, c);
   const Failure divisor[] = {
       {"00", "15", "Invalid floating point operation"},
       {"15", "00", "Floating point division by zero"},
       {"00", "00", "Invalid floating point operation"},
       {"00", "18446744073709551616", "'18446744073709551616' is too large for this calculation"},
   };
-  for (const Failure& c : divisor)
-    ExpectFailure(&TForm1::Edit19, &TForm1::Edit20, &TForm1::Label12, &ChangedFlags::DivisorChanged,
-                  &TForm1::Button10Click, c);
+  for (const Failure& c : divisor) ExpectFailure(kDivisorLine, c);
 }
 
 TEST(MultipleDivisorLines, NothingHappensWhileTheirFlagsAreClear) {
   const std::array<std::pair<const char*, std::string>, 3> texts = {{{"First", "4"}, {"Second", "6"}, {"Label", ""}}};
-  EXPECT_TRUE(
-      RunOn(texts, {}, [](auto& f, ChangedFlags& g) { SmallestCommonMultiple(f[0], f[1], f[2], g, "."); }).writes.empty());
-  EXPECT_TRUE(
-      RunOn(texts, {}, [](auto& f, ChangedFlags& g) { GreatestCommonDivisor(f[0], f[1], f[2], g, "."); }).writes.empty());
+  EXPECT_TRUE(RunOn(texts, {}, SmallestCommonMultiple).writes.empty());
+  EXPECT_TRUE(RunOn(texts, {}, GreatestCommonDivisor).writes.empty());
 }
 
 // Texts for the two fields: mostly random numbers below 700 (so the
@@ -179,16 +169,10 @@ TEST(MultipleDivisorSearches, TheDirectGcdWritesWhatTheCountingSearchesWrite) {
         {{"First", first}, {"Second", second}, {"Label", "7"}}};
     ChangedFlags flags;
     flags.MultipleChanged = flags.DivisorChanged = true;
-    const Outcome fastMultiple =
-        RunOn(texts, flags, [](auto& f, ChangedFlags& g) { SmallestCommonMultiple(f[0], f[1], f[2], g, "."); });
-    const Outcome literalMultiple = RunOn(
-        texts, flags, [](auto& f, ChangedFlags& g) { literal::SmallestCommonMultiple(f[0], f[1], f[2], g, "."); });
-    ASSERT_EQ(fastMultiple, literalMultiple) << '"' << first << "\" and \"" << second << '"';
-    const Outcome fastDivisor =
-        RunOn(texts, flags, [](auto& f, ChangedFlags& g) { GreatestCommonDivisor(f[0], f[1], f[2], g, "."); });
-    const Outcome literalDivisor = RunOn(
-        texts, flags, [](auto& f, ChangedFlags& g) { literal::GreatestCommonDivisor(f[0], f[1], f[2], g, "."); });
-    ASSERT_EQ(fastDivisor, literalDivisor) << '"' << first << "\" and \"" << second << '"';
+    ASSERT_EQ(RunOn(texts, flags, SmallestCommonMultiple), RunOn(texts, flags, literal::SmallestCommonMultiple))
+        << '"' << first << "\" and \"" << second << '"';
+    ASSERT_EQ(RunOn(texts, flags, GreatestCommonDivisor), RunOn(texts, flags, literal::GreatestCommonDivisor))
+        << '"' << first << "\" and \"" << second << '"';
   }
 }
 

@@ -59,11 +59,11 @@ TEST(IsPrime, SeesThroughStrongPseudoprimesAndKnowsTheLargestPrimes) {
     std::uint64_t n;
     bool prime;
   } cases[] = {
-      {3215031751u, false},            // strong pseudoprime to the bases 2, 3, 5 and 7
-      {3825123056546413051u, false},   // strong pseudoprime to every prime base up to 23
-      {4294967291u, true},             // the largest 32-bit prime
-      {9007199254740881u, true},       // the largest prime below 2^53
-      {18446744073709551557u, true},   // the largest 64-bit prime
+      {3215031751u, false},           // strong pseudoprime to the bases 2, 3, 5 and 7
+      {3825123056546413051u, false},  // strong pseudoprime to every prime base up to 23
+      {4294967291u, true},            // the largest 32-bit prime
+      {9007199254740881u, true},      // the largest prime below 2^53
+      {18446744073709551557u, true},  // the largest 64-bit prime
       {18446744073709551615u, false},
       {18446743979220271189u, false},  // 4294967279 × 4294967291
   };
@@ -144,7 +144,10 @@ TEST(Divisors, OfLargeNumbersAreEveryProductOfTheirPrimePowers) {
     std::uint64_t n;
     std::size_t count;
   } cases[] = {
-      {99999999, 48}, {9223372036854775808u, 64}, {18446744073709551615u, 128}, {18446744073709551557u, 2},
+      {99999999, 48},
+      {9223372036854775808u, 64},
+      {18446744073709551615u, 128},
+      {18446744073709551557u, 2},
       // 2^7·3^4·5^2·7^2 times every prime from 11 to 41
       {18401055938125660800u, 184320},
   };

@@ -86,7 +86,9 @@ TEST_F(SimplifiedFractionTest, ADenominatorZeroIsEmptiedAndTheResultsKeepTheirTe
     StartedForm run;
     run.form.Timer1Timer();
     Type(run.form.Edit6, "x");  // the decimal value is due
-    run.LogWrites({{"Edit5", &run.form.Edit5}, {"Edit6", &run.form.Edit6}, {"Edit7", &run.form.Edit7},
+    run.LogWrites({{"Edit5", &run.form.Edit5},
+                   {"Edit6", &run.form.Edit6},
+                   {"Edit7", &run.form.Edit7},
                    {"Edit8", &run.form.Edit8}});
     Type(run.form.Edit5, "0");
     (run.form.*calculation)();
@@ -123,12 +125,7 @@ TEST_F(SimplifiedFractionTest, ADenominatorOfZerosWritesNothingAndFailsTheDecima
     Type(run.form.Edit5, "00");
     run.form.Button2Click();
     EXPECT_TRUE(run.writes.empty());
-    try {
-      run.form.Button4Click();
-      ADD_FAILURE() << c.numerator << "/00 gave no error";
-    } catch (const CalcError& e) {
-      EXPECT_EQ(std::string(e.what()), c.message);
-    }
+    EXPECT_EQ(ErrorOf([&] { run.form.Button4Click(); }), c.message) << c.numerator << "/00";
     EXPECT_TRUE(run.writes.empty());
     EXPECT_TRUE(run.form.Flags().SimplifiedChanged);
   }
@@ -140,12 +137,7 @@ TEST_F(SimplifiedFractionTest, ANumberAbove32BitsIsNotAValidIntegerBeforeAnythin
     run.LogWrites({{"Edit6", &run.form.Edit6}, {"Edit7", &run.form.Edit7}, {"Edit8", &run.form.Edit8}});
     Type(run.form.Edit4, "2147483648");
     Type(run.form.Edit5, "2147483649");
-    try {
-      (run.form.*calculation)();
-      ADD_FAILURE() << "no error";
-    } catch (const EConvertError& e) {
-      EXPECT_EQ(std::string(e.what()), "'2147483648' is not a valid integer value");
-    }
+    EXPECT_EQ(ErrorOf([&] { (run.form.*calculation)(); }), "'2147483648' is not a valid integer value");
     EXPECT_TRUE(run.writes.empty());
   }
 }
@@ -155,24 +147,21 @@ TEST_F(SimplifiedFractionTest, ANumberAbove32BitsIsNotAValidIntegerBeforeAnythin
 // over reduced fractions that may or may not already show the result.
 TEST(SimplifiedFractionSearch, TheDirectGcdWritesWhatTheCountingSearchWrites) {
   std::mt19937 random(4);
-  const auto number = [&random](int below) { return std::to_string(std::uniform_int_distribution(0, below - 1)(random)); };
+  const auto number = [&random](int below) {
+    return std::to_string(std::uniform_int_distribution(0, below - 1)(random));
+  };
   for (int run = 0; run < 4000; ++run) {
     std::string numerator = number(run % 10 == 0 ? 3 : 5000);
     std::string denominator = run % 50 == 0 ? "00" : std::to_string(1 + std::stoi(number(1500)));
     if (run % 7 == 0) numerator = "0" + numerator;
     if (run % 11 == 0) denominator = "00" + denominator;
-    const std::array<std::pair<const char*, std::string>, 5> texts = {{{"Edit4", numerator},
-                                                                        {"Edit5", denominator},
-                                                                        {"Edit6", number(40)},
-                                                                        {"Edit7", number(40)},
-                                                                        {"Edit8", ""}}};
+    const std::array<std::pair<const char*, std::string>, 5> texts = {
+        {{"Edit4", numerator}, {"Edit5", denominator}, {"Edit6", number(40)}, {"Edit7", number(40)}, {"Edit8", ""}}};
     ChangedFlags flags;
     flags.ImproperChanged = run % 2 == 0;
-    const auto fields = [](std::vector<RecordedField>& f) { return SimplifiedFractionFields{f[0], f[1], f[2], f[3], f[4]}; };
-    const Outcome fast = RunOn(texts, flags, [&](auto& f, ChangedFlags& g) { ReduceFraction(fields(f), g, "."); });
-    const Outcome literal =
-        RunOn(texts, flags, [&](auto& f, ChangedFlags& g) { literal::ReduceFraction(fields(f), g, "."); });
-    ASSERT_EQ(fast, literal) << numerator << '/' << denominator;
+    ASSERT_EQ(RunOn(texts, flags, OnFractionFields<ReduceFraction>),
+              RunOn(texts, flags, OnFractionFields<literal::ReduceFraction>))
+        << numerator << '/' << denominator;
   }
 }
 
