@@ -24,27 +24,45 @@ struct EditPlace {
   const char* name;
   TEdit TForm1::*edit;
   QRect place;
+  const char* role;  // what the field holds: the name a screen reader says
 };
 
 inline constexpr EditPlace kEdits[] = {
-    {"Edit1", &TForm1::Edit1, {26, 72, 33, 21}},     {"Edit2", &TForm1::Edit2, {74, 48, 33, 21}},
-    {"Edit3", &TForm1::Edit3, {74, 96, 33, 21}},     {"Edit4", &TForm1::Edit4, {210, 48, 57, 21}},
-    {"Edit5", &TForm1::Edit5, {210, 96, 57, 21}},    {"Edit6", &TForm1::Edit6, {338, 48, 57, 21}},
-    {"Edit7", &TForm1::Edit7, {338, 96, 57, 21}},    {"Edit8", &TForm1::Edit8, {474, 72, 121, 21}},
-    {"Edit9", &TForm1::Edit9, {50, 256, 121, 21}},   {"Edit10", &TForm1::Edit10, {242, 240, 57, 21}},
-    {"Edit11", &TForm1::Edit11, {242, 288, 57, 21}}, {"Edit12", &TForm1::Edit12, {370, 256, 57, 21}},
-    {"Edit13", &TForm1::Edit13, {442, 240, 57, 21}}, {"Edit14", &TForm1::Edit14, {442, 288, 57, 21}},
-    {"Edit15", &TForm1::Edit15, {98, 136, 81, 21}},  {"Edit16", &TForm1::Edit16, {122, 168, 121, 21}},
-    {"Edit17", &TForm1::Edit17, {186, 328, 121, 21}}, {"Edit18", &TForm1::Edit18, {346, 328, 121, 21}},
-    {"Edit19", &TForm1::Edit19, {186, 360, 121, 21}}, {"Edit20", &TForm1::Edit20, {346, 360, 121, 21}},
-    {"Edit21", &TForm1::Edit21, {26, 448, 33, 21}},  {"Edit22", &TForm1::Edit22, {66, 424, 33, 21}},
-    {"Edit23", &TForm1::Edit23, {66, 480, 33, 21}},  {"Edit24", &TForm1::Edit24, {178, 448, 33, 21}},
-    {"Edit25", &TForm1::Edit25, {218, 424, 33, 21}}, {"Edit26", &TForm1::Edit26, {218, 480, 33, 21}},
-    {"Edit27", &TForm1::Edit27, {306, 424, 65, 21}}, {"Edit28", &TForm1::Edit28, {306, 480, 65, 21}},
-    {"Edit29", &TForm1::Edit29, {402, 424, 65, 21}}, {"Edit30", &TForm1::Edit30, {402, 480, 65, 21}},
-    {"Edit31", &TForm1::Edit31, {506, 424, 65, 21}}, {"Edit32", &TForm1::Edit32, {506, 480, 65, 21}},
-    {"Edit33", &TForm1::Edit33, {610, 424, 65, 21}}, {"Edit34", &TForm1::Edit34, {610, 480, 65, 21}},
-    {"Edit35", &TForm1::Edit35, {714, 448, 121, 21}},
+    {"Edit1", &TForm1::Edit1, {26, 72, 33, 21}, "whole part of the mixed number"},
+    {"Edit2", &TForm1::Edit2, {74, 48, 33, 21}, "numerator of the mixed number"},
+    {"Edit3", &TForm1::Edit3, {74, 96, 33, 21}, "denominator of the mixed number"},
+    {"Edit4", &TForm1::Edit4, {210, 48, 57, 21}, "numerator of the improper fraction"},
+    {"Edit5", &TForm1::Edit5, {210, 96, 57, 21}, "denominator of the improper fraction"},
+    {"Edit6", &TForm1::Edit6, {338, 48, 57, 21}, "numerator of the simplified fraction"},
+    {"Edit7", &TForm1::Edit7, {338, 96, 57, 21}, "denominator of the simplified fraction"},
+    {"Edit8", &TForm1::Edit8, {474, 72, 121, 21}, "decimal value of the simplified fraction"},
+    {"Edit9", &TForm1::Edit9, {50, 256, 121, 21}, "decimal number to write as a fraction"},
+    {"Edit10", &TForm1::Edit10, {242, 240, 57, 21}, "numerator of the decimal number as a fraction"},
+    {"Edit11", &TForm1::Edit11, {242, 288, 57, 21}, "denominator of the decimal number as a fraction"},
+    {"Edit12", &TForm1::Edit12, {370, 256, 57, 21}, "whole part of the decimal number as a mixed number"},
+    {"Edit13", &TForm1::Edit13, {442, 240, 57, 21}, "numerator of the decimal number as a mixed number"},
+    {"Edit14", &TForm1::Edit14, {442, 288, 57, 21}, "denominator of the decimal number as a mixed number"},
+    {"Edit15", &TForm1::Edit15, {98, 136, 81, 21}, "number whose factors are listed"},
+    {"Edit16", &TForm1::Edit16, {122, 168, 121, 21}, "number whose prime factors are listed"},
+    {"Edit17", &TForm1::Edit17, {186, 328, 121, 21}, "first number of the smallest common denominator"},
+    {"Edit18", &TForm1::Edit18, {346, 328, 121, 21}, "second number of the smallest common denominator"},
+    {"Edit19", &TForm1::Edit19, {186, 360, 121, 21}, "first number of the greatest common divisor"},
+    {"Edit20", &TForm1::Edit20, {346, 360, 121, 21}, "second number of the greatest common divisor"},
+    {"Edit21", &TForm1::Edit21, {26, 448, 33, 21}, "whole part of the first operand"},
+    {"Edit22", &TForm1::Edit22, {66, 424, 33, 21}, "numerator of the first operand"},
+    {"Edit23", &TForm1::Edit23, {66, 480, 33, 21}, "denominator of the first operand"},
+    {"Edit24", &TForm1::Edit24, {178, 448, 33, 21}, "whole part of the second operand"},
+    {"Edit25", &TForm1::Edit25, {218, 424, 33, 21}, "numerator of the second operand"},
+    {"Edit26", &TForm1::Edit26, {218, 480, 33, 21}, "denominator of the second operand"},
+    {"Edit27", &TForm1::Edit27, {306, 424, 65, 21}, "numerator of the first operand as a fraction"},
+    {"Edit28", &TForm1::Edit28, {306, 480, 65, 21}, "denominator of the first operand as a fraction"},
+    {"Edit29", &TForm1::Edit29, {402, 424, 65, 21}, "numerator of the second operand as a fraction"},
+    {"Edit30", &TForm1::Edit30, {402, 480, 65, 21}, "denominator of the second operand as a fraction"},
+    {"Edit31", &TForm1::Edit31, {506, 424, 65, 21}, "numerator of the unreduced result"},
+    {"Edit32", &TForm1::Edit32, {506, 480, 65, 21}, "denominator of the unreduced result"},
+    {"Edit33", &TForm1::Edit33, {610, 424, 65, 21}, "numerator of the reduced result"},
+    {"Edit34", &TForm1::Edit34, {610, 480, 65, 21}, "denominator of the reduced result"},
+    {"Edit35", &TForm1::Edit35, {714, 448, 121, 21}, "decimal value of the result"},
 };
 
 enum class LabelLook {
@@ -54,47 +72,59 @@ enum class LabelLook {
 };
 
 // Labels size themselves to their text: only the top-left corner is fixed.
+// A screen reader says a label's shown text; a result label adds its role.
 struct LabelPlace {
   const char* name;
   TLabel TForm1::*label;
   QPoint place;
   LabelLook look;
+  const char* role;  // nullptr: a caption, its text says it all
 };
 
 inline constexpr LabelPlace kLabels[] = {
-    {"Label1", &TForm1::Label1, {34, 32}, LabelLook::Caption},
-    {"Label3", &TForm1::Label3, {34, 136}, LabelLook::Caption},
-    {"Label4", &TForm1::Label4, {242, 136}, LabelLook::Result},
-    {"Label5", &TForm1::Label5, {34, 168}, LabelLook::Caption},
-    {"Label6", &TForm1::Label6, {306, 168}, LabelLook::Result},
-    {"Label2", &TForm1::Label2, {50, 224}, LabelLook::Caption},
-    {"Label7", &TForm1::Label7, {34, 328}, LabelLook::Caption},
-    {"Label8", &TForm1::Label8, {322, 336}, LabelLook::Caption},
-    {"Label9", &TForm1::Label9, {538, 328}, LabelLook::Result},
-    {"Label10", &TForm1::Label10, {34, 360}, LabelLook::Caption},
-    {"Label11", &TForm1::Label11, {314, 360}, LabelLook::Caption},
-    {"Label12", &TForm1::Label12, {538, 360}, LabelLook::Result},
-    {"Label13", &TForm1::Label13, {378, 448}, LabelLook::Sign},
+    {"Label1", &TForm1::Label1, {34, 32}, LabelLook::Caption, nullptr},
+    {"Label3", &TForm1::Label3, {34, 136}, LabelLook::Caption, nullptr},
+    {"Label4", &TForm1::Label4, {242, 136}, LabelLook::Result, "list of factors"},
+    {"Label5", &TForm1::Label5, {34, 168}, LabelLook::Caption, nullptr},
+    {"Label6", &TForm1::Label6, {306, 168}, LabelLook::Result, "list of prime factors"},
+    {"Label2", &TForm1::Label2, {50, 224}, LabelLook::Caption, nullptr},
+    {"Label7", &TForm1::Label7, {34, 328}, LabelLook::Caption, nullptr},
+    {"Label8", &TForm1::Label8, {322, 336}, LabelLook::Caption, nullptr},
+    {"Label9", &TForm1::Label9, {538, 328}, LabelLook::Result, "smallest common multiple"},
+    {"Label10", &TForm1::Label10, {34, 360}, LabelLook::Caption, nullptr},
+    {"Label11", &TForm1::Label11, {314, 360}, LabelLook::Caption, nullptr},
+    {"Label12", &TForm1::Label12, {538, 360}, LabelLook::Result, "greatest common divisor"},
+    {"Label13", &TForm1::Label13, {378, 448}, LabelLook::Sign, "operator sign"},
 };
 
+// Every "=" looks the same, so each says to a screen reader what it does.
 struct ButtonPlace {
   const char* name;
   QRect place;
   TForm1::Calculation click;  // nullptr: the button does nothing
+  const char* role;
 };
 
 inline constexpr ButtonPlace kEqualsButtons[] = {
-    {"Button1", {146, 72, 41, 25}, &TForm1::Button1Click},    {"Button2", {282, 72, 41, 25}, &TForm1::Button2Click},
-    {"Button4", {410, 72, 41, 25}, &TForm1::Button4Click},    {"Button7", {186, 136, 41, 25}, &TForm1::Button7Click},
-    {"Button8", {250, 168, 41, 25}, &TForm1::Button8Click},   {"Button5", {186, 256, 41, 25}, &TForm1::Button5Click},
-    {"Button6", {314, 256, 41, 25}, &TForm1::Button6Click},   {"Button9", {482, 328, 41, 25}, &TForm1::Button9Click},
-    {"Button10", {482, 360, 41, 25}, &TForm1::Button10Click}, {"Button11", {258, 448, 41, 25}, &TForm1::Button11Click},
-    {"Button12", {474, 448, 25, 25}, nullptr},                {"Button13", {578, 448, 25, 25}, nullptr},
-    {"Button14", {682, 448, 25, 25}, nullptr},
+    {"Button1", {146, 72, 41, 25}, &TForm1::Button1Click, "convert the mixed number to the improper fraction"},
+    {"Button2", {282, 72, 41, 25}, &TForm1::Button2Click, "simplify the fraction"},
+    {"Button4", {410, 72, 41, 25}, &TForm1::Button4Click, "write the fraction as a decimal number"},
+    {"Button7", {186, 136, 41, 25}, &TForm1::Button7Click, "list the factors"},
+    {"Button8", {250, 168, 41, 25}, &TForm1::Button8Click, "list the prime factors"},
+    {"Button5", {186, 256, 41, 25}, &TForm1::Button5Click, "write the decimal number as a fraction"},
+    {"Button6", {314, 256, 41, 25}, &TForm1::Button6Click, "write the fraction as a mixed number"},
+    {"Button9", {482, 328, 41, 25}, &TForm1::Button9Click, "find the smallest common multiple"},
+    {"Button10", {482, 360, 41, 25}, &TForm1::Button10Click, "find the greatest common divisor"},
+    {"Button11", {258, 448, 41, 25}, &TForm1::Button11Click, "calculate the arithmetic row"},
+    // Only signs between the columns of the working.
+    {"Button12", {474, 448, 25, 25}, nullptr, "equals"},
+    {"Button13", {578, 448, 25, 25}, nullptr, "equals"},
+    {"Button14", {682, 448, 25, 25}, nullptr, "equals"},
 };
 
 inline constexpr const char* kOutButtonName = "Button3";
 inline constexpr QRect kOutButton{346, 536, 75, 25};
+inline constexpr const char* kOutButtonRole = "end the program";
 
 enum class PanelLook {
   Separator,    // between sections, in the highlight colour
@@ -120,10 +150,12 @@ inline constexpr PanelPlace kPanels[] = {
 
 inline constexpr const char* kRadioGroupName = "RadioGroup1";
 inline constexpr QRect kRadioGroup{106, 408, 65, 105};
+inline constexpr const char* kRadioGroupRole = "operation";
 
 // Below the decimal value of the arithmetic row, where nothing else stands.
 inline constexpr const char* kActivityName = "ArithmeticActivity";
 inline constexpr QRect kActivity{714, 480, 121, 12};
+inline constexpr const char* kActivityRole = "working";
 
 // The keyboard order; panels and labels take no focus.
 inline constexpr const char* kTabOrder[] = {

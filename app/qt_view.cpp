@@ -120,6 +120,7 @@ void QtView::CreateFields(QWidget& client) {
     box->setObjectName(spec.name);
     box->setGeometry(spec.place);
     box->setReadOnly(edit.ReadOnly());
+    box->setAccessibleName(spec.role);
     ShowEdit(edit, *box);
     // textEdited, not textChanged: the program's own writes must not come
     // back as typing.
@@ -143,6 +144,9 @@ void QtView::CreateLabels(QWidget& client) {
       widget->setFont(spec.look == layout::LabelLook::Result ? result : sign);
       SetBackground(*widget, Qt::white);
     }
+    // No accessible name: a label without one is read by its shown text, so
+    // the screen reader says the result itself and follows every change.
+    if (spec.role) widget->setAccessibleDescription(spec.role);
     ShowLabel(label, *widget);
     label.OnShow = [&label, widget] { ShowLabel(label, *widget); };
   }
@@ -153,12 +157,14 @@ void QtView::CreateButtons(QWidget& client) {
     auto* button = new QPushButton("=", &client);
     button->setObjectName(spec.name);
     button->setGeometry(spec.place);
+    button->setAccessibleName(spec.role);
     if (spec.click) connect(button, &QPushButton::clicked, this, [this, click = spec.click] { form_.Click(click); });
   }
   auto* out = new QPushButton("out", &client);
   out->setObjectName(layout::kOutButtonName);
   out->setGeometry(layout::kOutButton);
   out->setFont(SansSerif(layout::kSignFontPixels, true));
+  out->setAccessibleName(layout::kOutButtonRole);
   connect(out, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -181,6 +187,7 @@ void QtView::CreateRadioGroup(QWidget& client) {
   auto* group = new QGroupBox(ToQt(radio.Caption()), &client);
   group->setObjectName(layout::kRadioGroupName);
   group->setGeometry(layout::kRadioGroup);
+  group->setAccessibleName(layout::kRadioGroupRole);
 
   // The items share the room below the caption evenly.
   const QRect room = layout::kRadioGroup.translated(-layout::kRadioGroup.topLeft())
@@ -203,6 +210,7 @@ void QtView::CreateActivity(QWidget& client) {
   auto* busy = new QProgressBar(&client);
   busy->setObjectName(layout::kActivityName);
   busy->setGeometry(layout::kActivity);
+  busy->setAccessibleName(layout::kActivityRole);
   busy->setRange(0, 0);  // no known end: the bar keeps moving
   busy->setTextVisible(false);
   busy->setVisible(activity.Active());

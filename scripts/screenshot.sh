@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Starts the built program on a virtual X display and saves a picture of its
-# window. Usage: scripts/screenshot.sh OUTPUT.png [PROGRAM]
-# (PROGRAM defaults to build/app/numlark). Stops everything it started.
+# window. Usage: scripts/screenshot.sh [--scale FACTOR] OUTPUT.png [PROGRAM]
+# (PROGRAM defaults to build/app/numlark). --scale draws the window as on a
+# high-density screen, FACTOR device pixels to a pixel (QT_SCALE_FACTOR).
+# Stops everything it started.
 set -euo pipefail
-output=${1:?usage: $0 OUTPUT.png [PROGRAM]}
+usage="usage: $0 [--scale FACTOR] OUTPUT.png [PROGRAM]"
+scale=1
+if [[ ${1:-} == --scale ]]; then
+  scale=${2:?$usage}
+  shift 2
+fi
+output=${1:?$usage}
 program=${2:-"$(dirname "$0")/../build/app/numlark"}
 [[ -x $program ]] || { echo "no program at $program: build the numlark target first" >&2; exit 1; }
 
@@ -17,13 +25,15 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# The screen grows with the scale, so the whole window fits on it.
+screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 1280 * s, 800 * s }')
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 
-QT_QPA_PLATFORM=xcb "$program" 2>"$work/program.log" &
+QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" 2>"$work/program.log" &
 pids+=($!)
 
 # The window is there once ImageMagick finds it by its title; the first
