@@ -1,5 +1,7 @@
 #include "qt_view.h"
 
+#include <limits>
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
@@ -14,6 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
+#include <limits>
 
 #include "form_layout.h"
 #include "print_window.h"
@@ -120,6 +123,10 @@ void QtView::CreateFields(QWidget& client) {
     box->setObjectName(spec.name);
     box->setGeometry(spec.place);
     box->setReadOnly(edit.ReadOnly());
+    // The typed-length limits bind the user only (see TakeTyping); the
+    // widget's own limit, 32767 characters unless raised, would cut both a
+    // long paste and the program's own longer texts.
+    box->setMaxLength(std::numeric_limits<int>::max());
     box->setAccessibleName(spec.role);
     ShowEdit(edit, *box);
     // textEdited, not textChanged: the program's own writes must not come

@@ -153,8 +153,10 @@ TEST_F(StartUp, NoControlOverlapsAnotherOrCutsItsText) {
     ASSERT_FALSE(a->objectName().isEmpty());
     EXPECT_TRUE(a->isVisible());
     EXPECT_TRUE(client->rect().contains(a->geometry()));
-    for (const QWidget* b : controls)
-      if (a != b) EXPECT_FALSE(a->geometry().intersects(b->geometry())) << "covers " << b->objectName().toStdString();
+    for (const QWidget* b : controls) {
+      if (a == b) continue;
+      EXPECT_FALSE(a->geometry().intersects(b->geometry())) << "covers " << b->objectName().toStdString();
+    }
   }
   for (const QLabel* label : client->findChildren<QLabel*>()) {
     SCOPED_TRACE(label->objectName().toStdString());

@@ -6,6 +6,8 @@ foreach(name window_test window_menu_test window_error_test window_locale_test)
   # The error box's caption comes from the program file's name.
   target_compile_definitions(${name} PRIVATE NUMLARK_PROGRAM_FILE="$<TARGET_FILE:numlark>")
 endforeach()
+numlark_test(window_hostile_input_test SOURCES window_hostile_input_test.cpp LIBS numlark_view Qt6::Test ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+target_compile_definitions(window_hostile_input_test PRIVATE NUMLARK_PROGRAM_FILE="$<TARGET_FILE:numlark>")
 numlark_test(window_accessibility_test SOURCES window_accessibility_test.cpp LIBS numlark_view Qt6::Test ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 target_compile_definitions(window_accessibility_test PRIVATE NUMLARK_PROGRAM_FILE="$<TARGET_FILE:numlark>")
 # On a high-density screen the window scales as a whole: its layout holds at twice the size.
