@@ -106,10 +106,18 @@ void TForm1::Button9Click() { SmallestCommonMultiple(Edit17, Edit18, Label9, *th
 void TForm1::Button10Click() { GreatestCommonDivisor(Edit19, Edit20, Label12, *this, decimalSeparator_); }
 
 void TForm1::Button11Click() {
-  CalculateArithmeticRow({Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Label13, Edit27, Edit28, Edit29, Edit30,
-                          Edit31, Edit32, Edit33, Edit34, Edit35},
-                         static_cast<Operation>(RadioGroup1.ItemIndex()), *this, decimalSeparator_);
+  if (!ArithmeticChanged) return;
+  const ArithmeticRowFields fields{Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Label13, Edit27,
+                                   Edit28, Edit29, Edit30, Edit31, Edit32, Edit33, Edit34, Edit35};
+  const auto outcome = arithmeticWorker_.OutcomeFor(
+      ReadArithmeticInputs(fields, static_cast<Operation>(RadioGroup1.ItemIndex()), decimalSeparator_));
+  // Until its outcome arrives the row shows nothing new and keeps its flag
+  // set, so that every tick asks again.
+  ArithmeticActivity.SetActive(!outcome);
+  if (outcome) ApplyArithmeticOutcome(fields, *outcome, *this);
 }
+
+void TForm1::WaitForArithmeticSearch() { arithmeticWorker_.Wait(); }
 
 namespace {
 constexpr std::array<TForm1::Calculation, 10> kTickOrder = {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "arithmetic_worker.h"
 #include "changed_flags.h"
 #include "controls.h"
 #include "error_reporter.h"
@@ -37,6 +38,10 @@ class TForm1 : private ChangedFlags {
   using Calculation = void (TForm1::*)();
   // A click on an "=" button: its one calculation, each failure reported.
   void Click(Calculation calculation);
+
+  // Blocks until the arithmetic row's background search, if one runs, has
+  // its outcome; the next Button11Click shows it.
+  void WaitForArithmeticSearch();
 
   const ChangedFlags& Flags() const { return *this; }
   const std::string& DecimalSeparator() const { return decimalSeparator_; }
@@ -149,6 +154,7 @@ class TForm1 : private ChangedFlags {
     bool operator==(const Failure&) const = default;
   };
   std::optional<Failure> lastReported_;
+  ArithmeticWorker arithmeticWorker_;
 };
 
 }  // namespace numlark

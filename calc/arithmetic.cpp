@@ -30,12 +30,4 @@ void ApplyArithmeticOutcome(const ArithmeticRowFields& fields, const ArithmeticO
   if (outcome.error) outcome.error->Raise();
 }
 
-void CalculateArithmeticRow(const ArithmeticRowFields& fields, Operation operation, ChangedFlags& flags,
-                            DecimalSeparator separator) {
-  if (!flags.ArithmeticChanged) return;
-  SearchBudget unbounded;
-  ApplyArithmeticOutcome(fields, *ComputeArithmeticRow(ReadArithmeticInputs(fields, operation, separator), unbounded),
-                         flags);
-}
-
 }  // namespace numlark

@@ -37,8 +37,4 @@ ArithmeticInputs ReadArithmeticInputs(const ArithmeticRowFields& fields, Operati
 void ApplyArithmeticOutcome(const ArithmeticRowFields& fields, const ArithmeticOutcome& outcome,
                             ChangedFlags& flags);
 
-// The row's calculation, while ArithmeticChanged is set.
-void CalculateArithmeticRow(const ArithmeticRowFields& fields, Operation operation, ChangedFlags& flags,
-                            DecimalSeparator separator);
-
 }  // namespace numlark

@@ -10,6 +10,7 @@
 
 #include "errors.h"
 #include "extended.h"
+#include "whole_quotient.h"
 
 namespace numlark {
 
@@ -24,18 +25,27 @@ double WhenNoCandidatePasses(double rn, double rd) {
 }
 
 std::optional<double> StepByStep(double rn, double rd, double rmin, SearchBudget& budget) {
-  for (std::int32_t k = 0;; ++k) {
-    const Extended candidate = Sub(rmin, k);
-    // A candidate larger in magnitude than Rmin cannot divide Rmin: the
-    // quotient lies strictly between -1 and 1, is not 0, and an extended
-    // quotient of two different values does not round to 1. One of the same
-    // magnitude fares as Rmin did at the first step. Once at or below
-    // -|Rmin|, the candidates only grow in magnitude.
-    if (k > 0 && candidate <= -std::fabs(rmin)) return WhenNoCandidatePasses(rn, rd);
+  if (!budget.Take()) return std::nullopt;
+  if (IsWhole(Div(rn, rmin)) && IsWhole(Div(rd, rmin))) return rmin;
+  // A candidate larger in magnitude than Rmin cannot divide Rmin: the
+  // quotient lies strictly between -1 and 1, is not 0, and an extended
+  // quotient of two different values does not round to 1. One of the same
+  // magnitude fares as Rmin did at the first step. Once at or below
+  // -|Rmin|, the candidates only grow in magnitude.
+  const Extended last = -std::fabs(rmin);
+  // No later candidate is 0: a negative Rmin moves away from 0; a
+  // difference of a Rmin that is not whole and a whole k is not 0 and does
+  // not round to 0; and whole values reach the candidate 1, which divides
+  // both, before 0. Rn and Rd are finite, and a candidate other than 0 is
+  // at least 2^-1074 in magnitude, so every quotient lies inside the
+  // extended range: the tests skip the checks.
+  for (std::int64_t k = 1; k <= kLastStep; ++k) {
+    const Extended candidate = rmin - static_cast<Extended>(k);
+    if (candidate <= last) break;
     if (!budget.Take()) return std::nullopt;
-    if (IsWhole(Div(rn, candidate)) && IsWhole(Div(rd, candidate))) return StoreDouble(candidate);
-    if (k == kLastStep) return WhenNoCandidatePasses(rn, rd);
+    if (IsWholeQuotient(rn, candidate) && IsWholeQuotient(rd, candidate)) return StoreDouble(candidate);
   }
+  return WhenNoCandidatePasses(rn, rd);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "extended.h"
+#include "whole_quotient.h"
 
 namespace numlark {
 
@@ -32,20 +33,35 @@ double SmallestCommonMultiple(double d1, double d2, const std::function<void()>&
 
 std::optional<double> StepByStep(double d1, double d2, SearchBudget& budget, const std::function<void()>& found) {
   const double dmin = d1 > d2 ? d2 : d1;
-  std::int64_t bound = 0;
-  for (std::int32_t i = 1;; ++i) {
+  if (!budget.Take()) return std::nullopt;
+  const Extended first = Mul(1, dmin);
+  const bool firstPasses = IsWhole(Div(first, d1)) && IsWhole(Div(first, d2));
+  double l = 0;
+  if (firstPasses) {
+    l = StoreDouble(first);
+    found();
+  }
+  // The bound is the same at every step, so only the first can fail on it.
+  const std::int64_t bound = RoundToNearest(Mul(d1, d2));
+  if (firstPasses || bound < 1) return l;
+
+  // A denominator of value 0 has failed the first step: D1 in its first
+  // quotient, D2 in its second, which is reached because 1 x Dmin over D1 is
+  // then 0 or 1. So both are finite and not 0, and no later step can fault:
+  // |i x Dmin| < 2^31 x 2^1024 and its quotients < 2^2129 lie far inside the
+  // extended range. The later steps skip the checks; only storing the L
+  // found can still overflow a double.
+  const std::int64_t lastStep = bound < kLastStep ? bound + 1 : kLastStep;
+  for (std::int64_t i = 2; i <= lastStep; ++i) {
     if (!budget.Take()) return std::nullopt;
-    const Extended multiple = Mul(i, dmin);
-    const bool passes = IsWhole(Div(multiple, d1)) && IsWhole(Div(multiple, d2));
-    double l = 0;
-    if (passes) {
+    const Extended multiple = static_cast<Extended>(i) * dmin;
+    if (IsWholeQuotient(multiple, d1) && IsWholeQuotient(multiple, d2)) {
       l = StoreDouble(multiple);
       found();
+      return l;
     }
-    // The bound is the same at every step, so only the first can fail on it.
-    if (i == 1) bound = RoundToNearest(Mul(d1, d2));
-    if (passes || i > bound || i == kLastStep) return l;
   }
+  return 0;
 }
 
 }  // namespace
