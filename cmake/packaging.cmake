@@ -19,6 +19,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window is laid out for this sans-serif; without it captions grow into
+# their neighbours.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35")
 include(CPack)
 
 if(BUILD_TESTING)

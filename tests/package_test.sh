@@ -17,7 +17,7 @@ for expected in ./usr/bin/numlark ./usr/share/applications/numlark.desktop \
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 fonts-urw-base35; do
   grep -q "$library" <<<"$depends" || { echo "not declared: $library (Depends: $depends)"; exit 1; }
 done
 
