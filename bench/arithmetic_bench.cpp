@@ -1,7 +1,9 @@
 // The arithmetic row's searches on their worst inputs: the step-by-step
-// definition beside the program's method. Step-by-step searches that would
-// run for seconds are cut after kCap steps; the "full_s" counter
-// extrapolates their time per step to the whole search.
+// definition beside the program's method. Searches that would run for
+// seconds are cut after kCap steps; the "full_s" counter extrapolates their
+// time per step to the whole search. The program steps too where it has no
+// direct method (decimal denominators, values that are not whole), in the
+// background past its first hundred thousand steps.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -22,6 +24,11 @@ constexpr std::int64_t kCap = 10'000'000;
 constexpr double kPrimeA = 999999937, kPrimeB = 999999929;
 // Decimal denominators: no step passes up to the bound R = 670606819.
 constexpr double kDecimalA = 12345.1, kDecimalB = 54321.7;
+// Their bound R is beyond 2^31.
+constexpr double kLongestA = 100000.1, kLongestB = 100000.3;
+// A reduction: 1000000000.5 over 1000000000.25 is reduced by 0.25, a
+// billion candidates down.
+constexpr double kHalfDecimal = 1000000000.5, kQuarterDecimal = 1000000000.25;
 
 void Extrapolate(benchmark::State& state, double stepsOfWholeSearch) {
   state.counters["full_s"] = benchmark::Counter(static_cast<double>(kCap) / stepsOfWholeSearch,
@@ -53,11 +60,12 @@ void CommonDivisorStepByStep(benchmark::State& state, double rn, double rd, doub
   Extrapolate(state, steps);
 }
 
-void CommonDivisorProgram(benchmark::State& state, double rn, double rd) {
+void CommonDivisorProgram(benchmark::State& state, double rn, double rd, double steps) {
   for (auto _ : state) {
-    SearchBudget budget;
+    SearchBudget budget(kCap);
     benchmark::DoNotOptimize(FindCommonDivisor(rn, rd, budget));
   }
+  if (steps > 0) Extrapolate(state, steps);
 }
 
 void Row(benchmark::State& state, ArithmeticInputs inputs) {
@@ -75,9 +83,22 @@ BENCHMARK_CAPTURE(CommonDenominatorStepByStep, decimals_12345_1_and_54321_7, kDe
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CommonDenominatorProgram, decimals_12345_1_and_54321_7, kDecimalA, kDecimalB, 670606820.0)
     ->Unit(benchmark::kMillisecond);
+// The longest search there is: no step passes before the last, 2^31 - 1.
+BENCHMARK_CAPTURE(CommonDenominatorStepByStep, decimals_100000_1_and_100000_3, kLongestA, kLongestB, 2147483647.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CommonDenominatorProgram, decimals_100000_1_and_100000_3, kLongestA, kLongestB, 2147483647.0)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CommonDivisorStepByStep, primes_near_1e9, kPrimeA, kPrimeB, 999999929.0)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CommonDivisorProgram, primes_near_1e9, kPrimeA, kPrimeB)->Unit(benchmark::kNanosecond);
+BENCHMARK_CAPTURE(CommonDivisorProgram, primes_near_1e9, kPrimeA, kPrimeB, 0.0)->Unit(benchmark::kNanosecond);
+// Values that are not whole have no fast method either: the candidates step
+// down to 0.25, the first to divide both.
+BENCHMARK_CAPTURE(CommonDivisorStepByStep, decimals_1000000000_5_over_1000000000_25, kHalfDecimal, kQuarterDecimal,
+                  1000000001.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CommonDivisorProgram, decimals_1000000000_5_over_1000000000_25, kHalfDecimal, kQuarterDecimal,
+                  1000000001.0)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(Row, initial_texts_plus, ArithmeticInputs{{"3", "3", "9", "2", "2", "3"}, Operation::Plus})
     ->Unit(benchmark::kMicrosecond);

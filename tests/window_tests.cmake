@@ -12,3 +12,5 @@ numlark_test(window_accessibility_test SOURCES window_accessibility_test.cpp LIB
 target_compile_definitions(window_accessibility_test PRIVATE NUMLARK_PROGRAM_FILE="$<TARGET_FILE:numlark>")
 # On a high-density screen the window scales as a whole: its layout holds at twice the size.
 gtest_discover_tests(window_test TEST_PREFIX scale2. TEST_FILTER "StartUp.*" DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2")
+numlark_test(window_worst_input_test SOURCES window_worst_input_test.cpp LIBS numlark_view Qt6::Test ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+target_compile_definitions(window_worst_input_test PRIVATE NUMLARK_PROGRAM_FILE="$<TARGET_FILE:numlark>")
