@@ -48,5 +48,31 @@ TEST_F(CommaLocale, WritesAndReadsDecimalNumbersWithAComma) {
   EXPECT_EQ(boxes.seen.size(), 1u);
 }
 
+using LocaleSwitch = WindowTest;
+
+TEST_F(LocaleSwitch, ChangesHowNumbersAreReadAndWrittenFromTheNextTickOn) {
+  BoxWatcher boxes;
+  Form().Timer1Timer();
+  ASSERT_EQ(Edit("Edit8").text(), "2.33333333333333");
+
+  locale = QLocale(QLocale::German, QLocale::Germany);
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(&Window(), &change);
+
+  Retype("Edit5", "4");  // 21/4: the decimal value is written anew
+  Retype("Edit9", "2,5");
+  Retype("Edit22", "1,5");
+  Form().RadioGroup1.Choose(2);  // 3 1,5/9 multiply 2 2/3
+  ASSERT_TRUE(TicksUntil([this] { return Edit("Edit8").text() == "5,25"; }));
+  EXPECT_EQ(Edit("Edit10").text() + "/" + Edit("Edit11").text(), "5/2");
+  EXPECT_EQ(Edit("Edit27").text() + "/" + Edit("Edit28").text(), "28,5/9");
+  EXPECT_EQ(Edit("Edit35").text(), "8,44444444444444");  // 228/27 reduced to 76/9
+  EXPECT_TRUE(boxes.seen.empty());
+
+  Retype("Edit9", "2.5");
+  ASSERT_TRUE(TicksUntil([&boxes] { return !boxes.seen.empty(); }));
+  EXPECT_EQ(boxes.seen.front().text, "'2.5' is not a valid floating point value.");
+}
+
 }  // namespace
 }  // namespace numlark::testing
