@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "arithmetic_row.h"
 
@@ -36,29 +38,34 @@ class ArithmeticWorker {
   std::optional<ArithmeticOutcome> OutcomeFor(const ArithmeticInputs& inputs);
 
   // A background search runs, or its outcome has not been asked for yet.
-  bool Searching() const { return searching_; }
+  bool Searching() const { return current_ != nullptr; }
 
   // Blocks until the background search, if any, has its outcome; the next
   // OutcomeFor with its inputs returns it.
   void Wait();
 
  private:
-  void Search(const ArithmeticInputs& inputs);
-  void StopSearch();
+  // One search on its own thread: the outcome is written there, then
+  // published through done.
+  struct Search {
+    Search(const ArithmeticInputs& inputs, const ArithmeticSearches& searches);
+    const ArithmeticInputs inputs;
+    std::optional<ArithmeticOutcome> outcome;
+    std::atomic<bool> done = false;
+    // Last, so that it is stopped and joined before the rest goes.
+    std::jthread thread;
+  };
+
   ArithmeticOutcome Keep(const ArithmeticInputs& inputs, ArithmeticOutcome outcome);
 
   const ArithmeticSearches searches_;
   const std::int64_t foregroundSteps_;
   std::optional<ArithmeticInputs> keptInputs_;
   ArithmeticOutcome kept_;
-
-  bool searching_ = false;
-  ArithmeticInputs searched_;
-  // Written by the background thread, then published through done_.
-  std::optional<ArithmeticOutcome> found_;
-  std::atomic<bool> done_ = false;
-  // Last, so that it is stopped and joined before the state it writes goes.
-  std::jthread thread_;
+  std::unique_ptr<Search> current_;
+  // Searches told to stop, which the window's thread does not wait for:
+  // they end within a few thousand steps and are let go once done.
+  std::vector<std::unique_ptr<Search>> stopping_;
 };
 
 }  // namespace numlark

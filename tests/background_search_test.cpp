@@ -5,9 +5,11 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -230,17 +232,32 @@ std::optional<double> EndlessFor7(double d1, double d2, SearchBudget& budget, co
 }
 const ArithmeticInputs kEndlessRow{{"1", "1", "7", "2", "1", "4"}, Plus};
 
-TEST(ArithmeticWorker, AnEditStopsASearchThatWouldNeverEnd) {
-  endlessSearchesEnded = 0;
-  ArithmeticWorker worker({EndlessFor7, FindCommonDivisor});
-  EXPECT_FALSE(worker.OutcomeFor(kEndlessRow).has_value());
-  EXPECT_TRUE(worker.Searching());
-  EXPECT_EQ(endlessSearchesEnded, 1);  // the try on the window's thread
+// Polls, for at most a minute, until the endless searches have ended so often.
+bool EndlessSearchesEnd(int times) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (endlessSearchesEnded < times && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return endlessSearchesEnded == times;
+}
 
-  // Returns once the search in the background has stopped.
-  EXPECT_EQ(worker.OutcomeFor(kQuickRow), Outcome(kQuickRow, ArithmeticSearches::Program()));
-  EXPECT_FALSE(worker.Searching());
-  EXPECT_EQ(endlessSearchesEnded, 2);
+TEST(ArithmeticWorker, AnEditStopsASearchThatWouldNeverEnd) {
+  // The new inputs are computed on the spot, or were kept from before.
+  for (const bool keptBefore : {false, true}) {
+    SCOPED_TRACE(keptBefore ? "back to the kept inputs" : "to new inputs");
+    endlessSearchesEnded = 0;
+    ArithmeticWorker worker({EndlessFor7, FindCommonDivisor});
+    if (keptBefore) {
+      ASSERT_TRUE(worker.OutcomeFor(kQuickRow).has_value());
+    }
+    EXPECT_FALSE(worker.OutcomeFor(kEndlessRow).has_value());
+    EXPECT_TRUE(worker.Searching());
+    EXPECT_EQ(endlessSearchesEnded, 1);  // the try on the window's thread
+
+    // The window's thread does not wait for the stopped search to end.
+    EXPECT_EQ(worker.OutcomeFor(kQuickRow), Outcome(kQuickRow, ArithmeticSearches::Program()));
+    EXPECT_FALSE(worker.Searching());
+    EXPECT_TRUE(EndlessSearchesEnd(2));
+  }
 }
 
 TEST(ArithmeticWorker, TheEndOfTheWindowStopsItsSearch) {
