@@ -109,6 +109,11 @@ QtView::QtView(TForm1& form, LocaleSource locale, QWidget* parent)
   if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 }
 
+void QtView::StartTimer() {
+  QTimer::singleShot(0, this, [this] { form_.Timer1Timer(); });
+  timer_.start();
+}
+
 QtView::~QtView() {
   // The form may outlive its widgets.
   for (const auto& spec : layout::kEdits) (form_.*spec.edit).OnShow = nullptr;

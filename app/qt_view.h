@@ -24,7 +24,9 @@ class QtView : public QMainWindow {
   QtView(TForm1& form, LocaleSource locale, QWidget* parent = nullptr);
   ~QtView() override;
 
-  void StartTimer() { timer_.start(); }
+  // The first tick runs as soon as the event loop does, so the window is
+  // complete when it first shows; then one every 200 ms.
+  void StartTimer();
   // The printer "print options" chooses and "print" prints to.
   QPrinter& Printer();
 
