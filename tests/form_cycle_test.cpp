@@ -26,13 +26,50 @@ TEST_F(RecalculationCycle, FirstTickWritesTheHintAndLeavesTheResultCaptions) {
   LogWrites({{"Edit4", &form.Edit4}, {"Edit5", &form.Edit5}});
   form.Timer1Timer();
   EXPECT_EQ(form.Edit4.Hint(), "3 + ( 2 x 9 )");
-  EXPECT_EQ(writes, (std::vector<std::string>{"Edit4=21"}));  // the text was already there, only the hint changed
+  EXPECT_TRUE(writes.empty());  // 21 and 9 are already there: only the hint changes
   EXPECT_EQ(form.Label4.Text(), "1 , 2 , 5 , 10");
   EXPECT_EQ(form.Label6.Text(), "2 , 5");
   EXPECT_EQ(form.Label9.Text(), "60");
   EXPECT_EQ(form.Label12.Text(), "3");
   EXPECT_FALSE(form.Flags().MixedChanged || form.Flags().ImproperChanged);
   EXPECT_TRUE(reporter.shown.empty());
+}
+
+TEST_F(RecalculationCycle, FirstTickFillsEverySectionDownstreamOfItsStartValues) {
+  form.Timer1Timer();
+  EXPECT_EQ(form.Edit6.Text() + "/" + form.Edit7.Text(), "7/3");
+  EXPECT_EQ(form.Edit8.Text(), "2.33333333333333");
+  EXPECT_EQ(form.Edit10.Text() + "/" + form.Edit11.Text(), "2469/250");
+  EXPECT_EQ(form.Edit12.Text() + " " + form.Edit13.Text() + "/" + form.Edit14.Text(), "9 219/250");
+  EXPECT_EQ(form.Label13.Text(), "+");
+  EXPECT_EQ(form.Edit27.Text() + "/" + form.Edit28.Text() + " " + form.Edit29.Text() + "/" + form.Edit30.Text(),
+            "30/9 24/9");
+  EXPECT_EQ(form.Edit31.Text() + "/" + form.Edit32.Text(), "54/9");
+  EXPECT_EQ(form.Edit33.Text() + "/" + form.Edit34.Text() + " " + form.Edit35.Text(), "6/1 6");
+  const ChangedFlags& flags = form.Flags();
+  EXPECT_FALSE(flags.MixedChanged || flags.ImproperChanged || flags.SimplifiedChanged || flags.DecimalChanged ||
+               flags.DecimalFractionChanged || flags.FactorsChanged || flags.PrimeFactorsChanged ||
+               flags.MultipleChanged || flags.DivisorChanged || flags.ArithmeticChanged);
+}
+
+TEST_F(RecalculationCycle, OneKeystrokeFlowsThroughEveryDependentSectionInOneTick) {
+  form.Timer1Timer();
+  LogWrites({{"Edit4", &form.Edit4}, {"Edit5", &form.Edit5}, {"Edit6", &form.Edit6}, {"Edit7", &form.Edit7},
+             {"Edit8", &form.Edit8}, {"Edit10", &form.Edit10}, {"Edit27", &form.Edit27}});
+  Type(form.Edit3, "5");
+  form.Timer1Timer();
+  EXPECT_EQ(writes, (std::vector<std::string>{"Edit4=13", "Edit5=5", "Edit7=5", "Edit6=13", "Edit8=2.6"}));
+  EXPECT_FALSE(form.Flags().SimplifiedChanged);
+}
+
+TEST_F(RecalculationCycle, AnImproperFractionWithTheSameLowestTermsRewritesNothing) {
+  form.Timer1Timer();
+  LogWrites({{"Edit6", &form.Edit6}, {"Edit7", &form.Edit7}, {"Edit8", &form.Edit8}});
+  Type(form.Edit4, "42");
+  Type(form.Edit5, "18");
+  form.Timer1Timer();
+  EXPECT_TRUE(writes.empty());
+  EXPECT_EQ(form.Edit1.Text() + " " + form.Edit2.Text() + "/" + form.Edit3.Text(), "2 6/18");
 }
 
 TEST_F(RecalculationCycle, OneKeystrokeFlowsIntoTheImproperFractionAtTheNextTick) {

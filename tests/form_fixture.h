@@ -26,8 +26,13 @@ struct StartedForm {
   // Records every shown change of the named fields as "name=text", in the
   // order the calculations make them.
   void LogWrites(std::initializer_list<std::pair<const char*, TEdit*>> edits) {
+    // The control shows hint changes too; only its text counts here.
     for (auto [name, edit] : edits)
-      edit->OnShow = [this, name = std::string(name), edit] { writes.push_back(name + "=" + edit->Text()); };
+      edit->OnShow = [this, name = std::string(name), edit, shown = edit->Text()]() mutable {
+        if (edit->Text() == shown) return;
+        shown = edit->Text();
+        writes.push_back(name + "=" + shown);
+      };
   }
 
   RecordingReporter reporter;
