@@ -1,7 +1,5 @@
 #include "qt_view.h"
 
-#include <limits>
-
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
@@ -16,9 +14,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
-#include <limits>
 
 #include "form_layout.h"
+#include "number_field.h"
 #include "print_window.h"
 #include "typed_length.h"
 
@@ -124,14 +122,10 @@ QtView::~QtView() {
 void QtView::CreateFields(QWidget& client) {
   for (const auto& spec : layout::kEdits) {
     TEdit& edit = form_.*spec.edit;
-    auto* box = new QLineEdit(&client);
+    auto* box = new NumberField(edit.MaxLength(), &client);
     box->setObjectName(spec.name);
     box->setGeometry(spec.place);
     box->setReadOnly(edit.ReadOnly());
-    // The typed-length limits bind the user only (see TakeTyping); the
-    // widget's own limit, 32767 characters unless raised, would cut both a
-    // long paste and the program's own longer texts.
-    box->setMaxLength(std::numeric_limits<int>::max());
     box->setAccessibleName(spec.role);
     ShowEdit(edit, *box);
     // textEdited, not textChanged: the program's own writes must not come

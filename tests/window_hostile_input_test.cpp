@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLabel>
 
+#include "form_layout.h"
 #include "window_fixture.h"
 
 namespace numlark::testing {
@@ -16,13 +17,13 @@ const QString kQuotedNines = "'" + QString(64, QChar('9')) + QChar(0x2026) + "'"
 
 class HostileInput : public WindowTest {
  protected:
-  // The user pastes over the whole text of a field.
+  // The user pastes over the whole text of a field with the paste key.
   void Paste(const QString& name, const QString& text) {
     QApplication::clipboard()->setText(text);
     QLineEdit& edit = Edit(name);
     edit.setFocus();
     edit.selectAll();
-    edit.paste();
+    QTest::keySequence(&edit, QKeySequence::Paste);
   }
 
   // Three ticks, as the timer would run them, with every box they open
@@ -34,6 +35,13 @@ class HostileInput : public WindowTest {
   }
 
   QString Shown(const char* name) { return Edit(name).text(); }
+
+  // The form's control behind a field.
+  const TEdit& Control(const char* name) {
+    for (const auto& spec : layout::kEdits)
+      if (QString(spec.name) == name) return Form().*spec.edit;
+    throw std::runtime_error(std::string("no control for ") + name);
+  }
 };
 
 TEST_F(HostileInput, AMegabyteOfDigitsIsRefusedByOneBoxQuotingItsStart) {
@@ -60,7 +68,10 @@ TEST_F(HostileInput, AMegabyteOfDigitsIsRefusedByOneBoxQuotingItsStart) {
     Form().Timer1Timer();
     const QString before = Shown("Edit1") + Shown("Edit6") + Shown("Edit27") + Shown("Edit33");
     Paste(c.field, kMegabyteOfNines);
-    EXPECT_EQ(Edit(c.field).text().size(), kMegabyteOfNines.size()) << c.field;  // no limit on this field
+    // No limit on this field: the field and its control hold the whole text.
+    EXPECT_EQ(Edit(c.field).text().size(), kMegabyteOfNines.size()) << c.field;
+    EXPECT_EQ(Edit(c.field).cursorPosition(), kMegabyteOfNines.size()) << c.field;
+    EXPECT_TRUE(Control(c.field).Text() == kMegabyteOfNines.toStdString()) << c.field;
     const auto boxes = Ticks();
     ASSERT_EQ(boxes.size(), 1u) << c.field;
     EXPECT_EQ(boxes.front().text, c.message) << c.field;

@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -224,14 +226,128 @@ TEST_F(Typing, TheLengthLimitsBindTypingOnly) {
   }
 }
 
-TEST_F(Typing, APasteIsCutToTheRoomLeft) {
-  QApplication::clipboard()->setText("98765");
+using Pasting = WindowTest;
+
+const QString kMegabyte(1 << 20, QChar('9'));
+
+// Opens the field's context menu and chooses the item whose text begins
+// with `item`.
+void ChooseFromContextMenu(QLineEdit& edit, const QString& item) {
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), edit.mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(&edit, &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QAction* chosen = nullptr;
+  for (QAction* action : menu->actions())
+    if (action->text().startsWith(item)) chosen = action;
+  menu->close();
+  ASSERT_NE(chosen, nullptr) << item.toStdString();
+  ASSERT_TRUE(chosen->isEnabled()) << item.toStdString();
+  chosen->trigger();
+}
+
+TEST_F(Pasting, ThePasteKeyPutsTheClipboardInPlaceOfTheSelectionCutToTheRoomLeft) {
+  struct Case {
+    const char* name;
+    TEdit TForm1::*edit;
+    int cursor;  // where the cursor stands before the paste; -1: the whole text is selected
+    QString pasted;
+    QString kept;
+    int keptCursor;
+  } cases[] = {
+      {"Edit4", &TForm1::Edit4, -1, kMegabyte, kMegabyte, 1 << 20},  // no limit
+      {"Edit16", &TForm1::Edit16, 1, "55", "1550", 3},
+      {"Edit1", &TForm1::Edit1, -1, "98765", "9876", 4},
+      {"Edit1", &TForm1::Edit1, 1, "345678", "2345", 4},
+      {"Edit9", &TForm1::Edit9, -1, kMegabyte, "99999999", 8},
+      {"Edit15", &TForm1::Edit15, -1, kMegabyte, "99999999", 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + c.pasted.left(10).toStdString());
+    Start();
+    QLineEdit& edit = Edit(c.name);
+    edit.setFocus();
+    if (c.cursor < 0)
+      edit.selectAll();
+    else
+      edit.setCursorPosition(c.cursor);
+    QApplication::clipboard()->setText(c.pasted);
+    QTest::keySequence(&edit, QKeySequence::Paste);
+    // Compared whole, shown by size: a failure would print a megabyte.
+    EXPECT_TRUE(edit.text() == c.kept) << edit.text().size();
+    EXPECT_TRUE((Form().*c.edit).Text() == c.kept.toStdString()) << (Form().*c.edit).Text().size();
+    EXPECT_EQ(edit.cursorPosition(), c.keptCursor);
+    // One write of the whole text: the widget's own paste would have put a
+    // step per character in its history.
+    EXPECT_FALSE(edit.isUndoAvailable());
+  }
+}
+
+TEST_F(Pasting, APasteReachesTheFormAtOnceAndIsCalculatedAtTheNextTick) {
+  QLineEdit& edit = Edit("Edit4");
+  edit.setFocus();
+  edit.selectAll();
+  QApplication::clipboard()->setText("13");
+  QTest::keySequence(&edit, QKeySequence::Paste);
+  EXPECT_EQ(Form().Edit4.Text(), "13");
+  EXPECT_TRUE(Form().Flags().ImproperChanged);
+  Form().Timer1Timer();
+  EXPECT_EQ(Edit("Edit1").text() + " " + Edit("Edit2").text() + "/" + Edit("Edit3").text(), "1 4/9");
+}
+
+TEST_F(Pasting, TheContextMenuPastesAsTheKeyDoes) {
+  QApplication::clipboard()->setText(kMegabyte);
   QLineEdit& edit = Edit("Edit1");
   edit.setFocus();
   edit.selectAll();
-  QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(edit.text(), "9876");
-  EXPECT_EQ(Form().Edit1.Text(), "9876");
+  ChooseFromContextMenu(edit, "&Paste");
+  EXPECT_EQ(edit.text(), "9999");
+  EXPECT_EQ(Form().Edit1.Text(), "9999");
+
+  QLineEdit& unlimited = Edit("Edit17");
+  unlimited.setFocus();
+  unlimited.end(false);
+  ChooseFromContextMenu(unlimited, "&Paste");
+  EXPECT_TRUE(unlimited.text() == "12" + kMegabyte);
+  EXPECT_EQ(Form().Edit17.Text().size(), kMegabyte.size() + 2);
+  EXPECT_EQ(unlimited.cursorPosition(), kMegabyte.size() + 2);
+  EXPECT_FALSE(unlimited.isUndoAvailable());  // one write, as by the key
+}
+
+TEST_F(Pasting, OneUndoTakesAPasteBackWholeAndOneRedoBringsItAgain) {
+  QLineEdit& edit = Edit("Edit4");
+  edit.setFocus();
+  edit.selectAll();
+  QApplication::clipboard()->setText(kMegabyte);
+  QTest::keySequence(&edit, QKeySequence::Paste);
+  QTest::keyClicks(&edit, "7");
+
+  QTest::keySequence(&edit, QKeySequence::Undo);  // the typing after the paste first
+  EXPECT_TRUE(edit.text() == kMegabyte);
+  QTest::keySequence(&edit, QKeySequence::Undo);
+  EXPECT_EQ(edit.text(), "21");
+  EXPECT_EQ(Form().Edit4.Text(), "21");
+  EXPECT_TRUE(Form().Flags().ImproperChanged);
+
+  QTest::keySequence(&edit, QKeySequence::Redo);
+  EXPECT_TRUE(edit.text() == kMegabyte);
+  EXPECT_EQ(Form().Edit4.Text().size(), kMegabyte.size());
+
+  ChooseFromContextMenu(edit, "&Undo");
+  EXPECT_EQ(edit.text(), "21");
+  ChooseFromContextMenu(edit, "&Redo");
+  EXPECT_TRUE(edit.text() == kMegabyte);
+}
+
+TEST_F(Pasting, TheMiddleButtonPastesTheSelectionWhereItIsPressed) {
+  if (!QApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "this platform has no selection to paste";
+  QApplication::clipboard()->setText("55", QClipboard::Selection);
+  QLineEdit& edit = Edit("Edit16");
+  edit.selectAll();
+  QTest::mouseClick(&edit, Qt::MiddleButton, {}, QPoint(edit.width() - 4, edit.height() / 2));
+  EXPECT_EQ(edit.text(), "1055");
+  EXPECT_EQ(Form().Edit16.Text(), "1055");
+  EXPECT_EQ(edit.cursorPosition(), 4);
 }
 
 TEST_F(Typing, TheProgramMayWriteMoreThanTheUserMayType) {
