@@ -38,9 +38,10 @@ NumberField::NumberField(int typedLength, QWidget* parent) : QLineEdit(parent), 
   setMaxLength(std::numeric_limits<int>::max());
   // Numbers need no shaping; laying out and measuring a long text costs a
   // quarter less without it. Scripts that need shaping still get it.
-  QFont shown = font();
-  shown.setStyleStrategy(QFont::PreferNoShaping);
-  setFont(shown);
+  // Only the strategy is set: the rest of the font comes from the window.
+  QFont unshaped;
+  unshaped.setStyleStrategy(QFont::PreferNoShaping);
+  setFont(unshaped);
 }
 
 void NumberField::PasteText(QClipboard::Mode mode) {
@@ -53,10 +54,10 @@ void NumberField::PasteText(QClipboard::Mode mode) {
   after.replace(start, selectionLength(), pasted);
   const TypedText kept = LimitTyping(before, after, start + static_cast<int>(pasted.size()), typedLength_);
   const int cursorBefore = cursorPosition();
-  Edit(kept.text, kept.cursor);
+  WriteAsTyped(kept.text, kept.cursor);
   // The widget's own history ended with the write; the paste is the step
   // before what it records from now on.
-  paste_ = PasteStep{before, cursorBefore, text(), kept.cursor, false};
+  paste_ = PasteStep{before, cursorBefore, text(), cursorPosition(), false};
 }
 
 bool NumberField::CanUndoPaste() const { return paste_ && !paste_->undone && text() == paste_->after; }
@@ -68,7 +69,7 @@ void NumberField::UndoEdit() {
     undo();
   } else if (CanUndoPaste()) {
     paste_->undone = true;
-    Edit(paste_->before, paste_->cursorBefore);
+    WriteAsTyped(paste_->before, paste_->cursorBefore);
   }
 }
 
@@ -77,11 +78,11 @@ void NumberField::RedoEdit() {
     redo();
   } else if (CanRedoPaste()) {
     paste_->undone = false;
-    Edit(paste_->after, paste_->cursorAfter);
+    WriteAsTyped(paste_->after, paste_->cursorAfter);
   }
 }
 
-void NumberField::Edit(const QString& text, int cursor) {
+void NumberField::WriteAsTyped(const QString& text, int cursor) {
   setText(text);
   setCursorPosition(cursor);
   emit textEdited(text);

@@ -43,7 +43,7 @@ class NumberField : public QLineEdit {
   bool CanUndoPaste() const;
   bool CanRedoPaste() const;
   // Writes the text as an edit by the user.
-  void Edit(const QString& text, int cursor);
+  void WriteAsTyped(const QString& text, int cursor);
 
   int typedLength_;
   std::optional<PasteStep> paste_;
