@@ -114,19 +114,19 @@ void QtView::StartTimer() {
 
 QtView::~QtView() {
   // The form may outlive its widgets.
-  for (const auto& spec : layout::kEdits) (form_.*spec.edit).OnShow = nullptr;
-  for (const auto& spec : layout::kLabels) (form_.*spec.label).OnShow = nullptr;
+  for (const auto& control : layout::kEdits) (form_.*control.edit).OnShow = nullptr;
+  for (const auto& control : layout::kLabels) (form_.*control.label).OnShow = nullptr;
   form_.ArithmeticActivity.OnShow = nullptr;
 }
 
 void QtView::CreateFields(QWidget& client) {
-  for (const auto& spec : layout::kEdits) {
-    TEdit& edit = form_.*spec.edit;
+  for (const auto& control : layout::kEdits) {
+    TEdit& edit = form_.*control.edit;
     auto* box = new NumberField(edit.MaxLength(), &client);
-    box->setObjectName(spec.name);
-    box->setGeometry(spec.place);
+    box->setObjectName(control.name);
+    box->setGeometry(control.place);
     box->setReadOnly(edit.ReadOnly());
-    box->setAccessibleName(spec.role);
+    box->setAccessibleName(control.role);
     ShowEdit(edit, *box);
     // textEdited, not textChanged: the program's own writes must not come
     // back as typing.
@@ -138,33 +138,33 @@ void QtView::CreateFields(QWidget& client) {
 void QtView::CreateLabels(QWidget& client) {
   const QFont result = SansSerif(layout::kResultFontPixels, true);
   const QFont sign = SansSerif(layout::kSignFontPixels, true);
-  for (const auto& spec : layout::kLabels) {
-    TLabel& label = form_.*spec.label;
+  for (const auto& control : layout::kLabels) {
+    TLabel& label = form_.*control.label;
     auto* widget = new QLabel(&client);
-    widget->setObjectName(spec.name);
+    widget->setObjectName(control.name);
     // Plain text keeps the runs of spaces that place the header words above
     // their columns.
     widget->setTextFormat(Qt::PlainText);
-    widget->move(spec.place);
-    if (spec.look != layout::LabelLook::Caption) {
-      widget->setFont(spec.look == layout::LabelLook::Result ? result : sign);
+    widget->move(control.place);
+    if (control.look != layout::LabelLook::Caption) {
+      widget->setFont(control.look == layout::LabelLook::Result ? result : sign);
       SetBackground(*widget, Qt::white);
     }
     // No accessible name: a label without one is read by its shown text, so
     // the screen reader says the result itself and follows every change.
-    if (spec.role) widget->setAccessibleDescription(spec.role);
+    if (control.role) widget->setAccessibleDescription(control.role);
     ShowLabel(label, *widget);
     label.OnShow = [&label, widget] { ShowLabel(label, *widget); };
   }
 }
 
 void QtView::CreateButtons(QWidget& client) {
-  for (const auto& spec : layout::kEqualsButtons) {
+  for (const auto& control : layout::kEqualsButtons) {
     auto* button = new QPushButton("=", &client);
-    button->setObjectName(spec.name);
-    button->setGeometry(spec.place);
-    button->setAccessibleName(spec.role);
-    if (spec.click) connect(button, &QPushButton::clicked, this, [this, click = spec.click] { form_.Click(click); });
+    button->setObjectName(control.name);
+    button->setGeometry(control.place);
+    button->setAccessibleName(control.role);
+    if (control.click) connect(button, &QPushButton::clicked, this, [this, click = control.click] { form_.Click(click); });
   }
   auto* out = new QPushButton("out", &client);
   out->setObjectName(layout::kOutButtonName);
@@ -175,11 +175,11 @@ void QtView::CreateButtons(QWidget& client) {
 }
 
 void QtView::CreatePanels(QWidget& client) {
-  for (const auto& spec : layout::kPanels) {
+  for (const auto& control : layout::kPanels) {
     auto* panel = new QWidget(&client);
-    panel->setObjectName(spec.name);
-    panel->setGeometry(spec.place);
-    if (spec.look == layout::PanelLook::Separator) {
+    panel->setObjectName(control.name);
+    panel->setGeometry(control.place);
+    if (control.look == layout::PanelLook::Separator) {
       panel->setBackgroundRole(QPalette::Highlight);
       panel->setAutoFillBackground(true);
     } else {

@@ -38,8 +38,8 @@ class HostileInput : public WindowTest {
 
   // The form's control behind a field.
   const TEdit& Control(const char* name) {
-    for (const auto& spec : layout::kEdits)
-      if (QString(spec.name) == name) return Form().*spec.edit;
+    for (const auto& control : layout::kEdits)
+      if (QString(control.name) == name) return Form().*control.edit;
     throw std::runtime_error(std::string("no control for ") + name);
   }
 };

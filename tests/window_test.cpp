@@ -181,9 +181,9 @@ TEST_F(StartUp, TheFirstTickShowsEveryResultAndTheHintOfTheImproperFraction) {
   EXPECT_TRUE(Edit("Edit4").toolTip().isEmpty());
   ASSERT_TRUE(TicksUntil([this] { return !Edit("Edit4").toolTip().isEmpty(); }));
   EXPECT_EQ(Edit("Edit4").toolTip(), "3 + ( 2 x 9 )");
-  for (const auto& spec : layout::kEdits) EXPECT_EQ(Edit(spec.name).text().toStdString(), (Form().*spec.edit).Text());
-  for (const auto& spec : layout::kLabels)
-    EXPECT_EQ(Find<QLabel>(spec.name).text().toStdString(), (Form().*spec.label).Text());
+  for (const auto& control : layout::kEdits) EXPECT_EQ(Edit(control.name).text().toStdString(), (Form().*control.edit).Text());
+  for (const auto& control : layout::kLabels)
+    EXPECT_EQ(Find<QLabel>(control.name).text().toStdString(), (Form().*control.label).Text());
   EXPECT_EQ(Find<QLabel>("Label4").text(), "1 , 2 , 5 , 10");
 }
 
