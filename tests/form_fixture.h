@@ -46,4 +46,12 @@ inline void Type(TEdit& edit, const std::string& text) { edit.SetText(text); }
 
 class FormTest : public ::testing::Test, public StartedForm {};
 
+// An improper fraction over "00": the division faults by what its numerator is.
+struct OverZeroZero {
+  const char* numerator;
+  const char* message;
+};
+inline constexpr OverZeroZero kOverZeroZero[] = {{"21", "Floating point division by zero"},
+                                                 {"0", "Invalid floating point operation"}};
+
 }  // namespace numlark::testing

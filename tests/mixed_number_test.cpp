@@ -89,11 +89,7 @@ TEST_F(MixedNumberRowTest, ADenominatorZeroIsEmptiedAndNothingElseChanges) {
 }
 
 TEST_F(MixedNumberRowTest, ADenominatorOfZerosFailsBeforeAnythingIsWritten) {
-  struct Case {
-    const char* numerator;
-    const char* message;
-  } cases[] = {{"21", "Floating point division by zero"}, {"0", "Invalid floating point operation"}};
-  for (const auto& c : cases) {
+  for (const auto& c : kOverZeroZero) {
     StartedForm run;
     run.LogWrites({{"Edit1", &run.form.Edit1}, {"Edit2", &run.form.Edit2}, {"Edit3", &run.form.Edit3}});
     Type(run.form.Edit4, c.numerator);

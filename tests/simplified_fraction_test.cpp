@@ -114,11 +114,7 @@ TEST_F(SimplifiedFractionTest, TextsThatAreNotDigitStringsStopSilently) {
 }
 
 TEST_F(SimplifiedFractionTest, ADenominatorOfZerosWritesNothingAndFailsTheDecimalValue) {
-  struct Case {
-    const char* numerator;
-    const char* message;
-  } cases[] = {{"21", "Floating point division by zero"}, {"0", "Invalid floating point operation"}};
-  for (const auto& c : cases) {
+  for (const auto& c : kOverZeroZero) {
     StartedForm run;
     run.LogWrites({{"Edit6", &run.form.Edit6}, {"Edit7", &run.form.Edit7}, {"Edit8", &run.form.Edit8}});
     Type(run.form.Edit4, c.numerator);
