@@ -4,25 +4,45 @@
 
 namespace numlark {
 
+const std::string& Control::OutOfDateReason() const {
+  static const std::string current;
+  return outOfDateReason_ ? *outOfDateReason_ : current;
+}
+
+void Control::MarkOutOfDate(const std::string& reason) {
+  if (outOfDateReason_ == reason) return;
+  outOfDateReason_ = reason;
+  Show();
+}
+
+void Control::MarkCurrent() {
+  if (!outOfDateReason_) return;
+  outOfDateReason_.reset();
+  Show();
+}
+
 TEdit::TEdit(std::string text, Options options) : text_(std::move(text)), options_(options) {}
 
 void TEdit::SetText(const std::string& text) {
-  if (text == text_) return;
-  text_ = text;
-  if (OnShow) OnShow();
+  const bool changed = text != text_;
+  if (changed) text_ = text;
+  Written(changed);
+  if (!changed) return;
+  Show();
   if (OnChange) OnChange();
 }
 
 void TEdit::SetHint(const std::string& hint) {
   if (hint == hint_) return;
   hint_ = hint;
-  if (OnShow) OnShow();
+  Show();
 }
 
 void TLabel::SetText(const std::string& caption) {
-  if (caption == caption_) return;
-  caption_ = caption;
-  if (OnShow) OnShow();
+  const bool changed = caption != caption_;
+  if (changed) caption_ = caption;
+  Written(changed);
+  if (changed) Show();
 }
 
 TRadioGroup::TRadioGroup(std::string caption, std::vector<std::string> items, int itemIndex)
@@ -31,6 +51,7 @@ TRadioGroup::TRadioGroup(std::string caption, std::vector<std::string> items, in
 void TRadioGroup::Choose(int itemIndex) {
   if (itemIndex == itemIndex_ || itemIndex < 0 || itemIndex >= static_cast<int>(items_.size())) return;
   itemIndex_ = itemIndex;
+  Written(true);
   if (OnClick) OnClick();
 }
 

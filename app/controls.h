@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,42 @@ namespace numlark {
 // the calculations see; a toolkit view mirrors them on the screen and passes
 // the user's typing in through SetText.
 
+// What every control shares: whether the text it shows still belongs to the
+// inputs now in its section, and the hooks of the form and the view.
+class Control {
+ public:
+  virtual ~Control() = default;
+
+  // Set when the text shown was computed for other inputs than the ones now
+  // in its section, with a few plain words on why; the text itself stays.
+  bool OutOfDate() const { return outOfDateReason_.has_value(); }
+  const std::string& OutOfDateReason() const;
+  void MarkOutOfDate(const std::string& reason);
+  void MarkCurrent();
+
+  std::function<void()> OnShow;  // the view's mirror of what the control shows
+  // Every write, also one that changes nothing; true when it changed the
+  // text. The form's bookkeeping of which answers are current.
+  std::function<void(bool changed)> OnWrite;
+
+ protected:
+  void Show() const {
+    if (OnShow) OnShow();
+  }
+  void Written(bool changed) const {
+    if (OnWrite) OnWrite(changed);
+  }
+
+ private:
+  std::optional<std::string> outOfDateReason_;
+};
+
 struct EditOptions {
   int maxLength = 0;  // most characters the user may type or paste; 0: no limit
   bool readOnly = false;
 };
 
-class TEdit : public HintedField {
+class TEdit : public HintedField, public Control {
  public:
   using Options = EditOptions;
 
@@ -32,7 +63,6 @@ class TEdit : public HintedField {
   bool ReadOnly() const { return options_.readOnly; }
 
   std::function<void()> OnChange;  // the form's change handler
-  std::function<void()> OnShow;    // the view's mirror of text and hint
 
  private:
   std::string text_;
@@ -40,19 +70,17 @@ class TEdit : public HintedField {
   Options options_;
 };
 
-class TLabel : public Field {
+class TLabel : public Field, public Control {
  public:
   explicit TLabel(std::string caption = {}) : caption_(std::move(caption)) {}
   const std::string& Text() const override { return caption_; }
   void SetText(const std::string& caption) override;  // fires no event
 
-  std::function<void()> OnShow;
-
  private:
   std::string caption_;
 };
 
-class TRadioGroup {
+class TRadioGroup : public Control {
  public:
   TRadioGroup(std::string caption, std::vector<std::string> items, int itemIndex);
   const std::string& Caption() const { return caption_; }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "arithmetic_worker.h"
 #include "changed_flags.h"
@@ -16,7 +20,9 @@ namespace numlark {
 // Timer1Timer every 200 ms.
 class TForm1 : private ChangedFlags {
  public:
-  explicit TForm1(ErrorReporter& reporter);
+  // The decimal number's start text is written with the separator the form
+  // starts with, so the first tick reads it in every locale.
+  explicit TForm1(ErrorReporter& reporter, std::string decimalSeparator = ".");
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
@@ -35,9 +41,10 @@ class TForm1 : private ChangedFlags {
   void Button10Click();
   void Button11Click();
 
-  using Calculation = void (TForm1::*)();
+  // One step of the tick, and what an "=" button runs.
+  using Step = void (TForm1::*)();
   // A click on an "=" button: its one calculation, each failure reported.
-  void Click(Calculation calculation);
+  void Click(Step step);
 
   // Blocks until the arithmetic row's background search, if one runs, has
   // its outcome; the next Button11Click shows it.
@@ -45,7 +52,9 @@ class TForm1 : private ChangedFlags {
 
   const ChangedFlags& Flags() const { return *this; }
   const std::string& DecimalSeparator() const { return decimalSeparator_; }
-  void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
+  // From the next tick on numbers are read and written with this separator;
+  // no text is rewritten.
+  void SetDecimalSeparator(std::string separator);
 
   // Mixed-number row
   TEdit Edit1{"2", {.maxLength = 4}};
@@ -112,48 +121,56 @@ class TForm1 : private ChangedFlags {
   TActivity ArithmeticActivity;
 
  private:
-  // Change handlers: each sets the flag of the calculation that reads it.
-  void Edit1Change();
-  void Edit2Change();
-  void Edit3Change();
-  void Edit4Change();
-  void Edit5Change();
-  void Edit6Change();
-  void Edit7Change();
-  void Edit8Change();
-  void Edit9Change();
-  void Edit10Change();
-  void Edit11Change();
-  void Edit15Change();
-  void Edit16Change();
-  void Edit17Change();
-  void Edit18Change();
-  void Edit19Change();
-  void Edit20Change();
-  void Edit21Change();
-  void Edit22Change();
-  void Edit23Change();
-  void Edit24Change();
-  void Edit25Change();
-  void Edit26Change();
-  void RadioGroup1Click();
-  void BindChangeHandlers();
+  // One calculation of the window: the texts it reads, the fields whose
+  // change makes it run again (and whose answers its own answers follow),
+  // the answers it writes, its flag, and why its answers wait when it stops
+  // at its screening. The change handlers, the once-only reporting and the
+  // out-of-date marking all read this one description.
+  struct Calculation {
+    Step step;
+    std::vector<Control*> reads;
+    std::vector<Control*> watches;
+    std::vector<Control*> answers;
+    bool ChangedFlags::*sets = nullptr;    // set by a change of a watched field
+    bool ChangedFlags::*clears = nullptr;  // cleared by the same change
+    std::string_view waitingFor;
+    // The mixed-number row is one step with two directions; the one the user
+    // typed into last is the one that applies.
+    bool (TForm1::*applies)() const = nullptr;
+    // The failure of its last run, while its inputs stay the same.
+    std::optional<std::string> failure;
+  };
+  // When a control's text last changed, and when its calculation last wrote
+  // it (also without a change): an answer written after every change of the
+  // fields it follows belongs to them.
+  struct Stamps {
+    std::uint64_t changed = 0;
+    std::uint64_t written = 0;
+  };
 
-  // The input texts a calculation reads: the same failure on the same
-  // inputs is reported only once.
-  std::string InputsOf(Calculation calculation) const;
-  void Report(const std::string& message);
+  std::vector<Calculation> DescribeCalculations();
+  void BindChangeHandlers();
+  void Changed(const Control& control);
+  // Runs one calculation; the message of its failure, if it fails.
+  std::optional<std::string> Run(const Calculation& calculation);
+  Calculation& ApplyingTo(Step step);
+  bool MixedToImproperApplies() const { return !improperTypedLast_; }
+  bool ImproperToMixedApplies() const { return improperTypedLast_; }
+  void UpdateOutOfDateMarks();
+  std::optional<std::string> WhyOutOfDate(const Calculation& calculation, const Control& answer);
+  void Report(const std::vector<std::string>& messages);
 
   ErrorReporter& reporter_;
-  std::string decimalSeparator_ = ".";
+  std::string decimalSeparator_;
   bool reporting_ = false;
-  struct Failure {
-    Calculation calculation;
-    std::string message;
-    std::string inputs;
-    bool operator==(const Failure&) const = default;
-  };
-  std::optional<Failure> lastReported_;
+  std::vector<Calculation> calculations_;
+  std::unordered_map<const Control*, Stamps> stamps_;
+  std::uint64_t clock_ = 0;
+  const Calculation* running_ = nullptr;
+  // The side of the mixed-number row the user typed into last.
+  bool improperTypedLast_ = false;
+  // Why the arithmetic row's last outcome left some of its answers.
+  std::optional<std::string> arithmeticLeftOut_;
   ArithmeticWorker arithmeticWorker_;
 };
 

@@ -101,7 +101,7 @@ inline constexpr LabelPlace kLabels[] = {
 struct ButtonPlace {
   const char* name;
   QRect place;
-  TForm1::Calculation click;  // nullptr: the button does nothing
+  TForm1::Step click;  // nullptr: the button does nothing
   const char* role;
 };
 

@@ -5,7 +5,7 @@
 namespace numlark {
 
 Program::Program(const QString& programFile, LocaleSource locale)
-    : errorBox_(programFile), window_(form_, std::move(locale)) {
+    : errorBox_(programFile), form_(errorBox_, DecimalSeparatorOf(locale())), window_(form_, std::move(locale)) {
   errorBox_.SetParent(&window_);
   form_.FormCreate();
   window_.StartTimer();

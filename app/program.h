@@ -21,7 +21,7 @@ class Program {
 
  private:
   ErrorBox errorBox_;
-  TForm1 form_{errorBox_};
+  TForm1 form_;
   QtView window_;
 };
 

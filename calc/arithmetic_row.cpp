@@ -98,7 +98,10 @@ class Row {
     const double s = StoreDouble(result);
     // A negative difference is not reduced, and the unreduced denominator
     // keeps the text of the last calculation that wrote it.
-    if (!plus && s < 0) return;
+    if (!plus && s < 0) {
+      outcome.leftOut = "a negative difference is not reduced";
+      return;
+    }
     Write(Edit32, denominator);
     Reduce(numerator, denominator, s, l);
   }
@@ -113,7 +116,10 @@ class Row {
 
   void Divide() {
     // Only the typed text counts: "00" or a whole part with "0" pass.
-    if (inputs_.texts[4] == "0") return Write(Edit35, "nee jy mag nie");
+    if (inputs_.texts[4] == "0") {
+      outcome.leftOut = "dividing by 0 is not allowed";
+      return Write(Edit35, "nee jy mag nie");
+    }
     ClearFlag();
     Write(Label13, "x");
     const double p1 = first_.Improper();

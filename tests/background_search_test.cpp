@@ -59,7 +59,13 @@ class WatchedForm : public StartedForm {
   WatchedForm() {
     form.Timer1Timer();
     for (const Shown& shown : shown_)
-      *shown.onShow = [this, &shown] { writes.push_back(std::string(shown.name) + "=" + shown.field->Text()); };
+      // The controls also show when an answer goes out of date: only a new
+      // text counts here.
+      *shown.onShow = [this, &shown, last = shown.field->Text()]() mutable {
+        if (shown.field->Text() == last) return;
+        last = shown.field->Text();
+        writes.push_back(std::string(shown.name) + "=" + last);
+      };
     form.ArithmeticActivity.OnShow = [this] { ++activityChanges; };
   }
 

@@ -18,7 +18,7 @@ struct Line {
   TEdit TForm1::*edit;
   TLabel TForm1::*label;
   bool ChangedFlags::*flag;
-  TForm1::Calculation calculation;
+  TForm1::Step calculation;
 };
 constexpr Line kFactorsLine = {&TForm1::Edit15, &TForm1::Label4, &ChangedFlags::FactorsChanged, &TForm1::Button7Click};
 constexpr Line kPrimeFactorsLine = {&TForm1::Edit16, &TForm1::Label6, &ChangedFlags::PrimeFactorsChanged,

@@ -150,14 +150,16 @@ TEST_F(RecalculationCycle, AnEmptiedWholePartKeepsTheMixedFlagAndLaterFieldsWait
   EXPECT_EQ(form.Edit4.Text(), "12");
 }
 
-TEST_F(RecalculationCycle, AnErrorEndsTheTickAndIsReportedOnceWhileItsInputStays) {
+TEST_F(RecalculationCycle, AFailureEndsItsOwnCalculationAndIsReportedOnceWhileItsInputStays) {
   form.Timer1Timer();
   Type(form.Edit5, "00");
   Type(form.Edit17, "7");
   for (int tick = 0; tick < 10; ++tick) form.Timer1Timer();
   EXPECT_EQ(reporter.shown, (std::vector<std::string>{"Floating point division by zero."}));
   EXPECT_TRUE(form.Flags().ImproperChanged);
-  EXPECT_TRUE(form.Flags().MultipleChanged);  // the later calculations wait
+  // The later calculations went on in the same tick.
+  EXPECT_FALSE(form.Flags().MultipleChanged);
+  EXPECT_EQ(form.Label9.Text(), "105");
 
   // Another failing text is another failure: reported once too.
   Type(form.Edit4, "0");
@@ -165,7 +167,7 @@ TEST_F(RecalculationCycle, AnErrorEndsTheTickAndIsReportedOnceWhileItsInputStays
   EXPECT_EQ(reporter.shown.back(), "Invalid floating point operation.");
   EXPECT_EQ(reporter.shown.size(), 2u);
 
-  // Corrected, the tick completes; broken again, it is reported again.
+  // Corrected, the calculation completes; broken again, it is reported again.
   Type(form.Edit5, "9");
   form.Timer1Timer();
   EXPECT_EQ(form.Edit1.Text(), "0");

@@ -19,7 +19,7 @@ struct Line {
   TEdit TForm1::*second;
   TLabel TForm1::*label;
   bool ChangedFlags::*flag;
-  TForm1::Calculation calculation;
+  TForm1::Step calculation;
 };
 constexpr Line kMultipleLine = {&TForm1::Edit17, &TForm1::Edit18, &TForm1::Label9, &ChangedFlags::MultipleChanged,
                                 &TForm1::Button9Click};

@@ -36,16 +36,18 @@ TEST_F(CommaLocale, IsReadAtStartUpAndAgainWhenTheSystemReportsAChange) {
   EXPECT_EQ(Form().DecimalSeparator(), ".");
 }
 
-TEST_F(CommaLocale, WritesAndReadsDecimalNumbersWithAComma) {
+TEST_F(CommaLocale, StartsCleanAndWritesAndReadsDecimalNumbersWithAComma) {
   BoxWatcher boxes;
-  ASSERT_TRUE(TicksUntil([&boxes] { return !boxes.seen.empty(); }));
+  ASSERT_TRUE(TicksUntil([this] { return !Edit("Edit35").text().isEmpty(); }));
+  EXPECT_EQ(Edit("Edit9").text(), "9,876");
+  EXPECT_EQ(Edit("Edit10").text() + "/" + Edit("Edit11").text(), "2469/250");
   EXPECT_EQ(Edit("Edit8").text(), "2,33333333333333");
-  EXPECT_EQ(boxes.seen.front().text, "'9.876' is not a valid floating point value.");
+  EXPECT_TRUE(boxes.seen.empty());
 
-  Retype("Edit9", "9,876");
-  ASSERT_TRUE(TicksUntil([this] { return Edit("Edit11").text() == "250"; }));
-  EXPECT_EQ(Edit("Edit10").text(), "2469");
-  EXPECT_EQ(boxes.seen.size(), 1u);
+  Retype("Edit9", "0,125");
+  ASSERT_TRUE(TicksUntil([this] { return Edit("Edit11").text() == "8"; }));
+  EXPECT_EQ(Edit("Edit10").text(), "1");
+  EXPECT_TRUE(boxes.seen.empty());
 }
 
 using LocaleSwitch = WindowTest;
