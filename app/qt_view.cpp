@@ -17,6 +17,7 @@
 
 #include "form_layout.h"
 #include "number_field.h"
+#include "out_of_date_look.h"
 #include "print_window.h"
 #include "typed_length.h"
 
@@ -56,6 +57,7 @@ void ShowEdit(const TEdit& edit, QLineEdit& box) {
     box.setCursorPosition(cursor);
   }
   box.setToolTip(ToQt(edit.Hint()));
+  ShowWhetherCurrent(edit, box, {});
 }
 
 // The user's typing goes to the control at once; its change handler runs
@@ -69,9 +71,10 @@ void TakeTyping(TEdit& edit, QLineEdit& box) {
   edit.SetText(typed.text.toStdString());
 }
 
-void ShowLabel(const TLabel& label, QLabel& widget) {
+void ShowLabel(const TLabel& label, QLabel& widget, const char* role) {
   widget.setText(ToQt(label.Text()));
   widget.adjustSize();
+  ShowWhetherCurrent(label, widget, role);
 }
 
 }  // namespace
@@ -152,9 +155,8 @@ void QtView::CreateLabels(QWidget& client) {
     }
     // No accessible name: a label without one is read by its shown text, so
     // the screen reader says the result itself and follows every change.
-    if (control.role) widget->setAccessibleDescription(control.role);
-    ShowLabel(label, *widget);
-    label.OnShow = [&label, widget] { ShowLabel(label, *widget); };
+    ShowLabel(label, *widget, control.role);
+    label.OnShow = [&label, widget, role = control.role] { ShowLabel(label, *widget, role); };
   }
 }
 
