@@ -22,4 +22,4 @@ xvfb-run -a bash -c 'for ((i = 0; i < $2; i++)); do "$1"; done' probe "$build/be
 
 echo "the program:"
 xvfb-run -a bash -c '"$1" & pid=$!; sleep 2; grep -E "VmHWM|VmRSS" /proc/$pid/status; kill $pid' program \
-  "$build/app/numlark"
+  "$build/qt/numlark"

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF
 cmake --build build --target numlark
-exec build/app/numlark "$@"
+exec build/qt/numlark "$@"

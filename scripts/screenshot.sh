@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built program on a virtual X display and saves a picture of its
 # window. Usage: scripts/screenshot.sh [--scale FACTOR] OUTPUT.png [PROGRAM]
-# (PROGRAM defaults to build/app/numlark). --scale draws the window as on a
+# (PROGRAM defaults to build/qt/numlark). --scale draws the window as on a
 # high-density screen, FACTOR device pixels to a pixel (QT_SCALE_FACTOR).
 # Stops everything it started.
 set -euo pipefail
@@ -12,7 +12,7 @@ if [[ ${1:-} == --scale ]]; then
   shift 2
 fi
 output=${1:?$usage}
-program=${2:-"$(dirname "$0")/../build/app/numlark"}
+program=${2:-"$(dirname "$0")/../build/qt/numlark"}
 [[ -x $program ]] || { echo "no program at $program: build the numlark target first" >&2; exit 1; }
 
 work=$(mktemp -d)

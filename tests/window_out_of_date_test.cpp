@@ -1,7 +1,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace numlark::testing {
 namespace {

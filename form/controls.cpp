@@ -1,0 +1,58 @@
+#include "form/controls.h"
+
+#include <utility>
+
+namespace numlark {
+
+const std::string& Control::OutOfDateReason() const {
+  static const std::string current;
+  return outOfDateReason_ ? *outOfDateReason_ : current;
+}
+
+void Control::MarkOutOfDate(const std::string& reason) {
+  if (outOfDateReason_ == reason) return;
+  outOfDateReason_ = reason;
+  Show();
+}
+
+void Control::MarkCurrent() {
+  if (!outOfDateReason_) return;
+  outOfDateReason_.reset();
+  Show();
+}
+
+EditControl::EditControl(std::string text, Options options) : text_(std::move(text)), options_(options) {}
+
+void EditControl::SetText(const std::string& text) {
+  const bool changed = text != text_;
+  if (changed) text_ = text;
+  Written(changed);
+  if (!changed) return;
+  Show();
+  if (OnChange) OnChange();
+}
+
+void EditControl::SetHint(const std::string& hint) {
+  if (hint == hint_) return;
+  hint_ = hint;
+  Show();
+}
+
+void LabelControl::SetText(const std::string& caption) {
+  const bool changed = caption != caption_;
+  if (changed) caption_ = caption;
+  Written(changed);
+  if (changed) Show();
+}
+
+RadioGroupControl::RadioGroupControl(std::string caption, std::vector<std::string> items, int itemIndex)
+    : caption_(std::move(caption)), items_(std::move(items)), itemIndex_(itemIndex) {}
+
+void RadioGroupControl::Choose(int itemIndex) {
+  if (itemIndex == itemIndex_ || itemIndex < 0 || itemIndex >= static_cast<int>(items_.size())) return;
+  itemIndex_ = itemIndex;
+  Written(true);
+  if (OnClick) OnClick();
+}
+
+}  // namespace numlark

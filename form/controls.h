@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sections/field.h"
+
+namespace numlark {
+
+// The program's own stand-ins for the window's controls. They hold the state
+// the calculations see; a toolkit view mirrors them on the screen and passes
+// the user's typing in through SetText.
+
+// What every control shares: whether the text it shows still belongs to the
+// inputs now in its section, and the hooks of the form and the view.
+class Control {
+ public:
+  virtual ~Control() = default;
+
+  // Set when the text shown was computed for other inputs than the ones now
+  // in its section, with a few plain words on why; the text itself stays.
+  bool OutOfDate() const { return outOfDateReason_.has_value(); }
+  const std::string& OutOfDateReason() const;
+  void MarkOutOfDate(const std::string& reason);
+  void MarkCurrent();
+
+  std::function<void()> OnShow;  // the view's mirror of what the control shows
+  // Every write, also one that changes nothing; true when it changed the
+  // text. The form's bookkeeping of which answers are current.
+  std::function<void(bool changed)> OnWrite;
+
+ protected:
+  void Show() const {
+    if (OnShow) OnShow();
+  }
+  void Written(bool changed) const {
+    if (OnWrite) OnWrite(changed);
+  }
+
+ private:
+  std::optional<std::string> outOfDateReason_;
+};
+
+struct EditOptions {
+  int maxLength = 0;  // most characters the user may type or paste; 0: no limit
+  bool readOnly = false;
+};
+
+class EditControl : public HintedField, public Control {
+ public:
+  using Options = EditOptions;
+
+  // The initial text is set without any change event.
+  explicit EditControl(std::string text = {}, Options options = {});
+
+  const std::string& Text() const override { return text_; }
+  void SetText(const std::string& text) override;
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& hint) override;
+  int MaxLength() const { return options_.maxLength; }
+  bool ReadOnly() const { return options_.readOnly; }
+
+  std::function<void()> OnChange;  // the form's change handler
+
+ private:
+  std::string text_;
+  std::string hint_;
+  Options options_;
+};
+
+class LabelControl : public Field, public Control {
+ public:
+  explicit LabelControl(std::string caption = {}) : caption_(std::move(caption)) {}
+  const std::string& Text() const override { return caption_; }
+  void SetText(const std::string& caption) override;  // fires no event
+
+ private:
+  std::string caption_;
+};
+
+class RadioGroupControl : public Control {
+ public:
+  RadioGroupControl(std::string caption, std::vector<std::string> items, int itemIndex);
+  const std::string& Caption() const { return caption_; }
+  const std::vector<std::string>& Items() const { return items_; }
+  int ItemIndex() const { return itemIndex_; }
+  // The user picks an item: a click event only when it is another one.
+  void Choose(int itemIndex);
+
+  std::function<void()> OnClick;
+
+ private:
+  std::string caption_;
+  std::vector<std::string> items_;
+  int itemIndex_;
+};
+
+// Shows that a calculation is still working in the background.
+class ActivityControl {
+ public:
+  bool Active() const { return active_; }
+  void SetActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (OnShow) OnShow();
+  }
+
+  std::function<void()> OnShow;
+
+ private:
+  bool active_ = false;
+};
+
+}  // namespace numlark

@@ -1,0 +1,264 @@
+#include "form/form.h"
+
+#include <algorithm>
+#include <array>
+
+#include "sections/arithmetic.h"
+#include "sections/decimal_row.h"
+#include "arithmetic/errors.h"
+#include "sections/factors.h"
+#include "sections/mixed_number.h"
+#include "sections/multiple_divisor.h"
+#include "sections/simplified_fraction.h"
+
+namespace numlark {
+
+CalculatorForm::CalculatorForm(ErrorReporter& reporter, std::string decimalSeparator)
+    : reporter_(reporter), decimalSeparator_(std::move(decimalSeparator)), calculations_(DescribeCalculations()) {
+  std::string start = decimalNumber.Text();
+  start.replace(start.find('.'), 1, decimalSeparator_);
+  decimalNumber.SetText(start);
+  BindChangeHandlers();
+}
+
+std::vector<CalculatorForm::Calculation> CalculatorForm::DescribeCalculations() {
+  constexpr std::string_view kWholeNumbers = "waiting for whole numbers";
+  const std::vector<Control*> mixed{&mixedWhole, &mixedNumerator, &mixedDenominator};
+  const std::vector<Control*> improper{&improperNumerator, &improperDenominator};
+  const std::vector<Control*> operands{&firstWhole, &firstNumerator, &firstDenominator, &secondWhole, &secondNumerator, &secondDenominator, &operationChoice};
+  return {
+      {.step = &CalculatorForm::MixedNumberStep, .reads = mixed, .watches = mixed, .answers = {&improperNumerator, &improperDenominator},
+       .sets = &ChangedFlags::mixedChanged, .clears = &ChangedFlags::improperChanged, .waitingFor = kWholeNumbers,
+       .applies = &CalculatorForm::MixedToImproperApplies},
+      {.step = &CalculatorForm::MixedNumberStep, .reads = improper, .watches = improper, .answers = {&mixedWhole, &mixedNumerator, &mixedDenominator},
+       .sets = &ChangedFlags::improperChanged, .clears = &ChangedFlags::mixedChanged, .waitingFor = kWholeNumbers,
+       .applies = &CalculatorForm::ImproperToMixedApplies},
+      {.step = &CalculatorForm::SimplifiedFractionStep, .reads = improper, .watches = improper, .answers = {&simplifiedNumerator, &simplifiedDenominator},
+       .waitingFor = kWholeNumbers},
+      // The decimal value is that of the fraction in lowest terms: it runs
+      // again when those change, though it reads the improper fraction.
+      {.step = &CalculatorForm::DecimalValueStep, .reads = improper, .watches = {&simplifiedNumerator, &simplifiedDenominator}, .answers = {&decimalValue},
+       .sets = &ChangedFlags::simplifiedChanged, .waitingFor = kWholeNumbers},
+      {.step = &CalculatorForm::DecimalFractionStep, .reads = {&decimalNumber}, .watches = {&decimalNumber}, .answers = {&decimalFractionNumerator, &decimalFractionDenominator},
+       .sets = &ChangedFlags::decimalChanged, .waitingFor = "waiting for a number"},
+      {.step = &CalculatorForm::DecimalMixedNumberStep, .reads = {&decimalFractionNumerator, &decimalFractionDenominator}, .watches = {&decimalFractionNumerator, &decimalFractionDenominator},
+       .answers = {&decimalMixedWhole, &decimalMixedNumerator, &decimalMixedDenominator}, .sets = &ChangedFlags::decimalFractionChanged,
+       .waitingFor = "a mixed number is written only for a fraction of plain whole numbers"},
+      {.step = &CalculatorForm::FactorsStep, .reads = {&factorsNumber}, .watches = {&factorsNumber}, .answers = {&factorsAnswer},
+       .sets = &ChangedFlags::factorsChanged, .waitingFor = "waiting for a whole number"},
+      {.step = &CalculatorForm::PrimeFactorsStep, .reads = {&primeFactorsNumber}, .watches = {&primeFactorsNumber}, .answers = {&primeFactorsAnswer},
+       .sets = &ChangedFlags::primeFactorsChanged, .waitingFor = "waiting for a whole number"},
+      {.step = &CalculatorForm::CommonMultipleStep, .reads = {&multipleFirst, &multipleSecond}, .watches = {&multipleFirst, &multipleSecond},
+       .answers = {&multipleAnswer}, .sets = &ChangedFlags::multipleChanged, .waitingFor = kWholeNumbers},
+      {.step = &CalculatorForm::CommonDivisorStep, .reads = {&divisorFirst, &divisorSecond}, .watches = {&divisorFirst, &divisorSecond},
+       .answers = {&divisorAnswer}, .sets = &ChangedFlags::divisorChanged, .waitingFor = kWholeNumbers},
+      {.step = &CalculatorForm::ArithmeticStep, .reads = operands, .watches = operands,
+       .answers = {&operatorSign, &firstConvertedNumerator, &firstConvertedDenominator, &secondConvertedNumerator, &secondConvertedDenominator, &unreducedNumerator, &unreducedDenominator, &reducedNumerator, &reducedDenominator, &reducedDecimal},
+       .sets = &ChangedFlags::arithmeticChanged,
+       .waitingFor = "waiting for two mixed numbers whose denominators are not 0"},
+  };
+}
+
+void CalculatorForm::BindChangeHandlers() {
+  // Bound after the controls hold their initial texts, so no change event
+  // fires while the form is built.
+  std::vector<Control*> controls{&operationChoice};
+  for (Calculation& calculation : calculations_) {
+    controls.insert(controls.end(), calculation.reads.begin(), calculation.reads.end());
+    controls.insert(controls.end(), calculation.answers.begin(), calculation.answers.end());
+  }
+  for (Control* control : controls) {
+    control->OnWrite = [this, control](bool changed) {
+      ++clock_;
+      Stamps& stamps = stamps_[control];
+      if (changed) stamps.changed = clock_;
+      if (running_ && std::ranges::count(running_->answers, control)) stamps.written = clock_;
+    };
+  }
+  for (auto* edit : {&mixedWhole, &mixedNumerator, &mixedDenominator, &improperNumerator, &improperDenominator, &simplifiedNumerator, &simplifiedDenominator, &decimalNumber, &decimalFractionNumerator, &decimalFractionDenominator, &factorsNumber,
+                     &primeFactorsNumber, &multipleFirst, &multipleSecond, &divisorFirst, &divisorSecond, &firstWhole, &firstNumerator, &firstDenominator, &secondWhole, &secondNumerator, &secondDenominator})
+    edit->OnChange = [this, edit] { Changed(*edit); };
+  operationChoice.OnClick = [this] { Changed(operationChoice); };
+}
+
+// The change handler of every input field: the flags of the calculations
+// that follow it, and a fresh chance for their failures to be reported.
+void CalculatorForm::Changed(const Control& control) {
+  ChangedFlags& flags = *this;
+  for (Calculation& calculation : calculations_) {
+    if (std::ranges::count(calculation.reads, &control)) calculation.failure.reset();
+    if (!std::ranges::count(calculation.watches, &control)) continue;
+    if (calculation.sets) flags.*calculation.sets = true;
+    if (calculation.clears) flags.*calculation.clears = false;
+    // The user's typing decides which way the mixed-number row converts.
+    if (!running_ && calculation.applies) improperTypedLast_ = calculation.applies == &CalculatorForm::ImproperToMixedApplies;
+  }
+}
+
+void CalculatorForm::SetStartFlags() {
+  mixedChanged = true;
+  improperChanged = false;
+  simplifiedChanged = true;
+  decimalChanged = true;
+  arithmeticChanged = true;
+}
+
+
+void CalculatorForm::MixedNumberStep() {
+  ConvertMixedNumber({mixedWhole, mixedNumerator, mixedDenominator, improperNumerator, improperDenominator}, *this, decimalSeparator_);
+}
+
+void CalculatorForm::SimplifiedFractionStep() {
+  ReduceFraction({improperNumerator, improperDenominator, simplifiedNumerator, simplifiedDenominator, decimalValue}, *this, decimalSeparator_);
+}
+
+void CalculatorForm::DecimalValueStep() {
+  WriteDecimalValue({improperNumerator, improperDenominator, simplifiedNumerator, simplifiedDenominator, decimalValue}, *this, decimalSeparator_);
+}
+
+void CalculatorForm::DecimalFractionStep() {
+  DecimalToFraction({decimalNumber, decimalFractionNumerator, decimalFractionDenominator, decimalMixedWhole, decimalMixedNumerator, decimalMixedDenominator}, *this, decimalSeparator_);
+}
+
+void CalculatorForm::DecimalMixedNumberStep() {
+  FractionToMixedNumber({decimalNumber, decimalFractionNumerator, decimalFractionDenominator, decimalMixedWhole, decimalMixedNumerator, decimalMixedDenominator}, *this, decimalSeparator_);
+}
+
+void CalculatorForm::FactorsStep() { ListFactors(factorsNumber, factorsAnswer, *this, decimalSeparator_); }
+
+void CalculatorForm::PrimeFactorsStep() { ListPrimeFactors(primeFactorsNumber, primeFactorsAnswer, *this, decimalSeparator_); }
+
+void CalculatorForm::CommonMultipleStep() { SmallestCommonMultiple(multipleFirst, multipleSecond, multipleAnswer, *this, decimalSeparator_); }
+
+void CalculatorForm::CommonDivisorStep() { GreatestCommonDivisor(divisorFirst, divisorSecond, divisorAnswer, *this, decimalSeparator_); }
+
+void CalculatorForm::ArithmeticStep() {
+  if (!arithmeticChanged) return;
+  const ArithmeticRowFields fields{firstWhole, firstNumerator, firstDenominator, secondWhole, secondNumerator, secondDenominator, operatorSign, firstConvertedNumerator,
+                                   firstConvertedDenominator, secondConvertedNumerator, secondConvertedDenominator, unreducedNumerator, unreducedDenominator, reducedNumerator, reducedDenominator, reducedDecimal};
+  const auto outcome = arithmeticWorker_.OutcomeFor(
+      ReadArithmeticInputs(fields, static_cast<Operation>(operationChoice.ItemIndex()), decimalSeparator_));
+  // Until its outcome arrives the row shows nothing new and keeps its flag
+  // set, so that every tick asks again.
+  arithmeticBusy.SetActive(!outcome);
+  if (!outcome) return;
+  arithmeticLeftOut_ = outcome->leftOut;
+  ApplyArithmeticOutcome(fields, *outcome, *this);
+}
+
+void CalculatorForm::WaitForArithmeticSearch() { arithmeticWorker_.Wait(); }
+
+namespace {
+constexpr std::array<CalculatorForm::Step, 10> kTickOrder = {
+    &CalculatorForm::MixedNumberStep, &CalculatorForm::SimplifiedFractionStep, &CalculatorForm::DecimalValueStep, &CalculatorForm::DecimalFractionStep,
+    &CalculatorForm::DecimalMixedNumberStep, &CalculatorForm::FactorsStep, &CalculatorForm::PrimeFactorsStep, &CalculatorForm::CommonMultipleStep,
+    &CalculatorForm::CommonDivisorStep, &CalculatorForm::ArithmeticStep};
+
+// Clears a flag on every way out of a scope, also an exception.
+class Raised {
+ public:
+  explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+  ~Raised() { flag_ = false; }
+
+ private:
+  bool& flag_;
+};
+}  // namespace
+
+void CalculatorForm::Tick() {
+  // The error box runs an event loop of its own; its timer messages must not
+  // start a tick inside the one that is reporting.
+  if (reporting_) return;
+  // A failure ends its own calculation only: the later ones still bring
+  // their sections up to date.
+  std::vector<std::string> newFailures;
+  for (const Step step : kTickOrder) {
+    Calculation& calculation = ApplyingTo(step);
+    const std::optional<std::string> failure = Run(calculation);
+    if (!failure) continue;
+    // A failure that persists on unchanged inputs fails again at every
+    // tick; it is shown once, not five times a second, and a message that
+    // two calculations raise in one tick is shown once.
+    if (calculation.failure != failure && !std::ranges::count(newFailures, *failure))
+      newFailures.push_back(*failure);
+    calculation.failure = failure;
+  }
+  UpdateOutOfDateMarks();
+  Report(newFailures);
+}
+
+void CalculatorForm::Click(Step step) {
+  if (reporting_) return;
+  Calculation& calculation = ApplyingTo(step);
+  // A click reports its failure even when the ticks have shown it before.
+  const std::optional<std::string> failure = Run(calculation);
+  if (failure) calculation.failure = failure;
+  UpdateOutOfDateMarks();
+  Report(failure ? std::vector{*failure} : std::vector<std::string>{});
+}
+
+CalculatorForm::Calculation& CalculatorForm::ApplyingTo(Step step) {
+  const auto applying = std::ranges::find_if(calculations_, [this, step](const Calculation& calculation) {
+    return calculation.step == step && (!calculation.applies || (this->*calculation.applies)());
+  });
+  return *applying;
+}
+
+std::optional<std::string> CalculatorForm::Run(const Calculation& calculation) {
+  running_ = &calculation;
+  try {
+    (this->*calculation.step)();
+  } catch (const CalculationError& error) {
+    running_ = nullptr;
+    return error.what();
+  }
+  running_ = nullptr;
+  return std::nullopt;
+}
+
+void CalculatorForm::UpdateOutOfDateMarks() {
+  // Upstream first, so that an answer whose inputs are themselves out of date
+  // is marked with the reason at the root.
+  for (Calculation& calculation : calculations_)
+    if (calculation.applies && !(this->*calculation.applies)())
+      for (Control* answer : calculation.answers) answer->MarkCurrent();  // the user's own input now
+  for (Calculation& calculation : calculations_) {
+    if (calculation.applies && !(this->*calculation.applies)()) continue;
+    for (Control* answer : calculation.answers) {
+      const std::optional<std::string> reason = WhyOutOfDate(calculation, *answer);
+      reason ? answer->MarkOutOfDate(*reason) : answer->MarkCurrent();
+    }
+  }
+}
+
+std::optional<std::string> CalculatorForm::WhyOutOfDate(const Calculation& calculation, const Control& answer) {
+  for (const Control* input : calculation.watches)
+    if (input->OutOfDate()) return input->OutOfDateReason();
+  const std::uint64_t written = stamps_[&answer].written;
+  if (std::ranges::none_of(calculation.watches, [&](const Control* input) { return stamps_[input].changed > written; }))
+    return std::nullopt;
+  if (calculation.failure) return "the calculation failed: " + ErrorBoxText(*calculation.failure);
+  if (calculation.step == &CalculatorForm::ArithmeticStep) {
+    if (arithmeticBusy.Active()) return "still being worked out";
+    if (arithmeticLeftOut_) return *arithmeticLeftOut_;
+  }
+  return std::string(calculation.waitingFor);
+}
+
+void CalculatorForm::SetDecimalSeparator(std::string separator) {
+  if (separator == decimalSeparator_) return;
+  decimalSeparator_ = std::move(separator);
+  // The same texts may now read otherwise: a failure is news again.
+  for (Calculation& calculation : calculations_) calculation.failure.reset();
+}
+
+void CalculatorForm::Report(const std::vector<std::string>& messages) {
+  if (messages.empty()) return;
+  Raised guard(reporting_);
+  // One box after another, in the order of the tick.
+  for (const std::string& message : messages) reporter_.ShowError(ErrorBoxText(message));
+}
+
+}  // namespace numlark
