@@ -9,7 +9,13 @@ namespace numlark {
 ArithmeticWorker::Search::Search(const ArithmeticInputs& inputs, const ArithmeticSearches& searches)
     : inputs(inputs), thread([this, searches](std::stop_token stop) {
         SearchBudget unlimited(std::numeric_limits<std::int64_t>::max(), std::move(stop));
-        outcome = ComputeArithmeticRow(this->inputs, unlimited, searches);
+        // Nothing may leave a thread's body: what the search did not expect
+        // is handed to the window's thread, which asks for the outcome.
+        try {
+          outcome = ComputeArithmeticRow(this->inputs, unlimited, searches);
+        } catch (...) {
+          unexpected = std::current_exception();
+        }
         done.store(true, std::memory_order_release);
       }) {}
 
@@ -25,6 +31,10 @@ std::optional<ArithmeticOutcome> ArithmeticWorker::OutcomeFor(const ArithmeticIn
   if (keptInputs_ == inputs) return kept_;
   if (current_) {
     if (!current_->done.load(std::memory_order_acquire)) return std::nullopt;
+    if (const std::exception_ptr unexpected = current_->unexpected) {
+      current_.reset();
+      std::rethrow_exception(unexpected);
+    }
     // Only a stop leaves a search without an outcome: each of the row's
     // searches ends within 2^31 steps.
     ArithmeticOutcome outcome = std::move(*current_->outcome);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -34,7 +35,7 @@ class ArithmeticWorker {
   // computed within the foreground budget, or arrived from the background.
   // Otherwise none, and the search for them runs in the background; a
   // search for other inputs is stopped first, so an old result never
-  // comes back.
+  // comes back. What a background search threw is thrown here.
   std::optional<ArithmeticOutcome> OutcomeFor(const ArithmeticInputs& inputs);
 
   // A background search runs, or its outcome has not been asked for yet.
@@ -51,6 +52,7 @@ class ArithmeticWorker {
     Search(const ArithmeticInputs& inputs, const ArithmeticSearches& searches);
     const ArithmeticInputs inputs;
     std::optional<ArithmeticOutcome> outcome;
+    std::exception_ptr unexpected;
     std::atomic<bool> done = false;
     // Last, so that it is stopped and joined before the rest goes.
     std::jthread thread;

@@ -13,8 +13,11 @@
 
 namespace numlark {
 
-CalculatorForm::CalculatorForm(ErrorReporter& reporter, std::string decimalSeparator)
-    : reporter_(reporter), decimalSeparator_(std::move(decimalSeparator)), calculations_(DescribeCalculations()) {
+CalculatorForm::CalculatorForm(ErrorReporter& reporter, std::string decimalSeparator, ArithmeticSearches searches)
+    : reporter_(reporter),
+      decimalSeparator_(std::move(decimalSeparator)),
+      calculations_(DescribeCalculations()),
+      arithmeticWorker_(searches) {
   std::string start = decimalNumber.Text();
   start.replace(start.find('.'), 1, decimalSeparator_);
   decimalNumber.SetText(start);
@@ -208,13 +211,19 @@ CalculatorForm::Calculation& CalculatorForm::ApplyingTo(Step step) {
 
 std::optional<std::string> CalculatorForm::Run(const Calculation& calculation) {
   running_ = &calculation;
+  const struct Done {
+    const Calculation*& running;
+    ~Done() { running = nullptr; }
+  } done{running_};
   try {
     (this->*calculation.step)();
   } catch (const CalculationError& error) {
-    running_ = nullptr;
     return error.what();
+  } catch (const std::exception& error) {
+    // Anything else (memory running out, a thread that cannot start) ends
+    // this calculation as a failure too, and the window goes on.
+    return std::string("The calculation could not be completed: ") + error.what();
   }
-  running_ = nullptr;
   return std::nullopt;
 }
 

@@ -22,7 +22,9 @@ class CalculatorForm : private ChangedFlags {
  public:
   // The decimal number's start text is written with the separator the form
   // starts with, so the first tick reads it in every locale.
-  explicit CalculatorForm(ErrorReporter& reporter, std::string decimalSeparator = ".");
+  // The arithmetic row's searches can be replaced in tests.
+  explicit CalculatorForm(ErrorReporter& reporter, std::string decimalSeparator = ".",
+                          ArithmeticSearches searches = ArithmeticSearches::Program());
   CalculatorForm(const CalculatorForm&) = delete;
   CalculatorForm& operator=(const CalculatorForm&) = delete;
 
@@ -133,12 +135,12 @@ class CalculatorForm : private ChangedFlags {
     std::vector<Control*> answers;
     bool ChangedFlags::*sets = nullptr;    // set by a change of a watched field
     bool ChangedFlags::*clears = nullptr;  // cleared by the same change
-    std::string_view waitingFor;
+    std::string_view waitingFor{};
     // The mixed-number row is one step with two directions; the one the user
     // typed into last is the one that applies.
     bool (CalculatorForm::*applies)() const = nullptr;
     // The failure of its last run, while its inputs stay the same.
-    std::optional<std::string> failure;
+    std::optional<std::string> failure{};
   };
   // When a control's text last changed, and when its calculation last wrote
   // it (also without a change): an answer written after every change of the

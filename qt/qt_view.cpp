@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "qt/event_boundary.h"
 #include "qt/form_layout.h"
 #include "qt/number_field.h"
 #include "qt/out_of_date_look.h"
@@ -103,7 +104,7 @@ QtView::QtView(CalculatorForm& form, LocaleSource locale, QWidget* parent)
   ReadDecimalSeparator();
 
   timer_.setInterval(kTickMilliseconds);
-  connect(&timer_, &QTimer::timeout, this, [this] { form_.Tick(); });
+  connect(&timer_, &QTimer::timeout, this, [this] { Safely("the tick", [this] { form_.Tick(); }); });
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -111,7 +112,7 @@ QtView::QtView(CalculatorForm& form, LocaleSource locale, QWidget* parent)
 }
 
 void QtView::StartTimer() {
-  QTimer::singleShot(0, this, [this] { form_.Tick(); });
+  QTimer::singleShot(0, this, [this] { Safely("the first tick", [this] { form_.Tick(); }); });
   timer_.start();
 }
 
@@ -133,7 +134,7 @@ void QtView::CreateFields(QWidget& client) {
     ShowEdit(edit, *box);
     // textEdited, not textChanged: the program's own writes must not come
     // back as typing.
-    connect(box, &QLineEdit::textEdited, this, [&edit, box] { TakeTyping(edit, *box); });
+    connect(box, &QLineEdit::textEdited, this, [&edit, box] { Safely("typing", [&] { TakeTyping(edit, *box); }); });
     edit.OnShow = [&edit, box] { ShowEdit(edit, *box); };
   }
 }
@@ -166,7 +167,9 @@ void QtView::CreateButtons(QWidget& client) {
     button->setObjectName(control.name);
     button->setGeometry(control.place);
     button->setAccessibleName(control.role);
-    if (control.click) connect(button, &QPushButton::clicked, this, [this, click = control.click] { form_.Click(click); });
+    if (control.click)
+      connect(button, &QPushButton::clicked, this,
+              [this, click = control.click] { Safely("a click", [&] { form_.Click(click); }); });
   }
   auto* out = new QPushButton("out", &client);
   out->setObjectName(layout::kOutButtonName);
@@ -210,7 +213,8 @@ void QtView::CreateRadioGroup(QWidget& client) {
     button->setChecked(i == radio.ItemIndex());
     buttons->addButton(button, i);
   }
-  connect(buttons, &QButtonGroup::idClicked, this, [this](int id) { form_.operationChoice.Choose(id); });
+  connect(buttons, &QButtonGroup::idClicked, this,
+          [this](int id) { Safely("choosing the operation", [&] { form_.operationChoice.Choose(id); }); });
 }
 
 void QtView::CreateActivity(QWidget& client) {
@@ -240,10 +244,10 @@ void QtView::CreateMenus() {
   print->setObjectName("printscreen1");
   QAction* options = print->addAction("print options");
   options->setObjectName("printoptions1");
-  connect(options, &QAction::triggered, this, &QtView::ShowPrintOptions);
+  connect(options, &QAction::triggered, this, [this] { Safely("print options", [this] { ShowPrintOptions(); }); });
   QAction* printNow = print->addAction("print");
   printNow->setObjectName("print1");
-  connect(printNow, &QAction::triggered, this, [this] { PrintWindow(*this, Printer()); });
+  connect(printNow, &QAction::triggered, this, [this] { Safely("printing", [this] { PrintWindow(*this, Printer()); }); });
 
   QAction* exit = menuBar()->addAction("exit");
   exit->setObjectName("exit1");

@@ -6,11 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-cmake -S . -B build-test -G Ninja -DBUILD_TESTING=ON
+cmake -S . -B build-test -G Ninja -DBUILD_TESTING=ON -DNUMLARK_WERROR=ON
 cmake --build build-test
 ctest --test-dir build-test --output-on-failure
 
-cmake -S . -B build-asan -G Ninja -DBUILD_TESTING=ON -DNUMLARK_SANITIZE=ON
+cmake -S . -B build-asan -G Ninja -DBUILD_TESTING=ON -DNUMLARK_SANITIZE=ON -DNUMLARK_WERROR=ON
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
   ctest --test-dir build-asan --output-on-failure

@@ -14,3 +14,4 @@ target_compile_definitions(window_accessibility_test PRIVATE NUMLARK_PROGRAM_FIL
 gtest_discover_tests(window_test TEST_PREFIX scale2. TEST_FILTER "StartUp.*" DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2")
 numlark_test(window_worst_input_test SOURCES window_worst_input_test.cpp LIBS numlark_qt Qt6::Test ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 target_compile_definitions(window_worst_input_test PRIVATE NUMLARK_PROGRAM_FILE="$<TARGET_FILE:numlark>")
+numlark_test(window_boundary_test SOURCES window_boundary_test.cpp LIBS numlark_qt)
