@@ -143,21 +143,27 @@ Extended ParseNumber(std::string_view text, DecimalSeparator separator) {
   return negative ? -value : value;
 }
 
-std::string FormatNumber(Extended value, DecimalSeparator separator) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  if (std::fabs(value) < std::numeric_limits<Extended>::min()) return "0";
+namespace {
 
-  // Round to 18 significant digits first, then cut those to 15 with the
-  // sixteenth digit rounding half up: the double rounding is intended.
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.17Le", std::fabs(value));
+// The significant digits of a number, without trailing zeros, and how many
+// of them stand before the decimal point.
+struct SignificantDigits {
   std::string digits;
+  int exponent;
+};
+
+// Rounds to 18 significant digits first, then cuts those to 15 with the
+// sixteenth digit rounding half up: the double rounding is intended.
+SignificantDigits FifteenDigits(Extended magnitude) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
+  SignificantDigits number{{}, 0};
   const char* p = buffer;
   for (; *p != 'e'; ++p)
-    if (IsDigit(*p)) digits += *p;
-  int exponent = std::atoi(p + 1) + 1;  // digits before the decimal point
+    if (IsDigit(*p)) number.digits += *p;
+  number.exponent = std::atoi(p + 1) + 1;
 
+  std::string& digits = number.digits;
   digits.resize(16);
   const bool roundUp = digits[15] >= '5';
   digits.resize(15);
@@ -169,36 +175,46 @@ std::string FormatNumber(Extended value, DecimalSeparator separator) {
     } else {
       digits.insert(digits.begin(), '1');
       digits.pop_back();
-      ++exponent;
+      ++number.exponent;
     }
   }
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return number;
+}
 
-  std::string text = value < 0 ? "-" : "";
+// Plain digits from 0.0001 up to 15 digits before the point; otherwise one
+// digit before the point and an exponent.
+std::string Layout(const SignificantDigits& number, DecimalSeparator separator) {
+  const std::string& digits = number.digits;
+  const int exponent = number.exponent;
   const int count = static_cast<int>(digits.size());
-  if (exponent >= -3 && exponent <= 15) {
-    if (exponent > 0) {
-      if (count <= exponent) {
-        text += digits + std::string(exponent - count, '0');
-      } else {
-        text += digits.substr(0, exponent);
-        text += separator;
-        text += digits.substr(exponent);
-      }
-    } else {
-      text += "0";
-      text += separator;
-      text += std::string(-exponent, '0') + digits;
-    }
-  } else {
+  std::string text;
+  if (exponent > 15 || exponent < -3) {
     text += digits.substr(0, 1);
     if (count > 1) {
       text += separator;
       text += digits.substr(1);
     }
-    text += "E" + std::to_string(exponent - 1);
+    return text + "E" + std::to_string(exponent - 1);
   }
-  return text;
+  if (exponent <= 0) {
+    text += "0";
+    text += separator;
+    return text + std::string(-exponent, '0') + digits;
+  }
+  if (count <= exponent) return digits + std::string(exponent - count, '0');
+  text += digits.substr(0, exponent);
+  text += separator;
+  return text + digits.substr(exponent);
+}
+
+}  // namespace
+
+std::string FormatNumber(Extended value, DecimalSeparator separator) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (std::fabs(value) < std::numeric_limits<Extended>::min()) return "0";
+  return (value < 0 ? "-" : "") + Layout(FifteenDigits(std::fabs(value)), separator);
 }
 
 std::string FormatInteger(std::int64_t value) { return std::to_string(value); }

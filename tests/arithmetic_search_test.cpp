@@ -11,6 +11,7 @@
 #include "sections/arithmetic_row.h"
 #include "arithmetic/extended.h"
 #include "support/literal_arithmetic_searches.h"
+#include "support/error_of.h"
 
 namespace numlark {
 
@@ -139,11 +140,7 @@ TEST(ArithmeticOutcome, ARaisedErrorKeepsItsClassAndMessage) {
   const ArithmeticOutcome outcome = Compute(in, ArithmeticSearches::Program());
   ASSERT_TRUE(outcome.error.has_value());
   EXPECT_THROW(outcome.error->Raise(), ConversionError);
-  try {
-    outcome.error->Raise();
-  } catch (const CalculationError& e) {
-    EXPECT_STREQ(e.what(), "'x1' is not a valid floating point value");
-  }
+  EXPECT_EQ(ErrorOf([&] { outcome.error->Raise(); }), "'x1' is not a valid floating point value");
 }
 
 TEST(WholeGcd, IsExactForWholeDoublesOfAnySize) {

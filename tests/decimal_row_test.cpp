@@ -6,6 +6,7 @@
 
 #include "arithmetic/errors.h"
 #include "support/form_fixture.h"
+#include "support/error_of.h"
 
 namespace numlark::testing {
 namespace {
@@ -35,16 +36,6 @@ struct ShownRow : StartedForm {
   }
 };
 
-// The message of the error a calculation raises, if any.
-template <typename Calculation>
-std::optional<std::string> ErrorOf(Calculation calculation) {
-  try {
-    calculation();
-  } catch (const CalculationError& error) {
-    return error.what();
-  }
-  return std::nullopt;
-}
 
 TEST(DecimalRowTest, TheFirstTickShowsTheStartValueAsFractionThenMixedNumber) {
   StartedForm run;

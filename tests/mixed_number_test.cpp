@@ -2,6 +2,7 @@
 
 #include "arithmetic/errors.h"
 #include "support/form_fixture.h"
+#include "support/error_of.h"
 
 namespace numlark::testing {
 namespace {
@@ -94,12 +95,7 @@ TEST_F(MixedNumberRowTest, ADenominatorOfZerosFailsBeforeAnythingIsWritten) {
     run.LogWrites({{"Edit1", &run.form.mixedWhole}, {"Edit2", &run.form.mixedNumerator}, {"Edit3", &run.form.mixedDenominator}});
     Type(run.form.improperNumerator, c.numerator);
     Type(run.form.improperDenominator, "00");
-    try {
-      run.form.MixedNumberStep();
-      ADD_FAILURE() << "no error for " << c.numerator << "/00";
-    } catch (const CalculationError& e) {
-      EXPECT_EQ(std::string(e.what()), c.message);
-    }
+    EXPECT_EQ(ErrorOf([&] { run.form.MixedNumberStep(); }), c.message) << c.numerator << "/00";
     EXPECT_TRUE(run.writes.empty());
     EXPECT_TRUE(run.form.Flags().improperChanged);
   }
@@ -116,12 +112,8 @@ TEST_F(MixedNumberRowTest, TooLargeTextsAreReportedNumeratorThenDenominatorThenW
   for (const auto& c : cases) {
     StartedForm run;
     run.form.mixedWhole.SetText(c.w), run.form.mixedNumerator.SetText(c.n), run.form.mixedDenominator.SetText(c.d);
-    try {
-      run.form.MixedNumberStep();
-      ADD_FAILURE() << "accepted";
-    } catch (const ConversionError& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("'") + c.reported + "' is not a valid integer value");
-    }
+    EXPECT_EQ(ErrorOf([&] { run.form.MixedNumberStep(); }),
+              std::string("'") + c.reported + "' is not a valid integer value");
     EXPECT_EQ(run.form.improperNumerator.Text(), "21");
   }
 }

@@ -6,18 +6,12 @@
 #include "arithmetic/errors.h"
 #include "arithmetic/extended.h"
 #include "arithmetic/number_text.h"
+#include "support/error_of.h"
 
 namespace numlark {
 namespace {
 
-std::string ConvertMessage(auto convert) {
-  try {
-    convert();
-  } catch (const ConversionError& e) {
-    return e.what();
-  }
-  return "accepted";
-}
+std::string ConvertMessage(auto convert) { return testing::ErrorOf(convert).value_or("accepted"); }
 
 TEST(IsDigitString, AcceptsOnlyNonEmptyAsciiDigitTexts) {
   struct Case {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arithmetic/errors.h"
+#include "support/error_of.h"
 
 namespace numlark {
 namespace {
@@ -31,12 +32,8 @@ TEST(ParseWholeNumber, ReadsEveryDigitStringUpToTheLargest64BitValue) {
 
 TEST(ParseWholeNumber, RefusesLargerNumbersWithTheWholeText) {
   for (const char* digits : {"18446744073709551616", "99999999999999999999", "000123456789012345678901"}) {
-    try {
-      ParseWholeNumber(digits);
-      ADD_FAILURE() << digits << " was accepted";
-    } catch (const ConversionError& e) {
-      EXPECT_EQ(std::string(e.what()), "'" + std::string(digits) + "' is too large for this calculation");
-    }
+    EXPECT_EQ(testing::ErrorOf([&] { ParseWholeNumber(digits); }),
+              "'" + std::string(digits) + "' is too large for this calculation");
   }
 }
 

@@ -20,6 +20,7 @@
 #include "sections/field.h"
 #include "arithmetic/number_text.h"
 #include "sections/simplified_fraction.h"
+#include "support/error_of.h"
 
 namespace numlark::literal {
 
@@ -220,17 +221,6 @@ inline void PrintTo(const Outcome& outcome, std::ostream* out) {
   for (const bool flag : Outcome::Tie(outcome.flags)) *out << flag;
 }
 
-// The message of the error that ends a run, or nothing when none does.
-template <typename Run>
-std::string ErrorOf(Run run) {
-  try {
-    run();
-  } catch (const CalculationError& error) {
-    return error.what();
-  }
-  return {};
-}
-
 // Runs a calculation on named fields holding the given texts, with the
 // given flags: calculation(field..., flags, separator), the fields in the
 // order named.
@@ -244,7 +234,7 @@ Outcome RunOn(const std::array<std::pair<const char*, std::string>, N>& texts, C
   outcome.error = ErrorOf([&] {
     [&]<std::size_t... I>(std::index_sequence<I...>) { calculation(fields[I]..., flags, separator); }
     (std::make_index_sequence<N>());
-  });
+  }).value_or("");
   outcome.flags = flags;
   return outcome;
 }
