@@ -27,7 +27,7 @@ function(numlark_install_compressed source destination)
   set(compressed ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
   add_custom_command(OUTPUT ${compressed} COMMAND ${GZIP} -9 -n -c ${source} > ${compressed}
                      DEPENDS ${source} VERBATIM)
-  add_custom_target(${name}.gz ALL DEPENDS ${compressed})
+  add_custom_target(compress_${name} ALL DEPENDS ${compressed})
   install(FILES ${compressed} DESTINATION ${destination})
 endfunction()
 configure_file(${PROJECT_SOURCE_DIR}/data/numlark.1.in ${CMAKE_CURRENT_BINARY_DIR}/numlark.1 @ONLY)
