@@ -51,7 +51,10 @@ program_version=$("$root/usr/bin/numlark" --version)
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -x "$root/usr/bin/$exec_line" ] || { echo "Exec=$exec_line does not resolve"; exit 1; }
-[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || { echo "Icon=$icon does not resolve"; exit 1; }
+icon_file=$root/usr/share/icons/hicolor/scalable/apps/$icon.svg
+[ -f "$icon_file" ] || { echo "Icon=$icon does not resolve"; exit 1; }
+# Text in the icon would be drawn in whatever font the desktop has.
+! grep -q '<text' "$icon_file" || { echo "the icon draws text with a font: $icon_file"; exit 1; }
 
 # The program runs until it is told to end; still running after two seconds
 # means it started.
