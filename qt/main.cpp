@@ -1,11 +1,15 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "qt/command_line.h"
 #include "qt/program.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  if (auto status = numlark::AnswerInformationOptions(argc, argv)) return *status;
+  // Desktops match the window to its menu entry and icon by this name.
+  QGuiApplication::setDesktopFileName("org.numlark.numlark");
+  auto application = numlark::OpenApplication(argc, argv);
   numlark::Program program(QCoreApplication::applicationFilePath(), &QLocale::system);
   program.Window().show();
-  return application.exec();
+  return application->exec();
 }

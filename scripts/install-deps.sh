@@ -1,17 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the window need.
-# Safe to run again: it installs only what is missing.
+# Installs the Debian packages one use of the sources needs:
+#   run      build and start the program
+#   package  also make its Debian package
+#   test     also build and run every test, the fuzzers and the benchmarks
+# Safe to run again: it installs only what is missing. Package names are the
+# ones Debian keeps across releases (libclang-rt-dev, not a versioned one).
 set -euo pipefail
+usage="usage: $0 run|package|test"
 
-packages=(
+run=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  desktop-file-utils appstream
+  qt6-base-dev libxkbcommon-dev
   fonts-urw-base35 fonts-dejavu-core
+)
+package=("${run[@]}" file)
+test=(
+  "${package[@]}"
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
+  lintian desktop-file-utils appstream
   xvfb xauth imagemagick
 )
+case ${1:-} in
+  run) packages=("${run[@]}") ;;
+  package) packages=("${package[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  *) echo "$usage" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,7 @@
 # UndefinedBehaviorSanitizer, and a bounded run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 cmake -S . -B build-test -G Ninja -DBUILD_TESTING=ON -DNUMLARK_WERROR=ON
 cmake --build build-test

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+#include <optional>
+
+namespace numlark {
+
+// --help and --version are answered before any window system is touched, so
+// they work without a display. Returns the exit status when one of them was
+// given; everything else is left to Qt, whose own options (-platform,
+// -style ...) still apply.
+std::optional<int> AnswerInformationOptions(int argc, char* argv[]);
+
+// Constructs the application. Where no display can be opened, Qt would abort
+// with advice to reinstall; instead this prints one line saying that the
+// program needs a graphical desktop and ends the process with status 1.
+std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[]);
+
+}  // namespace numlark
