@@ -133,6 +133,8 @@ TEST(BackgroundSearch, ALongSearchLandsAtALaterTickAsTheLiteralSearchShowsIt) {
     EXPECT_TRUE(w.Flagged());
     EXPECT_TRUE(w.writes.empty());
     EXPECT_TRUE(w.reporter.shown.empty());
+    // Meanwhile the row's answers of the earlier inputs say so.
+    EXPECT_EQ(w.form.reducedDecimal.OutOfDateReason(), "still being worked out");
 
     w.form.WaitForArithmeticSearch();
     EXPECT_TRUE(w.writes.empty()) << "only a tick shows the outcome";
