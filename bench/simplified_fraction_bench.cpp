@@ -13,7 +13,7 @@ using Calculation = void (*)(Field&, Field&, Field&, Field&, Field&, ChangedFlag
 void OneOver(benchmark::State& state, Calculation calculation) {
   const std::string denominator = std::to_string(state.range(0));
   const std::array<std::pair<const char*, std::string>, 5> texts = {
-      {{"Edit4", "1"}, {"Edit5", denominator}, {"Edit6", "7"}, {"Edit7", "3"}, {"Edit8", ""}}};
+      {{"improperNumerator", "1"}, {"improperDenominator", denominator}, {"simplifiedNumerator", "7"}, {"simplifiedDenominator", "3"}, {"decimalValue", ""}}};
   ChangedFlags flags;
   flags.simplifiedChanged = true;
   for (auto _ : state) benchmark::DoNotOptimize(RunOn(texts, flags, calculation));

@@ -43,8 +43,8 @@ class ArithmeticRowTest : public FormTest {
     const std::string row = std::string(c.inputs[0]) + " " + c.inputs[1] + "/" + c.inputs[2] + " [" +
                             f.operationChoice.Items()[c.item] + "] " + c.inputs[3] + " " + c.inputs[4] + "/" +
                             c.inputs[5];
-    const char* names[] = {"Label13", "Edit27", "Edit28", "Edit29", "Edit30",
-                           "Edit31",  "Edit32", "Edit33", "Edit34", "Edit35"};
+    const char* names[] = {"operatorSign", "firstConvertedNumerator", "firstConvertedDenominator", "secondConvertedNumerator", "secondConvertedDenominator",
+                           "unreducedNumerator",  "unreducedDenominator", "reducedNumerator", "reducedDenominator", "reducedDecimal"};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Shown(f)[i]->Text(), c.shown[i]) << row << ": " << names[i];
     EXPECT_EQ(f.Flags().arithmeticChanged, c.flagSet) << row;
     EXPECT_EQ(run.reporter.shown, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{}) << row;
@@ -163,13 +163,13 @@ TEST_F(ArithmeticRowTest, AnEmptyTextOrADenominatorZeroWritesNothingAndKeepsTheF
 }
 
 TEST_F(ArithmeticRowTest, TheFieldsAreWrittenInTheirOrder) {
-  LogWrites({{"Edit27", &form.firstConvertedNumerator}, {"Edit28", &form.firstConvertedDenominator}, {"Edit29", &form.secondConvertedNumerator}, {"Edit30", &form.secondConvertedDenominator},
-             {"Edit31", &form.unreducedNumerator}, {"Edit32", &form.unreducedDenominator}, {"Edit33", &form.reducedNumerator}, {"Edit34", &form.reducedDenominator},
-             {"Edit35", &form.reducedDecimal}});
+  LogWrites({{"firstConvertedNumerator", &form.firstConvertedNumerator}, {"firstConvertedDenominator", &form.firstConvertedDenominator}, {"secondConvertedNumerator", &form.secondConvertedNumerator}, {"secondConvertedDenominator", &form.secondConvertedDenominator},
+             {"unreducedNumerator", &form.unreducedNumerator}, {"unreducedDenominator", &form.unreducedDenominator}, {"reducedNumerator", &form.reducedNumerator}, {"reducedDenominator", &form.reducedDenominator},
+             {"reducedDecimal", &form.reducedDecimal}});
   form.operationChoice.Choose(kDivide);
   form.ArithmeticStep();
-  EXPECT_EQ(writes, (std::vector<std::string>{"Edit27=30", "Edit28=9", "Edit29=3", "Edit30=8", "Edit31=90",
-                                              "Edit32=72", "Edit33=5", "Edit34=4", "Edit35=1.25"}));
+  EXPECT_EQ(writes, (std::vector<std::string>{"firstConvertedNumerator=30", "firstConvertedDenominator=9", "secondConvertedNumerator=3", "secondConvertedDenominator=8", "unreducedNumerator=90",
+                                              "unreducedDenominator=72", "reducedNumerator=5", "reducedDenominator=4", "reducedDecimal=1.25"}));
 }
 
 TEST_F(ArithmeticRowTest, ANegativeDifferenceLeavesTheLastUnreducedDenominator) {

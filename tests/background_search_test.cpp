@@ -106,16 +106,16 @@ class WatchedForm : public StartedForm {
   const Shown& ShownOf(ArithmeticField field) const { return shown_[static_cast<std::size_t>(field)]; }
 
   // In the order of ArithmeticField.
-  const std::array<Shown, 10> shown_ = {{{"Label13", &form.operatorSign, &form.operatorSign.OnShow},
-                                         {"Edit27", &form.firstConvertedNumerator, &form.firstConvertedNumerator.OnShow},
-                                         {"Edit28", &form.firstConvertedDenominator, &form.firstConvertedDenominator.OnShow},
-                                         {"Edit29", &form.secondConvertedNumerator, &form.secondConvertedNumerator.OnShow},
-                                         {"Edit30", &form.secondConvertedDenominator, &form.secondConvertedDenominator.OnShow},
-                                         {"Edit31", &form.unreducedNumerator, &form.unreducedNumerator.OnShow},
-                                         {"Edit32", &form.unreducedDenominator, &form.unreducedDenominator.OnShow},
-                                         {"Edit33", &form.reducedNumerator, &form.reducedNumerator.OnShow},
-                                         {"Edit34", &form.reducedDenominator, &form.reducedDenominator.OnShow},
-                                         {"Edit35", &form.reducedDecimal, &form.reducedDecimal.OnShow}}};
+  const std::array<Shown, 10> shown_ = {{{"operatorSign", &form.operatorSign, &form.operatorSign.OnShow},
+                                         {"firstConvertedNumerator", &form.firstConvertedNumerator, &form.firstConvertedNumerator.OnShow},
+                                         {"firstConvertedDenominator", &form.firstConvertedDenominator, &form.firstConvertedDenominator.OnShow},
+                                         {"secondConvertedNumerator", &form.secondConvertedNumerator, &form.secondConvertedNumerator.OnShow},
+                                         {"secondConvertedDenominator", &form.secondConvertedDenominator, &form.secondConvertedDenominator.OnShow},
+                                         {"unreducedNumerator", &form.unreducedNumerator, &form.unreducedNumerator.OnShow},
+                                         {"unreducedDenominator", &form.unreducedDenominator, &form.unreducedDenominator.OnShow},
+                                         {"reducedNumerator", &form.reducedNumerator, &form.reducedNumerator.OnShow},
+                                         {"reducedDenominator", &form.reducedDenominator, &form.reducedDenominator.OnShow},
+                                         {"reducedDecimal", &form.reducedDecimal, &form.reducedDecimal.OnShow}}};
 };
 
 TEST(BackgroundSearch, ALongSearchLandsAtALaterTickAsTheLiteralSearchShowsIt) {

@@ -13,11 +13,11 @@ namespace {
 
 void LogRowWrites(StartedForm& run) {
   CalculatorForm& form = run.form;
-  run.LogWrites({{"Edit10", &form.decimalFractionNumerator},
-                 {"Edit11", &form.decimalFractionDenominator},
-                 {"Edit12", &form.decimalMixedWhole},
-                 {"Edit13", &form.decimalMixedNumerator},
-                 {"Edit14", &form.decimalMixedDenominator}});
+  run.LogWrites({{"decimalFractionNumerator", &form.decimalFractionNumerator},
+                 {"decimalFractionDenominator", &form.decimalFractionDenominator},
+                 {"decimalMixedWhole", &form.decimalMixedWhole},
+                 {"decimalMixedNumerator", &form.decimalMixedNumerator},
+                 {"decimalMixedDenominator", &form.decimalMixedDenominator}});
 }
 
 // A form whose decimal row shows 9.876 as 2469/250 and 9 219/250, as after
@@ -41,7 +41,7 @@ TEST(DecimalRowTest, TheFirstTickShowsTheStartValueAsFractionThenMixedNumber) {
   StartedForm run;
   LogRowWrites(run);
   run.form.Tick();
-  const std::vector<std::string> expected = {"Edit10=2469", "Edit11=250", "Edit12=9", "Edit13=219", "Edit14=250"};
+  const std::vector<std::string> expected = {"decimalFractionNumerator=2469", "decimalFractionDenominator=250", "decimalMixedWhole=9", "decimalMixedNumerator=219", "decimalMixedDenominator=250"};
   EXPECT_EQ(run.writes, expected);
   EXPECT_FALSE(run.form.Flags().decimalChanged);
   EXPECT_FALSE(run.form.Flags().decimalFractionChanged);
@@ -96,7 +96,7 @@ TEST(DecimalRowTest, TheFractionIsWrittenBeforeTheMixedNumber) {
   ShownRow run;
   Type(run.form.decimalNumber, "2.25");
   run.Recalculate();
-  EXPECT_EQ(run.writes, (std::vector<std::string>{"Edit10=9", "Edit11=4", "Edit12=2", "Edit13=1", "Edit14=4"}));
+  EXPECT_EQ(run.writes, (std::vector<std::string>{"decimalFractionNumerator=9", "decimalFractionDenominator=4", "decimalMixedWhole=2", "decimalMixedNumerator=1", "decimalMixedDenominator=4"}));
 }
 
 TEST(DecimalRowTest, TheSameFractionRewritesNothing) {

@@ -7,7 +7,7 @@ namespace {
 
 class RecalculationCycle : public FormTest {};
 
-TEST_F(RecalculationCycle, FormCreateSetsTheStartValues) {
+TEST_F(RecalculationCycle, StartingSetsTheStartFlags) {
   const ChangedFlags& flags = form.Flags();
   EXPECT_TRUE(flags.mixedChanged && flags.simplifiedChanged && flags.decimalChanged && flags.arithmeticChanged);
   EXPECT_FALSE(flags.improperChanged || flags.decimalFractionChanged || flags.factorsChanged ||
@@ -23,7 +23,7 @@ TEST_F(RecalculationCycle, NoChangeEventFiresWhileTheFormIsBuilt) {
 }
 
 TEST_F(RecalculationCycle, FirstTickWritesTheHintAndLeavesTheResultCaptions) {
-  LogWrites({{"Edit4", &form.improperNumerator}, {"Edit5", &form.improperDenominator}});
+  LogWrites({{"improperNumerator", &form.improperNumerator}, {"improperDenominator", &form.improperDenominator}});
   form.Tick();
   EXPECT_EQ(form.improperNumerator.Hint(), "3 + ( 2 x 9 )");
   EXPECT_TRUE(writes.empty());  // 21 and 9 are already there: only the hint changes
@@ -54,17 +54,17 @@ TEST_F(RecalculationCycle, FirstTickFillsEverySectionDownstreamOfItsStartValues)
 
 TEST_F(RecalculationCycle, OneKeystrokeFlowsThroughEveryDependentSectionInOneTick) {
   form.Tick();
-  LogWrites({{"Edit4", &form.improperNumerator}, {"Edit5", &form.improperDenominator}, {"Edit6", &form.simplifiedNumerator}, {"Edit7", &form.simplifiedDenominator},
-             {"Edit8", &form.decimalValue}, {"Edit10", &form.decimalFractionNumerator}, {"Edit27", &form.firstConvertedNumerator}});
+  LogWrites({{"improperNumerator", &form.improperNumerator}, {"improperDenominator", &form.improperDenominator}, {"simplifiedNumerator", &form.simplifiedNumerator}, {"simplifiedDenominator", &form.simplifiedDenominator},
+             {"decimalValue", &form.decimalValue}, {"decimalFractionNumerator", &form.decimalFractionNumerator}, {"firstConvertedNumerator", &form.firstConvertedNumerator}});
   Type(form.mixedDenominator, "5");
   form.Tick();
-  EXPECT_EQ(writes, (std::vector<std::string>{"Edit4=13", "Edit5=5", "Edit7=5", "Edit6=13", "Edit8=2.6"}));
+  EXPECT_EQ(writes, (std::vector<std::string>{"improperNumerator=13", "improperDenominator=5", "simplifiedDenominator=5", "simplifiedNumerator=13", "decimalValue=2.6"}));
   EXPECT_FALSE(form.Flags().simplifiedChanged);
 }
 
 TEST_F(RecalculationCycle, AnImproperFractionWithTheSameLowestTermsRewritesNothing) {
   form.Tick();
-  LogWrites({{"Edit6", &form.simplifiedNumerator}, {"Edit7", &form.simplifiedDenominator}, {"Edit8", &form.decimalValue}});
+  LogWrites({{"simplifiedNumerator", &form.simplifiedNumerator}, {"simplifiedDenominator", &form.simplifiedDenominator}, {"decimalValue", &form.decimalValue}});
   Type(form.improperNumerator, "42");
   Type(form.improperDenominator, "18");
   form.Tick();
@@ -205,7 +205,7 @@ TEST_F(RecalculationCycle, AButtonClickReportsItsFailureEveryTime) {
 
 TEST_F(RecalculationCycle, AClickWhileTheFlagIsClearDoesNothing) {
   form.Tick();
-  LogWrites({{"Edit1", &form.mixedWhole}, {"Edit4", &form.improperNumerator}, {"Edit5", &form.improperDenominator}});
+  LogWrites({{"mixedWhole", &form.mixedWhole}, {"improperNumerator", &form.improperNumerator}, {"improperDenominator", &form.improperDenominator}});
   form.Click(&CalculatorForm::MixedNumberStep);
   EXPECT_TRUE(writes.empty());
 }

@@ -55,7 +55,7 @@ TEST_F(MixedNumberRowTest, ScreeningStopsSilentlyAndKeepsTheDirection) {
   for (EditControl CalculatorForm::*input : {&CalculatorForm::mixedWhole, &CalculatorForm::mixedNumerator, &CalculatorForm::mixedDenominator}) {
     for (const char* text : refused) {
       StartedForm run;
-      run.LogWrites({{"Edit4", &run.form.improperNumerator}, {"Edit5", &run.form.improperDenominator}});
+      run.LogWrites({{"improperNumerator", &run.form.improperNumerator}, {"improperDenominator", &run.form.improperDenominator}});
       Type(run.form.*input, text);
       run.form.MixedNumberStep();
       EXPECT_TRUE(run.writes.empty()) << '"' << text << '"';
@@ -66,7 +66,7 @@ TEST_F(MixedNumberRowTest, ScreeningStopsSilentlyAndKeepsTheDirection) {
   for (EditControl CalculatorForm::*input : {&CalculatorForm::improperNumerator, &CalculatorForm::improperDenominator}) {
     for (const char* text : refused) {
       StartedForm run;
-      run.LogWrites({{"Edit1", &run.form.mixedWhole}, {"Edit2", &run.form.mixedNumerator}, {"Edit3", &run.form.mixedDenominator}});
+      run.LogWrites({{"mixedWhole", &run.form.mixedWhole}, {"mixedNumerator", &run.form.mixedNumerator}, {"mixedDenominator", &run.form.mixedDenominator}});
       Type(run.form.*input, text);
       run.form.MixedNumberStep();
       EXPECT_TRUE(run.writes.empty()) << '"' << text << '"';
@@ -92,7 +92,7 @@ TEST_F(MixedNumberRowTest, ADenominatorZeroIsEmptiedAndNothingElseChanges) {
 TEST_F(MixedNumberRowTest, ADenominatorOfZerosFailsBeforeAnythingIsWritten) {
   for (const auto& c : kOverZeroZero) {
     StartedForm run;
-    run.LogWrites({{"Edit1", &run.form.mixedWhole}, {"Edit2", &run.form.mixedNumerator}, {"Edit3", &run.form.mixedDenominator}});
+    run.LogWrites({{"mixedWhole", &run.form.mixedWhole}, {"mixedNumerator", &run.form.mixedNumerator}, {"mixedDenominator", &run.form.mixedDenominator}});
     Type(run.form.improperNumerator, c.numerator);
     Type(run.form.improperDenominator, "00");
     EXPECT_EQ(ErrorOf([&] { run.form.MixedNumberStep(); }), c.message) << c.numerator << "/00";

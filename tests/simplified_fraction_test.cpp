@@ -53,18 +53,18 @@ TEST_F(SimplifiedFractionTest, ReducesAndWritesTheDecimalValue) {
 
 TEST_F(SimplifiedFractionTest, TheDenominatorIsWrittenBeforeTheNumeratorAndDrivesTheDecimalValue) {
   form.Tick();
-  LogWrites({{"Edit6", &form.simplifiedNumerator}, {"Edit7", &form.simplifiedDenominator}, {"Edit8", &form.decimalValue}});
+  LogWrites({{"simplifiedNumerator", &form.simplifiedNumerator}, {"simplifiedDenominator", &form.simplifiedDenominator}, {"decimalValue", &form.decimalValue}});
   Type(form.improperNumerator, "10");
   Type(form.improperDenominator, "4");
   form.Tick();
-  EXPECT_EQ(writes, (std::vector<std::string>{"Edit7=2", "Edit6=5", "Edit8=2.5"}));
+  EXPECT_EQ(writes, (std::vector<std::string>{"simplifiedDenominator=2", "simplifiedNumerator=5", "decimalValue=2.5"}));
   EXPECT_FALSE(form.Flags().simplifiedChanged);
 }
 
 TEST_F(SimplifiedFractionTest, AnEqualFractionChangesNothingAndLeavesTheDecimalValueAlone) {
   form.Tick();
   EXPECT_EQ(form.decimalValue.Text(), "2.33333333333333");
-  LogWrites({{"Edit6", &form.simplifiedNumerator}, {"Edit7", &form.simplifiedDenominator}, {"Edit8", &form.decimalValue}});
+  LogWrites({{"simplifiedNumerator", &form.simplifiedNumerator}, {"simplifiedDenominator", &form.simplifiedDenominator}, {"decimalValue", &form.decimalValue}});
   Type(form.improperNumerator, "42");
   Type(form.improperDenominator, "18");
   form.Tick();
@@ -76,7 +76,7 @@ TEST_F(SimplifiedFractionTest, WaitsWhileAMixedNumberEditIsNotYetConverted) {
   Type(form.improperNumerator, "10");
   Type(form.improperDenominator, "4");
   Type(form.mixedWhole, "5");
-  LogWrites({{"Edit6", &form.simplifiedNumerator}, {"Edit7", &form.simplifiedDenominator}});
+  LogWrites({{"simplifiedNumerator", &form.simplifiedNumerator}, {"simplifiedDenominator", &form.simplifiedDenominator}});
   form.SimplifiedFractionStep();
   EXPECT_TRUE(writes.empty());
 }
@@ -86,13 +86,13 @@ TEST_F(SimplifiedFractionTest, ADenominatorZeroIsEmptiedAndTheResultsKeepTheirTe
     StartedForm run;
     run.form.Tick();
     Type(run.form.simplifiedNumerator, "x");  // the decimal value is due
-    run.LogWrites({{"Edit5", &run.form.improperDenominator},
-                   {"Edit6", &run.form.simplifiedNumerator},
-                   {"Edit7", &run.form.simplifiedDenominator},
-                   {"Edit8", &run.form.decimalValue}});
+    run.LogWrites({{"improperDenominator", &run.form.improperDenominator},
+                   {"simplifiedNumerator", &run.form.simplifiedNumerator},
+                   {"simplifiedDenominator", &run.form.simplifiedDenominator},
+                   {"decimalValue", &run.form.decimalValue}});
     Type(run.form.improperDenominator, "0");
     (run.form.*calculation)();
-    EXPECT_EQ(run.writes, (std::vector<std::string>{"Edit5=0", "Edit5="}));
+    EXPECT_EQ(run.writes, (std::vector<std::string>{"improperDenominator=0", "improperDenominator="}));
     EXPECT_TRUE(run.form.Flags().improperChanged);
     EXPECT_TRUE(run.form.Flags().simplifiedChanged);
   }
@@ -102,7 +102,7 @@ TEST_F(SimplifiedFractionTest, TextsThatAreNotDigitStringsStopSilently) {
   for (const char* numerator : {"", "-3", "2.5", " 21", "21 "}) {
     StartedForm run;
     run.form.Tick();
-    run.LogWrites({{"Edit6", &run.form.simplifiedNumerator}, {"Edit7", &run.form.simplifiedDenominator}, {"Edit8", &run.form.decimalValue}});
+    run.LogWrites({{"simplifiedNumerator", &run.form.simplifiedNumerator}, {"simplifiedDenominator", &run.form.simplifiedDenominator}, {"decimalValue", &run.form.decimalValue}});
     Type(run.form.improperNumerator, numerator);
     Type(run.form.simplifiedNumerator, "1");  // the decimal value is due
     run.writes.clear();
@@ -116,7 +116,7 @@ TEST_F(SimplifiedFractionTest, TextsThatAreNotDigitStringsStopSilently) {
 TEST_F(SimplifiedFractionTest, ADenominatorOfZerosWritesNothingAndFailsTheDecimalValue) {
   for (const auto& c : kOverZeroZero) {
     StartedForm run;
-    run.LogWrites({{"Edit6", &run.form.simplifiedNumerator}, {"Edit7", &run.form.simplifiedDenominator}, {"Edit8", &run.form.decimalValue}});
+    run.LogWrites({{"simplifiedNumerator", &run.form.simplifiedNumerator}, {"simplifiedDenominator", &run.form.simplifiedDenominator}, {"decimalValue", &run.form.decimalValue}});
     Type(run.form.improperNumerator, c.numerator);
     Type(run.form.improperDenominator, "00");
     run.form.SimplifiedFractionStep();
@@ -130,7 +130,7 @@ TEST_F(SimplifiedFractionTest, ADenominatorOfZerosWritesNothingAndFailsTheDecima
 TEST_F(SimplifiedFractionTest, ANumberAbove32BitsIsNotAValidIntegerBeforeAnythingIsWritten) {
   for (auto calculation : {&CalculatorForm::SimplifiedFractionStep, &CalculatorForm::DecimalValueStep}) {
     StartedForm run;
-    run.LogWrites({{"Edit6", &run.form.simplifiedNumerator}, {"Edit7", &run.form.simplifiedDenominator}, {"Edit8", &run.form.decimalValue}});
+    run.LogWrites({{"simplifiedNumerator", &run.form.simplifiedNumerator}, {"simplifiedDenominator", &run.form.simplifiedDenominator}, {"decimalValue", &run.form.decimalValue}});
     Type(run.form.improperNumerator, "2147483648");
     Type(run.form.improperDenominator, "2147483649");
     EXPECT_EQ(ErrorOf([&] { (run.form.*calculation)(); }), "'2147483648' is not a valid integer value");
@@ -152,7 +152,7 @@ TEST(SimplifiedFractionSearch, TheDirectGcdWritesWhatTheCountingSearchWrites) {
     if (run % 7 == 0) numerator = "0" + numerator;
     if (run % 11 == 0) denominator = "00" + denominator;
     const std::array<std::pair<const char*, std::string>, 5> texts = {
-        {{"Edit4", numerator}, {"Edit5", denominator}, {"Edit6", number(40)}, {"Edit7", number(40)}, {"Edit8", ""}}};
+        {{"improperNumerator", numerator}, {"improperDenominator", denominator}, {"simplifiedNumerator", number(40)}, {"simplifiedDenominator", number(40)}, {"decimalValue", ""}}};
     ChangedFlags flags;
     flags.improperChanged = run % 2 == 0;
     ASSERT_EQ(RunOn(texts, flags, OnFractionFields<ReduceFraction>),
