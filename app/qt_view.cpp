@@ -1,24 +1,30 @@
 #include "qt_view.h"
 
 #include <QButtonGroup>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <algorithm>
 
+#include "about_box.h"
+#include "answer_box.h"
 #include "form_layout.h"
 #include "number_field.h"
 #include "print_window.h"
+#include "screen_fit.h"
 #include "typed_length.h"
+#include "user_guide.h"
 
 namespace numlark {
 
@@ -35,15 +41,6 @@ QFont SansSerif(int pixels, bool bold) {
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;
-}
-
-void SetBackground(QWidget& widget, const QColor& colour) {
-  // Its own role: a child otherwise paints in its parent's.
-  widget.setBackgroundRole(QPalette::Window);
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::Window, colour);
-  widget.setPalette(palette);
-  widget.setAutoFillBackground(true);
 }
 
 void ShowEdit(const TEdit& edit, QLineEdit& box) {
@@ -74,6 +71,12 @@ void ShowLabel(const TLabel& label, QLabel& widget) {
   widget.adjustSize();
 }
 
+QAction* AddCommand(QMenu& menu, const char* name, const char* text) {
+  QAction* action = menu.addAction(text);
+  action->setObjectName(name);
+  return action;
+}
+
 }  // namespace
 
 QtView::QtView(TForm1& form, LocaleSource locale, QWidget* parent)
@@ -81,6 +84,7 @@ QtView::QtView(TForm1& form, LocaleSource locale, QWidget* parent)
   setWindowTitle("Numlark");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowIcon(QIcon(":/numlark.svg"));
   setFont(SansSerif(layout::kWindowFontPixels, false));
 
   auto* client = new QWidget(this);
@@ -88,6 +92,7 @@ QtView::QtView(TForm1& form, LocaleSource locale, QWidget* parent)
   client->setBackgroundRole(QPalette::Button);
   client->setAutoFillBackground(true);
   setCentralWidget(client);
+  client_ = client;
 
   CreatePanels(*client);
   CreateLabels(*client);
@@ -104,7 +109,7 @@ QtView::QtView(TForm1& form, LocaleSource locale, QWidget* parent)
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  PlaceOnScreen(*this);
 }
 
 void QtView::StartTimer() {
@@ -140,21 +145,27 @@ void QtView::CreateLabels(QWidget& client) {
   const QFont sign = SansSerif(layout::kSignFontPixels, true);
   for (const auto& control : layout::kLabels) {
     TLabel& label = form_.*control.label;
-    auto* widget = new QLabel(&client);
-    widget->setObjectName(control.name);
-    // Plain text keeps the runs of spaces that place the header words above
-    // their columns.
-    widget->setTextFormat(Qt::PlainText);
-    widget->move(control.place);
-    if (control.look != layout::LabelLook::Caption) {
-      widget->setFont(control.look == layout::LabelLook::Result ? result : sign);
-      SetBackground(*widget, Qt::white);
+    if (control.look == layout::LabelLook::Caption) {
+      auto* widget = new QLabel(&client);
+      widget->setObjectName(control.name);
+      // Plain text keeps the runs of spaces that place the header words
+      // above their columns.
+      widget->setTextFormat(Qt::PlainText);
+      widget->move(control.place);
+      ShowLabel(label, *widget);
+      label.OnShow = [&label, widget] { ShowLabel(label, *widget); };
+      continue;
     }
+    auto* box = new AnswerBox(control.place, layout::kAnswersRightEdge, &client);
+    box->setObjectName(QString(control.name) + "Box");
+    AnswerLabel& answer = box->Answer();
+    answer.setObjectName(control.name);
+    answer.setFont(control.look == layout::LabelLook::Result ? result : sign);
     // No accessible name: a label without one is read by its shown text, so
-    // the screen reader says the result itself and follows every change.
-    if (control.role) widget->setAccessibleDescription(control.role);
-    ShowLabel(label, *widget);
-    label.OnShow = [&label, widget] { ShowLabel(label, *widget); };
+    // the screen reader says the result itself and is told of every change.
+    answer.setAccessibleDescription(control.role);
+    box->SetText(ToQt(label.Text()));
+    label.OnShow = [&label, box] { box->SetText(ToQt(label.Text())); };
   }
 }
 
@@ -179,12 +190,10 @@ void QtView::CreatePanels(QWidget& client) {
     auto* panel = new QWidget(&client);
     panel->setObjectName(control.name);
     panel->setGeometry(control.place);
-    if (control.look == layout::PanelLook::Separator) {
-      panel->setBackgroundRole(QPalette::Highlight);
-      panel->setAutoFillBackground(true);
-    } else {
-      SetBackground(*panel, Qt::black);
-    }
+    // A fraction bar is drawn in the colour of the text on the window, so
+    // it stands out as the digits do in any theme.
+    panel->setBackgroundRole(control.look == layout::PanelLook::Separator ? QPalette::Highlight : QPalette::ButtonText);
+    panel->setAutoFillBackground(true);
   }
 }
 
@@ -223,28 +232,35 @@ void QtView::CreateActivity(QWidget& client) {
   activity.OnShow = [&activity, busy] { busy->setVisible(activity.Active()); };
 }
 
+// Each caption underlines its access key: Alt with the key opens a menu,
+// the key alone chooses an entry of the open menu.
 void QtView::CreateMenus() {
-  QMenu* about = menuBar()->addMenu("about");
+  QMenu* about = menuBar()->addMenu("&about");
   about->setObjectName("main1");
   struct Entry {
     const char* name;
     const char* text;
   };
-  for (const Entry entry : {Entry{"name1", "Numlark"}, Entry{"contact1", "Contact: see the README"},
-                            Entry{"homepage1", "Home page: see the README"}, Entry{"version701", "version 7.0"}})
-    about->addAction(entry.text)->setObjectName(entry.name);
+  for (const Entry entry : {Entry{"name1", "&Numlark"}, Entry{"contact1", "&Contact: the issue tracker"},
+                            Entry{"homepage1", "&Home page: the project's repository"},
+                            Entry{"version701", "&version 7.0"}})
+    connect(AddCommand(*about, entry.name, entry.text), &QAction::triggered, this, [this] { ShowAbout(*this); });
+  about->addSeparator();
+  QAction* guide = AddCommand(*about, "userguide1", "user &guide");
+  guide->setShortcut(QKeySequence::HelpContents);
+  connect(guide, &QAction::triggered, this, &QtView::ShowUserGuide);
 
-  QMenu* print = menuBar()->addMenu("print screen");
+  QMenu* print = menuBar()->addMenu("&print screen");
   print->setObjectName("printscreen1");
-  QAction* options = print->addAction("print options");
-  options->setObjectName("printoptions1");
-  connect(options, &QAction::triggered, this, &QtView::ShowPrintOptions);
-  QAction* printNow = print->addAction("print");
-  printNow->setObjectName("print1");
-  connect(printNow, &QAction::triggered, this, [this] { PrintWindow(*this, Printer()); });
+  // Its answer only chooses the printer "print" prints to: its button says so.
+  connect(AddCommand(*print, "printoptions1", "print &options"), &QAction::triggered, this,
+          [this] { ChoosePrinter("OK"); });
+  connect(AddCommand(*print, "print1", "&print"), &QAction::triggered, this, &QtView::Print);
 
-  QAction* exit = menuBar()->addAction("exit");
+  QAction* exit = menuBar()->addAction("e&xit");
   exit->setObjectName("exit1");
+  // Not QKeySequence::Quit: it is Ctrl+Q only under some desktops' key schemes.
+  exit->setShortcut(Qt::CTRL | Qt::Key_Q);
   connect(exit, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -271,10 +287,25 @@ QPrinter& QtView::Printer() {
   return *printer_;
 }
 
-void QtView::ShowPrintOptions() {
-  // The answer only chooses the printer "print" prints to.
+bool QtView::ChoosePrinter(const QString& confirm) {
   QPrintDialog dialog(&Printer(), this);
-  dialog.exec();
+  if (!confirm.isEmpty())
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+      if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(confirm);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void QtView::Print() {
+  // With nowhere to print to, the user chooses first; the dialog's own
+  // "Print" button then prints.
+  if (!HasDestination(Printer()) && !ChoosePrinter({})) return;
+  const QString failure = PrintWindow(*client_, findChild<QWidget*>(layout::kOutButtonName), Printer());
+  if (!failure.isEmpty()) QMessageBox::warning(this, "Numlark", failure);
+}
+
+void QtView::ShowUserGuide() {
+  if (!guide_) guide_ = new UserGuide(this);
+  guide_->Open();
 }
 
 void QtView::ReadDecimalSeparator() { form_.SetDecimalSeparator(DecimalSeparatorOf(locale_())); }
