@@ -43,11 +43,12 @@ QString PrintWindow(QWidget& content, const QWidget* leftOut, const QPrinter& ch
       std::min(double(page.width()) / content.width(), double(page.height()) / content.height());
   painter.translate(page.topLeft());
   painter.scale(scale, scale);
-  // Drawn, not copied as a picture: the text stays sharp on paper.
+  // Drawn, not copied as a picture, so the text stays sharp on paper; each
+  // control on its own, so the one left out leaves no trace.
   painter.fillRect(content.rect(), content.palette().color(content.backgroundRole()));
-  QRegion shown(content.rect());
-  if (leftOut) shown -= leftOut->geometry();
-  content.render(&painter, QPoint(), shown, QWidget::DrawChildren);
+  for (QWidget* control : content.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (control != leftOut && control->isVisible())
+      control->render(&painter, control->pos(), {}, QWidget::DrawChildren);
   if (!painter.end()) return "The window could not be printed: the page did not reach " + Destination(printer) + ".";
   return {};
 }

@@ -8,8 +8,8 @@
 namespace numlark::testing {
 namespace {
 
-// The test's screen is 1280 x 1024 at twice the scale: too small for the
-// window at its own size.
+// The test's screen is 1280 x 1024 device pixels at twice the scale: too
+// small for the window at its own size.
 using SmallScreen = WindowTest;
 
 TEST_F(SmallScreen, TheWindowOpensWhollyOnTheScreenAndItsContentScrolls) {

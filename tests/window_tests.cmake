@@ -1,9 +1,16 @@
-# The window, driven through real Qt widgets on the offscreen platform. Its
-# one screen is larger than the window at twice the scale, so the window
-# opens at its own size as on an ordinary desktop.
+# The window, driven through real Qt widgets on the offscreen platform.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
-set(large_screen "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/window_large_screen.json")
+# The offscreen platform's one screen, from a file of this folder. A screen
+# is given in pixels of the window's scale; "dpr" is the device pixels to
+# one of them.
+function(offscreen_screen variable file)
+  set(${variable} "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/${file}" PARENT_SCOPE)
+endfunction()
+
+# A screen larger than the window, so it opens at its own size as on an
+# ordinary desktop.
+offscreen_screen(large_screen window_large_screen.json)
 set(window_tests
   window_test window_menu_test window_error_test window_locale_test window_hostile_input_test
   window_accessibility_test window_worst_input_test
@@ -14,12 +21,16 @@ foreach(name IN LISTS window_tests)
   # The error box's caption comes from the program file's name.
   target_compile_definitions(${name} PRIVATE NUMLARK_PROGRAM_FILE="$<TARGET_FILE:numlark>")
 endforeach()
+
 # On a high-density screen the window scales as a whole: its layout holds at twice the size.
+offscreen_screen(high_density_screen window_high_density_screen.json)
 gtest_discover_tests(window_test TEST_PREFIX scale2. TEST_FILTER "StartUp.*" DISCOVERY_TIMEOUT 120
-                     PROPERTIES ENVIRONMENT "${large_screen};QT_SCALE_FACTOR=2")
-# At twice the scale a 1280 x 1024 screen is too small for the window.
+                     PROPERTIES ENVIRONMENT ${high_density_screen})
+
+# At twice the scale a screen of 1280 x 1024 device pixels is too small for the window.
+offscreen_screen(small_screen window_small_screen.json)
 numlark_test(window_small_screen_test SOURCES window_small_screen_test.cpp LIBS numlark_view Qt6::Test
-             ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/window_small_screen.json;QT_SCALE_FACTOR=2")
+             ENVIRONMENT ${small_screen})
 target_compile_definitions(window_small_screen_test PRIVATE NUMLARK_PROGRAM_FILE="$<TARGET_FILE:numlark>")
 
 # Assistive technology hears of a new answer only through the desktop's
