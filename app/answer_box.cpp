@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 namespace numlark {
 
@@ -65,24 +66,16 @@ void AnswerBox::FitToAnswer() {
 }
 
 bool AnswerBox::eventFilter(QObject* watched, QEvent* event) {
+  static constexpr std::pair<int, QAbstractSlider::SliderAction> kScrollKeys[] = {
+      {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+      {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+      {Qt::Key_Left, QAbstractSlider::SliderSingleStepSub},
+      {Qt::Key_Right, QAbstractSlider::SliderSingleStepAdd},
+  };
   if (watched == answer_ && event->type() == QEvent::KeyPress) {
-    QScrollBar& bar = *horizontalScrollBar();
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-      case Qt::Key_Home:
-        bar.triggerAction(QAbstractSlider::SliderToMinimum);
-        break;
-      case Qt::Key_End:
-        bar.triggerAction(QAbstractSlider::SliderToMaximum);
-        break;
-      case Qt::Key_Left:
-        bar.triggerAction(QAbstractSlider::SliderSingleStepSub);
-        break;
-      case Qt::Key_Right:
-        bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        break;
-      default:
-        break;
-    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    for (const auto& [scrollKey, action] : kScrollKeys)
+      if (key == scrollKey) horizontalScrollBar()->triggerAction(action);
   }
   return QScrollArea::eventFilter(watched, event);
 }

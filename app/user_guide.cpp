@@ -25,7 +25,7 @@ UserGuide::UserGuide(QWidget* window) : QDialog(window), browser_(new QTextBrows
   auto* column = new QVBoxLayout(this);
   column->addWidget(browser_);
   column->addWidget(buttons);
-  resize(720, 640);
+  resize(900, 700);
 }
 
 bool UserGuide::Open() {
