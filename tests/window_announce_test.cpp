@@ -1,7 +1,7 @@
 #include <QAccessible>
 #include <QLabel>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 // Run on an X display with the accessibility bus of the desktop: Qt tells
 // assistive technology nothing where no such bus listens.
@@ -24,7 +24,7 @@ TEST_F(Announcing, ANewAnswerIsAnnouncedByItsNameWhichIsItsText) {
   QAccessible::installUpdateHandler(&RecordAnnouncement);
   Retype("Edit15", "12");
   Retype("Edit19", "8");
-  Form().RadioGroup1.Choose(2);
+  Form().operationChoice.Choose(2);
   const bool written = TicksUntil([this] { return Find<QLabel>("Label12").text() == "1"; });
   QAccessible::installUpdateHandler(nullptr);
   announced = nullptr;

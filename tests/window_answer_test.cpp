@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace numlark::testing {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(Answers, TheFactorsOf73513440StayInsideTheWindowAndCanBeScrolledAndCopied
   // The keys moved the cursor off the selection; Ctrl+A takes the whole answer again.
   QTest::keyClick(&factors, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(&factors, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), Form().Label4.Text());
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), Form().factorsAnswer.Text());
 
   // A short answer again looks as before: no bar, no room around it.
   Retype("Edit15", "10");

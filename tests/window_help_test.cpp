@@ -7,7 +7,7 @@
 #include <QTextFragment>
 #include <functional>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace numlark::testing {
 namespace {

@@ -2,8 +2,8 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include "form_layout.h"
-#include "window_fixture.h"
+#include "qt/form_layout.h"
+#include "support/window_fixture.h"
 
 namespace numlark::testing {
 namespace {

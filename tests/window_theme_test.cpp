@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "form_layout.h"
-#include "window_fixture.h"
+#include "qt/form_layout.h"
+#include "support/window_fixture.h"
 
 namespace numlark::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace numlark::testing {
 namespace {
@@ -81,7 +81,7 @@ TEST_F(WorstInput, TheArithmeticRowSearchesInTheBackgroundWhileTheWindowAnswers)
       },
       120'000));
   EXPECT_TRUE(sawBusy);
-  EXPECT_TRUE(Form().Flags().ArithmeticChanged);
+  EXPECT_TRUE(Form().Flags().arithmeticChanged);
 
   // The longest search there is, 2^31 - 1 steps: seconds in the background.
   Retype("Edit23", "100000.1");
