@@ -71,6 +71,10 @@ enum class LabelLook {
   Sign,     // bold 19 pixels on white
 };
 
+// An answer runs at most this far right (the client area's width less the
+// left margin); a longer one scrolls.
+inline constexpr int kAnswersRightEdge = kClientArea.width() - 10;
+
 // Labels size themselves to their text: only the top-left corner is fixed.
 // A screen reader says a label's shown text; a result label adds its role.
 struct LabelPlace {
@@ -157,13 +161,17 @@ inline constexpr const char* kActivityName = "ArithmeticActivity";
 inline constexpr QRect kActivity{714, 480, 121, 12};
 inline constexpr const char* kActivityRole = "working";
 
-// The keyboard order; panels and labels take no focus.
+// The keyboard order; panels and captions take no focus. The answers (the
+// result labels) are extra stops after the controls of their section, so the
+// order of the fields and buttons stays as it was.
 inline constexpr const char* kTabOrder[] = {
     "Edit1",  "Edit2",  "Edit3",  "Button1",  "Edit4",  "Edit5",  "Button2",     "Edit6",    "Edit7",  "Button3",
     "Button4", "Edit8", "Edit9",  "Button5",  "Edit10", "Edit11", "Button6",     "Edit12",   "Edit13", "Edit14",
-    "Edit15", "Button7", "Edit16", "Button8", "Edit17", "Edit18", "Button9",     "Edit19",   "Edit20", "Button10",
+    "Edit15", "Button7", "Edit16", "Button8", "Label4", "Label6",
+    "Edit17", "Edit18", "Button9",     "Edit19",   "Edit20", "Button10", "Label9", "Label12",
     "Edit21", "Edit22", "Edit23", "Edit24",   "Edit25", "Edit26", "RadioGroup1", "Button11", "Edit27", "Edit28",
     "Edit29", "Edit30", "Button12", "Edit31", "Edit32", "Button13", "Edit34",    "Button14", "Edit35", "Edit33",
+    "Label13",
 };
 
 }  // namespace numlark::layout

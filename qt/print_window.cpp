@@ -1,20 +1,56 @@
 #include "qt/print_window.h"
 
 #include <QPainter>
-#include <QPixmap>
 #include <QPrinter>
 #include <QWidget>
+#include <algorithm>
 
 namespace numlark {
 
-void PrintWindow(QWidget& window, QPrinter& printer) {
-  const QPixmap shot = window.grab();
+namespace {
+
+void CopyChoice(const QPrinter& from, QPrinter& to) {
+  to.setOutputFormat(from.outputFormat());
+  if (from.outputFormat() == QPrinter::NativeFormat) to.setPrinterName(from.printerName());
+  to.setOutputFileName(from.outputFileName());
+  to.setPageLayout(from.pageLayout());
+  to.setCopyCount(from.copyCount());
+  to.setCollateCopies(from.collateCopies());
+  to.setColorMode(from.colorMode());
+  to.setDuplex(from.duplex());
+  to.setDocName(from.docName());
+}
+
+QString Destination(const QPrinter& printer) {
+  return printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+}
+
+}  // namespace
+
+bool HasDestination(const QPrinter& printer) {
+  return !printer.outputFileName().isEmpty() ||
+         (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty());
+}
+
+QString PrintWindow(QWidget& content, const QWidget* leftOut, const QPrinter& chosen) {
+  QPrinter printer;
+  CopyChoice(chosen, printer);
   QPainter painter;
-  if (!painter.begin(&printer)) return;  // no printer to print to
+  if (!painter.begin(&printer)) return "The window could not be printed: " + Destination(printer) + " cannot be opened.";
+
   const QRect page = painter.viewport();
-  const QSize size = shot.size().scaled(page.size(), Qt::KeepAspectRatio);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawPixmap(QRect(page.topLeft(), size), shot);
+  const double scale =
+      std::min(double(page.width()) / content.width(), double(page.height()) / content.height());
+  painter.translate(page.topLeft());
+  painter.scale(scale, scale);
+  // Drawn, not copied as a picture, so the text stays sharp on paper; each
+  // control on its own, so the one left out leaves no trace.
+  painter.fillRect(content.rect(), content.palette().color(content.backgroundRole()));
+  for (QWidget* control : content.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (control != leftOut && control->isVisible())
+      control->render(&painter, control->pos(), {}, QWidget::DrawChildren);
+  if (!painter.end()) return "The window could not be printed: the page did not reach " + Destination(printer) + ".";
+  return {};
 }
 
 }  // namespace numlark

@@ -1,26 +1,32 @@
 #include "qt/qt_view.h"
 
 #include <QButtonGroup>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <algorithm>
 
+#include "qt/about_box.h"
+#include "qt/answer_box.h"
 #include "qt/event_boundary.h"
 #include "qt/form_layout.h"
 #include "qt/number_field.h"
 #include "qt/out_of_date_look.h"
 #include "qt/print_window.h"
+#include "qt/screen_fit.h"
 #include "qt/typed_length.h"
+#include "qt/user_guide.h"
 
 namespace numlark {
 
@@ -37,15 +43,6 @@ QFont SansSerif(int pixels, bool bold) {
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;
-}
-
-void SetBackground(QWidget& widget, const QColor& colour) {
-  // Its own role: a child otherwise paints in its parent's.
-  widget.setBackgroundRole(QPalette::Window);
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::Window, colour);
-  widget.setPalette(palette);
-  widget.setAutoFillBackground(true);
 }
 
 void ShowEdit(const EditControl& edit, QLineEdit& box) {
@@ -78,6 +75,12 @@ void ShowLabel(const LabelControl& label, QLabel& widget, const char* role) {
   ShowWhetherCurrent(label, widget, role);
 }
 
+QAction* AddCommand(QMenu& menu, const char* name, const char* text) {
+  QAction* action = menu.addAction(text);
+  action->setObjectName(name);
+  return action;
+}
+
 }  // namespace
 
 QtView::QtView(CalculatorForm& form, LocaleSource locale, QWidget* parent)
@@ -85,6 +88,7 @@ QtView::QtView(CalculatorForm& form, LocaleSource locale, QWidget* parent)
   setWindowTitle("Numlark");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowIcon(QIcon(":/numlark.svg"));
   setFont(SansSerif(layout::kWindowFontPixels, false));
 
   auto* client = new QWidget(this);
@@ -92,6 +96,7 @@ QtView::QtView(CalculatorForm& form, LocaleSource locale, QWidget* parent)
   client->setBackgroundRole(QPalette::Button);
   client->setAutoFillBackground(true);
   setCentralWidget(client);
+  client_ = client;
 
   CreatePanels(*client);
   CreateLabels(*client);
@@ -108,7 +113,7 @@ QtView::QtView(CalculatorForm& form, LocaleSource locale, QWidget* parent)
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  PlaceOnScreen(*this);
 }
 
 void QtView::StartTimer() {
@@ -144,20 +149,31 @@ void QtView::CreateLabels(QWidget& client) {
   const QFont sign = SansSerif(layout::kSignFontPixels, true);
   for (const auto& control : layout::kLabels) {
     LabelControl& label = form_.*control.label;
-    auto* widget = new QLabel(&client);
-    widget->setObjectName(control.name);
-    // Plain text keeps the runs of spaces that place the header words above
-    // their columns.
-    widget->setTextFormat(Qt::PlainText);
-    widget->move(control.place);
-    if (control.look != layout::LabelLook::Caption) {
-      widget->setFont(control.look == layout::LabelLook::Result ? result : sign);
-      SetBackground(*widget, Qt::white);
+    if (control.look == layout::LabelLook::Caption) {
+      auto* widget = new QLabel(&client);
+      widget->setObjectName(control.name);
+      // Plain text keeps the runs of spaces that place the header words
+      // above their columns.
+      widget->setTextFormat(Qt::PlainText);
+      widget->move(control.place);
+      ShowLabel(label, *widget, nullptr);
+      label.OnShow = [&label, widget] { ShowLabel(label, *widget, nullptr); };
+      continue;
     }
+    auto* box = new AnswerBox(control.place, layout::kAnswersRightEdge, &client);
+    box->setObjectName(QString(control.name) + "Box");
+    AnswerLabel& answer = box->Answer();
+    answer.setObjectName(control.name);
+    answer.setFont(control.look == layout::LabelLook::Result ? result : sign);
     // No accessible name: a label without one is read by its shown text, so
-    // the screen reader says the result itself and follows every change.
-    ShowLabel(label, *widget, control.role);
-    label.OnShow = [&label, widget, role = control.role] { ShowLabel(label, *widget, role); };
+    // the screen reader says the result itself and is told of every change;
+    // its description says what it is, and whether it is out of date.
+    const auto show = [&label, box, &answer, role = control.role] {
+      box->SetText(ToQt(label.Text()));
+      ShowWhetherCurrent(label, answer, role);
+    };
+    show();
+    label.OnShow = show;
   }
 }
 
@@ -184,12 +200,10 @@ void QtView::CreatePanels(QWidget& client) {
     auto* panel = new QWidget(&client);
     panel->setObjectName(control.name);
     panel->setGeometry(control.place);
-    if (control.look == layout::PanelLook::Separator) {
-      panel->setBackgroundRole(QPalette::Highlight);
-      panel->setAutoFillBackground(true);
-    } else {
-      SetBackground(*panel, Qt::black);
-    }
+    // A fraction bar is drawn in the colour of the text on the window, so
+    // it stands out as the digits do in any theme.
+    panel->setBackgroundRole(control.look == layout::PanelLook::Separator ? QPalette::Highlight : QPalette::ButtonText);
+    panel->setAutoFillBackground(true);
   }
 }
 
@@ -229,28 +243,37 @@ void QtView::CreateActivity(QWidget& client) {
   activity.OnShow = [&activity, busy] { busy->setVisible(activity.Active()); };
 }
 
+// Each caption underlines its access key: Alt with the key opens a menu,
+// the key alone chooses an entry of the open menu.
 void QtView::CreateMenus() {
-  QMenu* about = menuBar()->addMenu("about");
+  QMenu* about = menuBar()->addMenu("&about");
   about->setObjectName("main1");
   struct Entry {
     const char* name;
     const char* text;
   };
-  for (const Entry entry : {Entry{"name1", "Numlark"}, Entry{"contact1", "Contact: see the README"},
-                            Entry{"homepage1", "Home page: see the README"}, Entry{"version701", "version 7.0"}})
-    about->addAction(entry.text)->setObjectName(entry.name);
+  for (const Entry entry : {Entry{"name1", "&Numlark"}, Entry{"contact1", "&Contact: the issue tracker"},
+                            Entry{"homepage1", "&Home page: the project's repository"},
+                            Entry{"version701", "&version 7.0"}})
+    connect(AddCommand(*about, entry.name, entry.text), &QAction::triggered, this,
+            [this] { Safely("the about box", [this] { ShowAbout(*this); }); });
+  about->addSeparator();
+  QAction* guide = AddCommand(*about, "userguide1", "user &guide");
+  guide->setShortcut(QKeySequence::HelpContents);
+  connect(guide, &QAction::triggered, this, [this] { Safely("the user guide", [this] { ShowUserGuide(); }); });
 
-  QMenu* print = menuBar()->addMenu("print screen");
+  QMenu* print = menuBar()->addMenu("&print screen");
   print->setObjectName("printscreen1");
-  QAction* options = print->addAction("print options");
-  options->setObjectName("printoptions1");
-  connect(options, &QAction::triggered, this, [this] { Safely("print options", [this] { ShowPrintOptions(); }); });
-  QAction* printNow = print->addAction("print");
-  printNow->setObjectName("print1");
-  connect(printNow, &QAction::triggered, this, [this] { Safely("printing", [this] { PrintWindow(*this, Printer()); }); });
+  // Its answer only chooses the printer "print" prints to: its button says so.
+  connect(AddCommand(*print, "printoptions1", "print &options"), &QAction::triggered, this,
+          [this] { Safely("print options", [this] { ChoosePrinter("OK"); }); });
+  connect(AddCommand(*print, "print1", "&print"), &QAction::triggered, this,
+          [this] { Safely("printing", [this] { Print(); }); });
 
-  QAction* exit = menuBar()->addAction("exit");
+  QAction* exit = menuBar()->addAction("e&xit");
   exit->setObjectName("exit1");
+  // Not QKeySequence::Quit: it is Ctrl+Q only under some desktops' key schemes.
+  exit->setShortcut(Qt::CTRL | Qt::Key_Q);
   connect(exit, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -277,10 +300,25 @@ QPrinter& QtView::Printer() {
   return *printer_;
 }
 
-void QtView::ShowPrintOptions() {
-  // The answer only chooses the printer "print" prints to.
+bool QtView::ChoosePrinter(const QString& confirm) {
   QPrintDialog dialog(&Printer(), this);
-  dialog.exec();
+  if (!confirm.isEmpty())
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+      if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(confirm);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void QtView::Print() {
+  // With nowhere to print to, the user chooses first; the dialog's own
+  // "Print" button then prints.
+  if (!HasDestination(Printer()) && !ChoosePrinter({})) return;
+  const QString failure = PrintWindow(*client_, findChild<QWidget*>(layout::kOutButtonName), Printer());
+  if (!failure.isEmpty()) QMessageBox::warning(this, "Numlark", failure);
+}
+
+void QtView::ShowUserGuide() {
+  if (!guide_) guide_ = new UserGuide(this);
+  guide_->Open();
 }
 
 void QtView::ReadDecimalSeparator() { form_.SetDecimalSeparator(DecimalSeparatorOf(locale_())); }

@@ -11,6 +11,8 @@ class QPrinter;
 
 namespace numlark {
 
+class UserGuide;
+
 // The window on the screen: Qt widgets bound to the form's controls. What
 // the user types goes to the controls at once, every change the program
 // makes to a control shows at once, and the 200 ms timer drives the form's
@@ -29,6 +31,9 @@ class QtView : public QMainWindow {
   void StartTimer();
   // The printer "print options" chooses and "print" prints to.
   QPrinter& Printer();
+  // "print": the window's content on one page, to the chosen printer; with
+  // none chosen and none to fall back on, "print options" comes first.
+  void Print();
 
  protected:
   // The system reports a change of the regional settings.
@@ -43,13 +48,18 @@ class QtView : public QMainWindow {
   void CreateActivity(QWidget& client);
   void CreateMenus();
   void SetTabOrder();
-  void ShowPrintOptions();
+  // The system's print dialog; `confirm` renames its confirming button.
+  // Returns whether the user confirmed.
+  bool ChoosePrinter(const QString& confirm);
+  void ShowUserGuide();
   void ReadDecimalSeparator();
 
   CalculatorForm& form_;
   LocaleSource locale_;
   QTimer timer_;
   std::unique_ptr<QPrinter> printer_;
+  QWidget* client_ = nullptr;
+  UserGuide* guide_ = nullptr;
 };
 
 }  // namespace numlark

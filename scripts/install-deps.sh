@@ -10,7 +10,7 @@ usage="usage: $0 run|package|test"
 
 run=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libxkbcommon-dev
+  qt6-base-dev libxkbcommon-dev libqt6svg6
   fonts-urw-base35 fonts-dejavu-core
 )
 package=("${run[@]}" file)
@@ -20,6 +20,8 @@ test=(
   clang libclang-rt-dev
   lintian desktop-file-utils appstream
   xvfb xauth imagemagick
+  dbus-bin dbus-daemon at-spi2-core
+  qt6-gtk-platformtheme x11-utils
 )
 case ${1:-} in
   run) packages=("${run[@]}") ;;

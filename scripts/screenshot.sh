@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
 # Starts the built program on a virtual X display and saves a picture of its
-# window. Usage: scripts/screenshot.sh [--scale FACTOR] OUTPUT.png [PROGRAM]
+# window. Usage:
+#   scripts/screenshot.sh [--scale FACTOR] [--screen WxH] [--dark] OUTPUT.png [PROGRAM]
 # (PROGRAM defaults to build/qt/numlark). --scale draws the window as on a
 # high-density screen, FACTOR device pixels to a pixel (QT_SCALE_FACTOR).
-# Stops everything it started.
+# --screen sets the screen's size in device pixels (default: large enough
+# for the window at that scale). --dark shows the window in the GTK dark
+# theme (needs qt6-gtk-platformtheme and x11-utils). Stops everything it
+# started.
 set -euo pipefail
-usage="usage: $0 [--scale FACTOR] OUTPUT.png [PROGRAM]"
+usage="usage: $0 [--scale FACTOR] [--screen WxH] [--dark] OUTPUT.png [PROGRAM]"
 scale=1
-if [[ ${1:-} == --scale ]]; then
-  scale=${2:?$usage}
-  shift 2
-fi
+screen=
+dark=false
+while [[ ${1:-} == --* ]]; do
+  case $1 in
+    --scale) scale=${2:?$usage}; shift 2 ;;
+    --screen) screen=${2:?$usage}x24; shift 2 ;;
+    --dark) dark=true; shift ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
+done
 output=${1:?$usage}
 program=${2:-"$(dirname "$0")/../build/qt/numlark"}
 [[ -x $program ]] || { echo "no program at $program: build the numlark target first" >&2; exit 1; }
@@ -26,23 +36,30 @@ trap cleanup EXIT
 
 # Xvfb picks a free display and writes its number once it accepts clients.
 # The screen grows with the scale, so the whole window fits on it.
-screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 1280 * s, 800 * s }')
+[[ -n $screen ]] || screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%dx24", 1280 * s, 800 * s }')
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 
+window=Numlark
+if $dark; then
+  export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+fi
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" 2>"$work/program.log" &
 pids+=($!)
 
 # The window is there once ImageMagick finds it by its title; the first
-# ticks have run by the time it is painted and grabbed.
+# ticks have run by the time it is painted and grabbed. The GTK theme opens
+# a hidden window named like the program, so there the title is looked up
+# exactly, by its window id.
 for _ in $(seq 100); do
   sleep 0.2
-  if import -window Numlark "$output" 2>/dev/null; then
+  if $dark; then window=$(xwininfo -name Numlark 2>/dev/null | awk '/Window id/ { print $4 }') || continue; fi
+  if import -window "$window" "$output" 2>/dev/null; then
     sleep 0.5
-    import -window Numlark "$output"
+    import -window "$window" "$output"
     echo "saved $output"
     exit 0
   fi

@@ -13,18 +13,24 @@ namespace {
 
 using Menu = WindowTest;
 
+// The captions as shown, and the access key each underlines ("-" for none).
 QStringList Texts(const QList<QAction*>& actions) {
   QStringList texts;
-  for (const QAction* action : actions) texts << action->text();
+  for (const QAction* action : actions) {
+    const QString text = action->text();
+    const qsizetype mark = text.indexOf('&');
+    texts << QString(text).remove('&') + (mark < 0 ? "-" : " " + text.mid(mark + 1, 1));
+  }
   return texts;
 }
 
-TEST_F(Menu, HoldsTheCreditsThePrintCommandsAndExit) {
+TEST_F(Menu, HoldsTheCreditsTheGuideThePrintCommandsAndExitEachWithAnAccessKey) {
   const QMenuBar* bar = Window().menuBar();
-  EXPECT_EQ(Texts(bar->actions()), QStringList({"about", "print screen", "exit"}));
+  EXPECT_EQ(Texts(bar->actions()), QStringList({"about a", "print screen p", "exit x"}));
   EXPECT_EQ(Texts(Find<QMenu>("main1").actions()),
-            QStringList({"Numlark", "Contact: see the README", "Home page: see the README", "version 7.0"}));
-  EXPECT_EQ(Texts(Find<QMenu>("printscreen1").actions()), QStringList({"print options", "print"}));
+            QStringList({"Numlark N", "Contact: the issue tracker C", "Home page: the project's repository H",
+                         "version 7.0 v", "-", "user guide g"}));
+  EXPECT_EQ(Texts(Find<QMenu>("printscreen1").actions()), QStringList({"print options o", "print p"}));
   EXPECT_EQ(Find<QAction>("exit1").menu(), nullptr);  // a command of its own, not a menu
 }
 
@@ -66,6 +72,11 @@ TEST_F(Menu, ExitAndTheOutButtonEndTheProgram) {
   } cases[] = {
       {"exit", [this] { Find<QAction>("exit1").trigger(); }},
       {"out", [this] { Find<QPushButton>("Button3").click(); }},
+      {"Ctrl+Q",
+       [this] {
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+         QTest::keyClick(&Window(), Qt::Key_Q, Qt::ControlModifier);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

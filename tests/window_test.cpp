@@ -105,7 +105,7 @@ TEST_F(StartUp, LabelsStartAtTheirPlacesWithTheirCaptions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QLabel& label = Find<QLabel>(c.name);
-    EXPECT_EQ(label.pos(), c.place);
+    EXPECT_EQ(label.mapTo(Window().centralWidget(), QPoint()), c.place);
     EXPECT_EQ(label.text(), c.caption);
   }
   EXPECT_TRUE(Find<QLabel>("Label4").font().bold());

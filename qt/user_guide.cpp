@@ -1,0 +1,44 @@
+#include "qt/user_guide.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace numlark {
+
+QString UserGuidePath() {
+  return QFileInfo(QCoreApplication::applicationDirPath() + "/" NUMLARK_GUIDE_FROM_PROGRAM "/index.html")
+      .absoluteFilePath();
+}
+
+UserGuide::UserGuide(QWidget* window) : QDialog(window), browser_(new QTextBrowser(this)) {
+  setObjectName("userGuide");
+  setWindowTitle("Numlark user guide");
+  browser_->setObjectName("userGuideText");
+  browser_->setOpenExternalLinks(true);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(browser_);
+  column->addWidget(buttons);
+  resize(900, 700);
+}
+
+bool UserGuide::Open() {
+  const QString path = UserGuidePath();
+  if (!QFileInfo::exists(path)) {
+    QMessageBox::warning(parentWidget(), "Numlark", "The user guide is not installed: " + path + " is missing.");
+    return false;
+  }
+  browser_->setSource(QUrl::fromLocalFile(path));
+  show();
+  raise();
+  activateWindow();
+  return true;
+}
+
+}  // namespace numlark

@@ -1,0 +1,102 @@
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "support/window_fixture.h"
+
+namespace numlark::testing {
+namespace {
+
+// The pages of a PDF file.
+int Pages(const QString& file) {
+  QFile pdf(file);
+  if (!pdf.open(QIODevice::ReadOnly)) return 0;
+  return static_cast<int>(QString::fromLatin1(pdf.readAll()).count(QRegularExpression("/Type\\s*/Page\\b")));
+}
+
+// Answers the next print dialog: a PDF file is chosen (none: cancelled).
+// Records the caption of the dialog's confirming button.
+class PrintDialogAnswer {
+ public:
+  explicit PrintDialogAnswer(QString file) {
+    QTimer::singleShot(0, [this, file] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      shown = true;
+      if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+        confirm = buttons->button(QDialogButtonBox::Ok)->text();
+      if (file.isEmpty()) return dialog->reject();
+      dialog->findChild<QLineEdit*>("filename")->setText(file);
+      dialog->accept();
+    });
+  }
+
+  bool shown = false;
+  QString confirm;
+};
+
+class Printing : public WindowTest {
+ protected:
+  QString File(const char* name) { return directory_.filePath(name); }
+
+ private:
+  QTemporaryDir directory_;
+};
+
+TEST_F(Printing, PrintFirstAsksWhereToThenPrintOptionsChoosesWherePrintGoesEveryTime) {
+  {
+    SCOPED_TRACE("print, nothing chosen: the dialog asks, and a cancel prints nothing");
+    PrintDialogAnswer answer{QString()};
+    Find<QAction>("print1").trigger();
+    EXPECT_TRUE(answer.shown);
+    EXPECT_EQ(answer.confirm, "&Print");
+  }
+  {
+    SCOPED_TRACE("print again: the dialog's Print prints");
+    PrintDialogAnswer answer(File("first.pdf"));
+    Find<QAction>("print1").trigger();
+    EXPECT_TRUE(answer.shown);
+    EXPECT_EQ(Pages(File("first.pdf")), 1);
+  }
+  {
+    SCOPED_TRACE("print options: only chooses");
+    PrintDialogAnswer answer(File("second.pdf"));
+    Find<QAction>("printoptions1").trigger();
+    EXPECT_TRUE(answer.shown);
+    EXPECT_EQ(answer.confirm, "OK");
+    EXPECT_FALSE(QFile::exists(File("second.pdf")));
+  }
+  {
+    SCOPED_TRACE("print: to the chosen file, without asking");
+    PrintDialogAnswer answer{QString()};
+    Find<QAction>("print1").trigger();
+    EXPECT_FALSE(answer.shown);
+    EXPECT_EQ(Pages(File("second.pdf")), 1);
+    // The window drawn, not an empty page.
+    EXPECT_GT(QFile(File("second.pdf")).size(), 10000);
+  }
+}
+
+TEST_F(Printing, AFailedPrintSaysSoInABoxAndTheNextOneWorks) {
+  QPrinter& printer = Window().Printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(File("no such folder/window.pdf"));
+  {
+    BoxWatcher boxes;
+    Find<QAction>("print1").trigger();
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_TRUE(boxes.seen[0].text.startsWith("The window could not be printed")) << boxes.seen[0].text.toStdString();
+    EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Warning);
+  }
+  printer.setOutputFileName(File("window.pdf"));
+  Find<QAction>("print1").trigger();
+  EXPECT_EQ(Pages(File("window.pdf")), 1);
+}
+
+}  // namespace
+}  // namespace numlark::testing

@@ -1,0 +1,46 @@
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+
+#include "qt/form_layout.h"
+#include "support/window_fixture.h"
+
+namespace numlark::testing {
+namespace {
+
+// The test's screen is 1280 x 1024 device pixels at twice the scale: too
+// small for the window at its own size.
+using SmallScreen = WindowTest;
+
+TEST_F(SmallScreen, TheWindowOpensWhollyOnTheScreenAndItsContentScrolls) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+  const QRect room = Window().screen()->availableGeometry();
+  EXPECT_TRUE(room.contains(Window().frameGeometry()))
+      << room.width() << "x" << room.height() << " holds no " << Window().frameGeometry().width() << "x"
+      << Window().frameGeometry().height();
+  EXPECT_FALSE(Window().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+  auto* scroller = qobject_cast<QScrollArea*>(Window().centralWidget());
+  ASSERT_NE(scroller, nullptr);
+  ASSERT_NE(scroller->widget(), nullptr);
+  EXPECT_EQ(scroller->widget()->size(), layout::kClientArea);
+
+  // The far corners of the content can be scrolled into view.
+  for (const char* name : {"Edit1", "Edit35", "Button3"}) {
+    SCOPED_TRACE(name);
+    QWidget& control = Find(name);
+    const QRect place = control.geometry();
+    scroller->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
+    const QRect seen(control.mapTo(scroller->viewport(), QPoint()), control.size());
+    EXPECT_TRUE(scroller->viewport()->rect().contains(seen));
+  }
+}
+
+TEST_F(SmallScreen, TheWindowCanGrowBackToItsOwnSizeButNoLarger) {
+  Window().resize(2000, 2000);
+  EXPECT_LE(Window().width(), layout::kClientArea.width());
+  EXPECT_LE(Window().centralWidget()->height(), layout::kClientArea.height());
+}
+
+}  // namespace
+}  // namespace numlark::testing
