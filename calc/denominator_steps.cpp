@@ -62,16 +62,24 @@ class Ratio {
   Wide PModD() const { return pModD_; }
   std::int64_t AlwaysWholeFrom() const { return alwaysWholeFrom_; }
 
-  // The largest distance |i × P - n × D| at which the quotient by the other
-  // denominator can still round to the whole number n, for steps up to
-  // `last`: i × P × 2^-62, capped at D as any larger reach holds every step.
+  // The largest distance |i × P - n × D| at which a step up to `last` that
+  // passes the test by Dmin can have a quotient by the other denominator
+  // that rounds to the whole number n: i × P × 2^-63 × (1 + 2^-65), rounded
+  // up with room to spare; capped at D, as any larger reach holds every
+  // step.
   Wide Reach(std::int64_t last) const {
     const Wide scaled = static_cast<Wide>(last) * p_;  // i × P for shift_ <= 0
-    if (shift_ <= 0) return std::min(d_, scaled >> 62);
-    if (shift_ >= 62) {
-      return BitWidth(scaled) + shift_ - 62 > kWidestDenominator ? d_ : std::min(d_, scaled << (shift_ - 62));
+    Wide base = 0;  // i × P × 2^-63, rounded down
+    if (shift_ <= 0) {
+      base = scaled >> 63;
+    } else if (shift_ < 63) {
+      base = scaled >> (63 - shift_);
+    } else if (BitWidth(scaled) + shift_ - 63 > kWidestDenominator) {
+      return d_;
+    } else {
+      base = scaled << (shift_ - 63);
     }
-    return std::min(d_, scaled >> (62 - shift_));
+    return std::min(d_, base + (base >> 64) + 2);
   }
 
  private:

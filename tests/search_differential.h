@@ -110,6 +110,23 @@ class SearchInputs {
     }
   }
 
+  // Both denominators negative, with full significands, the more negative
+  // 2^25 to 2^70 times the other and their product from 1 to 10^18: where
+  // the steps near a whole quotient are most numerous.
+  std::pair<double, double> WideNegativeDenominators() {
+    std::uniform_real_distribution<double> significand(0.5, 1);
+    for (;;) {
+      const int exponent = -Below(30);
+      const double other = -std::ldexp(significand(random_), exponent);
+      const int ratio = 25 + Below(46);
+      const double dmin = Below(3) == 0
+                              ? -std::ldexp(std::floor(std::ldexp(significand(random_), 20)) + 0.5, exponent + ratio - 20)
+                              : -std::ldexp(significand(random_), exponent + ratio);
+      const double product = dmin * other;
+      if (product >= 1 && product <= 1e18) return {dmin, other};
+    }
+  }
+
   // An unreduced result as the row reads it back: a multiple of a common
   // part, or two unrelated numbers.
   std::pair<double, double> UnreducedResult() {

@@ -2,8 +2,10 @@
 // against the step-by-step definition on seeded inputs until `count` of
 // each search have been compared. Not part of the ordinary test run; see
 // the usage line. Inputs whose step-by-step search needs more than `cap`
-// steps are drawn but not counted. With --slowest, the inputs the
-// step-by-step search took seconds for are searched to the end as well.
+// steps are drawn but not counted. With --wide, denominators where the
+// program tests the most steps are drawn instead, and the most it tested is
+// shown. With --slowest, the inputs the step-by-step search took seconds for
+// are searched to the end.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -143,17 +146,62 @@ int RunSlowest() {
   return differences == 0 ? 0 : 1;
 }
 
+// The fewest budget steps with which the program's search ends.
+std::int64_t TestedSteps(double d1, double d2) {
+  const auto endsWithin = [=](std::int64_t steps) {
+    SearchBudget budget(steps);
+    return FindCommonDenominator(d1, d2, budget, [] {}).has_value();
+  };
+  std::int64_t enough = 1;
+  while (!endsWithin(enough)) enough *= 2;
+  std::int64_t tooFew = enough / 2;
+  while (enough - tooFew > 1) {
+    const std::int64_t middle = (tooFew + enough) / 2;
+    (endsWithin(middle) ? enough : tooFew) = middle;
+  }
+  return enough;
+}
+
+// Denominators where the program tests the most steps, against the
+// step-by-step search where it ends within the cap.
+int RunWide(std::int64_t count, std::uint64_t seed, std::int64_t cap) {
+  SearchInputs inputs(seed);
+  Tally tally;
+  std::int64_t mostSteps = 0;
+  std::pair<double, double> mostAt;
+  const auto start = Clock::now();
+  for (std::int64_t n = 0; n < count; ++n) {
+    const auto input = inputs.WideNegativeDenominators();
+    CompareOnce(tally, "common denominator", input,
+                [cap](double d1, double d2) { return StepByStepCommonDenominator(d1, d2, cap); },
+                ProgramCommonDenominator);
+    const std::int64_t steps = TestedSteps(input.first, input.second);
+    if (steps > mostSteps) std::tie(mostSteps, mostAt) = std::pair{steps, input};
+  }
+  std::printf("wide negative denominators, seed %llu, cap %lld steps, %.0f s: %lld drawn, %lld compared, %lld "
+              "differences\n",
+              static_cast<unsigned long long>(seed), static_cast<long long>(cap),
+              std::chrono::duration<double>(Clock::now() - start).count(), static_cast<long long>(count),
+              static_cast<long long>(tally.compared), static_cast<long long>(tally.differences));
+  std::printf("  most steps tested: %lld, at %.17g, %.17g\n", static_cast<long long>(mostSteps), mostAt.first,
+              mostAt.second);
+  tally.slowest.Print("common denominator", ProgramCommonDenominator);
+  return tally.differences == 0 ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace numlark::testing
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--slowest") == 0) return numlark::testing::RunSlowest();
-  if (argc > 4) {
-    std::fprintf(stderr, "usage: %s [count [seed [cap]]] | --slowest\n", argv[0]);
+  const bool wide = argc > 1 && std::strcmp(argv[1], "--wide") == 0;
+  const int first = wide ? 2 : 1;
+  if (argc > first + 3) {
+    std::fprintf(stderr, "usage: %s [--wide] [count [seed [cap]]] | --slowest\n", argv[0]);
     return 2;
   }
-  const std::int64_t count = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
-  const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261217;
-  const std::int64_t cap = argc > 3 ? std::atoll(argv[3]) : 1 << 17;
-  return numlark::testing::Run(count, seed, cap);
+  const std::int64_t count = argc > first ? std::atoll(argv[first]) : 1'000'000;
+  const std::uint64_t seed = argc > first + 1 ? std::strtoull(argv[first + 1], nullptr, 10) : 20261217;
+  const std::int64_t cap = argc > first + 2 ? std::atoll(argv[first + 2]) : 1 << 17;
+  return wide ? numlark::testing::RunWide(count, seed, cap) : numlark::testing::Run(count, seed, cap);
 }
