@@ -27,7 +27,7 @@ constexpr double kLongestA = 100000.1, kLongestB = 100000.3;
 // A reduction: 1000000000.5 over 1000000000.25 is reduced by 0.25, a
 // billion candidates down.
 constexpr double kHalfDecimal = 1000000000.5, kQuarterDecimal = 1000000000.25;
-constexpr double kWideA = -475047702863.78955, kWideB = -0.16082387418571203;
+constexpr double kWideA = -506529060543.09937, kWideB = -0.52993962467663225;
 constexpr double kSlowestDivisorA = 622.2348, kSlowestDivisorB = 1175.3324;
 
 void Extrapolate(benchmark::State& state, double stepsOfWholeSearch) {
@@ -86,12 +86,12 @@ BENCHMARK_CAPTURE(CommonDenominatorStepByStep, decimals_100000_1_and_100000_3, k
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CommonDenominatorProgram, decimals_100000_1_and_100000_3, kLongestA, kLongestB)
     ->Unit(benchmark::kMicrosecond);
-// The program's slowest known input: both denominators negative, their
-// ratio near 2^41, so that the steps near a whole quotient are many; L at
-// step 111989, after 2488 of them are tested.
-BENCHMARK_CAPTURE(CommonDenominatorStepByStep, negative_ratio_near_2_to_41, kWideA, kWideB, 111989.0)
+// The program's slowest known input, the worst of a run over wide negative
+// denominators: their ratio near 2^40, so that the steps near a whole
+// quotient are many; L at step 390062, after 10871 of them are tested.
+BENCHMARK_CAPTURE(CommonDenominatorStepByStep, negative_ratio_near_2_to_40, kWideA, kWideB, 390062.0)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CommonDenominatorProgram, negative_ratio_near_2_to_41, kWideA, kWideB)
+BENCHMARK_CAPTURE(CommonDenominatorProgram, negative_ratio_near_2_to_40, kWideA, kWideB)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CommonDivisorStepByStep, primes_near_1e9, kPrimeA, kPrimeB, 999999929.0)
     ->Unit(benchmark::kMillisecond);
@@ -103,9 +103,10 @@ BENCHMARK_CAPTURE(CommonDivisorStepByStep, decimals_1000000000_5_over_1000000000
 BENCHMARK_CAPTURE(CommonDivisorProgram, decimals_1000000000_5_over_1000000000_25, kHalfDecimal, kQuarterDecimal)
     ->Unit(benchmark::kMicrosecond);
 // The program's slowest of the differential run: factoring Rmin × 2^f,
-// about 2^52, with no candidate passing down to -Rmin.
+// about 2^52, with no candidate passing; the step-by-step search never
+// ends, and is extrapolated to the 2^31 candidates the program gives it.
 BENCHMARK_CAPTURE(CommonDivisorStepByStep, decimals_622_2348_over_1175_3324, kSlowestDivisorA, kSlowestDivisorB,
-                  1244.0)
+                  2147483647.0)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CommonDivisorProgram, decimals_622_2348_over_1175_3324, kSlowestDivisorA, kSlowestDivisorB)
     ->Unit(benchmark::kMicrosecond);

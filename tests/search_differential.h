@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -54,10 +55,16 @@ inline std::optional<SearchOutcome> ProgramCommonDenominator(double d1, double d
   });
 }
 
+// The step-by-step common-denominator search. Its counter is a 32-bit
+// integer, so when no step up to 2^31 - 1 passes it shows nothing defined;
+// the program's own choice, no common denominator, stands in.
 inline std::optional<SearchOutcome> StepByStepCommonDenominator(double d1, double d2, std::int64_t steps) {
-  return Outcome([=](const std::function<void()>& found) {
-    SearchBudget budget(steps);
-    return LiteralCommonDenominator(d1, d2, budget, found);
+  constexpr std::int64_t kLastStep = std::numeric_limits<std::int32_t>::max();
+  return Outcome([=](const std::function<void()>& found) -> std::optional<double> {
+    SearchBudget budget(std::min(steps, kLastStep));
+    if (const auto l = LiteralCommonDenominator(d1, d2, budget, found)) return l;
+    if (steps >= kLastStep) return 0.0;
+    return std::nullopt;
   });
 }
 

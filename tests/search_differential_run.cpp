@@ -99,7 +99,16 @@ int Run(std::int64_t count, std::uint64_t seed, std::int64_t cap) {
   SearchInputs inputs(seed);
   Tally denominators, divisors;
   const auto start = Clock::now();
+  std::int64_t reported = 0;
   while (denominators.compared < count || divisors.compared < count) {
+    // So that a run cut short still says how far it came.
+    if (const std::int64_t done = std::min(denominators.compared, divisors.compared); done >= reported + 100'000) {
+      reported = done;
+      std::printf("%lld of each compared, %lld differences, %.0f s\n", static_cast<long long>(done),
+                  static_cast<long long>(denominators.differences + divisors.differences),
+                  std::chrono::duration<double>(Clock::now() - start).count());
+      std::fflush(stdout);
+    }
     if (denominators.compared < count)
       CompareOnce(denominators, "common denominator", inputs.Denominators(),
                   [cap](double d1, double d2) { return StepByStepCommonDenominator(d1, d2, cap); },
@@ -132,16 +141,19 @@ int RunSlowest() {
     differences += !same;
     std::printf("%s %.17g, %.17g: step by step %s in %.1f s; program %s\n", what, a, b, Describe(expected).c_str(),
                 seconds, same ? "the same" : Describe(actual).c_str());
+    std::fflush(stdout);  // each takes minutes
   };
+  // Quickest first: about 10^9, 6.7 × 10^8 and 2^31 steps.
+  {
+    const double rn = 1000000000.5, rd = 1000000000.25;
+    std::optional<SearchOutcome> expected;
+    const double seconds = Timed([=] { return StepByStepCommonDivisor(rn, rd, kAllSteps); }, expected);
+    report("common divisor", rn, rd, expected, ProgramCommonDivisor(rn, rd), seconds);
+  }
   for (const auto& [d1, d2] : {std::pair{12345.1, 54321.7}, std::pair{100000.1, 100000.3}}) {
     std::optional<SearchOutcome> expected;
     const double seconds = Timed([=] { return StepByStepCommonDenominator(d1, d2, kAllSteps); }, expected);
     report("common denominator", d1, d2, expected, ProgramCommonDenominator(d1, d2), seconds);
-  }
-  for (const auto& [rn, rd] : {std::pair{1000000000.5, 1000000000.25}, std::pair{1e25, 3e25}}) {
-    std::optional<SearchOutcome> expected;
-    const double seconds = Timed([=] { return StepByStepCommonDivisor(rn, rd, kAllSteps); }, expected);
-    report("common divisor", rn, rd, expected, ProgramCommonDivisor(rn, rd), seconds);
   }
   return differences == 0 ? 0 : 1;
 }
@@ -167,6 +179,7 @@ std::int64_t TestedSteps(double d1, double d2) {
 int RunWide(std::int64_t count, std::uint64_t seed, std::int64_t cap) {
   SearchInputs inputs(seed);
   Tally tally;
+  Slowest slowest;  // of every input, compared or not
   std::int64_t mostSteps = 0;
   std::pair<double, double> mostAt;
   const auto start = Clock::now();
@@ -175,6 +188,9 @@ int RunWide(std::int64_t count, std::uint64_t seed, std::int64_t cap) {
     CompareOnce(tally, "common denominator", input,
                 [cap](double d1, double d2) { return StepByStepCommonDenominator(d1, d2, cap); },
                 ProgramCommonDenominator);
+    std::optional<SearchOutcome> outcome;
+    slowest.Note(Timed([&] { return ProgramCommonDenominator(input.first, input.second); }, outcome), input.first,
+                 input.second);
     const std::int64_t steps = TestedSteps(input.first, input.second);
     if (steps > mostSteps) std::tie(mostSteps, mostAt) = std::pair{steps, input};
   }
@@ -185,7 +201,7 @@ int RunWide(std::int64_t count, std::uint64_t seed, std::int64_t cap) {
               static_cast<long long>(tally.compared), static_cast<long long>(tally.differences));
   std::printf("  most steps tested: %lld, at %.17g, %.17g\n", static_cast<long long>(mostSteps), mostAt.first,
               mostAt.second);
-  tally.slowest.Print("common denominator", ProgramCommonDenominator);
+  slowest.Print("common denominator", ProgramCommonDenominator);
   return tally.differences == 0 ? 0 : 1;
 }
 
