@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "../tests/literal_arithmetic_searches.h"
-#include "arithmetic_reduction.h"
-#include "arithmetic_row.h"
-#include "common_denominator.h"
+#include "support/literal_arithmetic_searches.h"
+#include "arithmetic/arithmetic_reduction.h"
+#include "sections/arithmetic_row.h"
+#include "arithmetic/common_denominator.h"
 
 namespace numlark {
 namespace {

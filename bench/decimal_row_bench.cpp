@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string>
 
-#include "../tests/literal_multiplier_search.h"
-#include "error_reporter.h"
-#include "form1.h"
-#include "number_text.h"
-#include "smallest_multiplier.h"
+#include "support/literal_multiplier_search.h"
+#include "form/error_reporter.h"
+#include "form/form.h"
+#include "arithmetic/number_text.h"
+#include "arithmetic/smallest_multiplier.h"
 
 namespace numlark {
 namespace {
@@ -57,15 +57,15 @@ class SilentReporter : public ErrorReporter {
 // leaves the fraction as it was, so the mixed number returns at its guard.
 void BM_DecimalRowTick(benchmark::State& state) {
   SilentReporter reporter;
-  TForm1 form(reporter);
-  form.FormCreate();
+  CalculatorForm form(reporter);
+  form.SetStartFlags();
   const char* text = kInputs[state.range(0)];
   state.SetLabel(text);
   for (auto _ : state) {
-    form.Edit9.SetText("");
-    form.Edit9.SetText(text);
-    form.Click(&TForm1::Button5Click);
-    form.Click(&TForm1::Button6Click);
+    form.decimalNumber.SetText("");
+    form.decimalNumber.SetText(text);
+    form.Click(&CalculatorForm::DecimalFractionStep);
+    form.Click(&CalculatorForm::DecimalMixedNumberStep);
   }
 }
 BENCHMARK(BM_DecimalRowTick)->DenseRange(0, std::size(kInputs) - 1);

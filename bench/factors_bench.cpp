@@ -3,9 +3,9 @@
 #include <random>
 #include <vector>
 
-#include "../tests/literal_searches.h"
-#include "factors.h"
-#include "number_theory.h"
+#include "support/literal_searches.h"
+#include "sections/factors.h"
+#include "arithmetic/number_theory.h"
 
 namespace numlark::testing {
 namespace {
@@ -15,7 +15,7 @@ using Calculation = void (*)(Field&, Field&, ChangedFlags&, DecimalSeparator);
 void Run(benchmark::State& state, Calculation calculation, const std::string& number) {
   const std::array<std::pair<const char*, std::string>, 2> texts = {{{"Edit", number}, {"Label", ""}}};
   ChangedFlags flags;
-  flags.FactorsChanged = flags.PrimeFactorsChanged = true;
+  flags.factorsChanged = flags.primeFactorsChanged = true;
   for (auto _ : state) benchmark::DoNotOptimize(RunOn(texts, flags, calculation));
 }
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "../tests/literal_searches.h"
-#include "multiple_divisor.h"
+#include "support/literal_searches.h"
+#include "sections/multiple_divisor.h"
 
 namespace numlark::testing {
 namespace {
@@ -12,7 +12,7 @@ void Run(benchmark::State& state, Calculation calculation, const std::string& fi
   const std::array<std::pair<const char*, std::string>, 3> texts = {
       {{"First", first}, {"Second", second}, {"Label", ""}}};
   ChangedFlags flags;
-  flags.MultipleChanged = flags.DivisorChanged = true;
+  flags.multipleChanged = flags.divisorChanged = true;
   for (auto _ : state) benchmark::DoNotOptimize(RunOn(texts, flags, calculation));
 }
 

@@ -2,7 +2,7 @@
 // the user pastes it (paste key, context menu, middle click) and as the
 // program writes it, through the real window; and the field's paints after
 // it. Each figure is the work the window's thread does for one event. Beside
-// the window's field (Edit4) stands a plain line edit as Qt makes it, with
+// the window's field (improperNumerator) stands a plain line edit as Qt makes it, with
 // the window's font and no length limit: the field as it was before it
 // wrote pastes at once.
 // Run offscreen (QT_QPA_PLATFORM=offscreen) or under Xvfb (xvfb-run -a).
@@ -23,7 +23,7 @@
 #include <functional>
 #include <limits>
 
-#include "program.h"
+#include "qt/program.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ QLineEdit& Widget(Target target) {
 void Reset(Target target) {
   QLineEdit& widget = Widget(target);
   if (target == Target::Field)
-    TheProgram().Form().Edit4.SetText("21");
+    TheProgram().Form().improperNumerator.SetText("21");
   else
     widget.setText("21");
   widget.setFocus();
@@ -106,7 +106,7 @@ double Put(Target target, How how) {
       return Seconds([&widget] { QTest::mouseClick(&widget, Qt::MiddleButton, {}, QPoint(5, 5)); });
     case How::Write:
       if (target == Target::Field)
-        return Seconds([] { TheProgram().Form().Edit4.SetText(kMegabyte.toStdString()); });
+        return Seconds([] { TheProgram().Form().improperNumerator.SetText(kMegabyte.toStdString()); });
       return Seconds([&widget] { widget.setText(kMegabyte); });
   }
   return 0;

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "../tests/literal_searches.h"
-#include "simplified_fraction.h"
+#include "support/literal_searches.h"
+#include "sections/simplified_fraction.h"
 
 namespace numlark::testing {
 namespace {
@@ -15,7 +15,7 @@ void OneOver(benchmark::State& state, Calculation calculation) {
   const std::array<std::pair<const char*, std::string>, 5> texts = {
       {{"Edit4", "1"}, {"Edit5", denominator}, {"Edit6", "7"}, {"Edit7", "3"}, {"Edit8", ""}}};
   ChangedFlags flags;
-  flags.SimplifiedChanged = true;
+  flags.simplifiedChanged = true;
   for (auto _ : state) benchmark::DoNotOptimize(RunOn(texts, flags, calculation));
 }
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <utility>
 
-#include "program.h"
+#include "qt/program.h"
 
 namespace {
 
@@ -46,9 +46,9 @@ int main(int argc, char* argv[]) {
   numlark::Program program(QCoreApplication::applicationFilePath(), &QLocale::system);
   program.Window().show();
 
-  // Edit35 is the last field the first tick writes (the arithmetic row's
+  // reducedDecimal is the last field the first tick writes (the arithmetic row's
   // decimal value); a zero timer set there fires once the tick has returned.
-  numlark::TEdit& last = program.Form().Edit35;
+  numlark::EditControl& last = program.Form().reducedDecimal;
   bool firstTickSeen = false;
   last.OnShow = [&, mirror = last.OnShow] {
     mirror();

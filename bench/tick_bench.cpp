@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "error_reporter.h"
-#include "form1.h"
+#include "form/error_reporter.h"
+#include "form/form.h"
 
 namespace numlark {
 namespace {
@@ -21,22 +21,22 @@ class SilentReporter : public ErrorReporter {
 // A form after start-up and its first tick.
 struct RunningForm {
   RunningForm() {
-    form.FormCreate();
-    form.Timer1Timer();
+    form.SetStartFlags();
+    form.Tick();
   }
   SilentReporter reporter;
-  TForm1 form{reporter};
+  CalculatorForm form{reporter};
 };
 
 // Every flag clear: the tick runs the simplified fraction alone, which
 // rewrites the texts already shown.
 void SteadyTick(benchmark::State& state) {
   RunningForm running;
-  for (auto _ : state) running.form.Timer1Timer();
+  for (auto _ : state) running.form.Tick();
 }
 BENCHMARK(SteadyTick)->Unit(benchmark::kMicrosecond);
 
-using Edit = TEdit TForm1::*;
+using Edit = EditControl CalculatorForm::*;
 struct Entry {
   Edit edit;
   std::string text;
@@ -48,7 +48,7 @@ struct Entry {
 // that alternate between two entries make a changed text every time.
 void TickAfter(benchmark::State& state, const std::vector<std::vector<Entry>>& alternatives) {
   RunningForm running;
-  TForm1& form = running.form;
+  CalculatorForm& form = running.form;
   std::size_t next = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -56,7 +56,7 @@ void TickAfter(benchmark::State& state, const std::vector<std::vector<Entry>>& a
     (form.*entries.front().edit).SetText("");
     for (const Entry& entry : entries) (form.*entry.edit).SetText(entry.text);
     state.ResumeTiming();
-    form.Timer1Timer();
+    form.Tick();
   }
 }
 
@@ -66,8 +66,8 @@ const std::string kMegabyteOfDigits(1 << 20, '7');
 // background; two such rows alternate, so every tick starts a search and
 // stops the one before.
 std::vector<Entry> ArithmeticRow(const char* d1, const char* d2) {
-  return {{&TForm1::Edit21, "3"}, {&TForm1::Edit22, "3"}, {&TForm1::Edit23, d1},
-          {&TForm1::Edit24, "2"}, {&TForm1::Edit25, "2"}, {&TForm1::Edit26, d2}};
+  return {{&CalculatorForm::firstWhole, "3"}, {&CalculatorForm::firstNumerator, "3"}, {&CalculatorForm::firstDenominator, d1},
+          {&CalculatorForm::secondWhole, "2"}, {&CalculatorForm::secondNumerator, "2"}, {&CalculatorForm::secondDenominator, d2}};
 }
 
 const bool registered = [] {
@@ -75,27 +75,27 @@ const bool registered = [] {
     const char* name;
     std::vector<std::vector<Entry>> alternatives;
   } inputs[] = {
-      {"mixed number 9999 9999/9999", {{{&TForm1::Edit1, "9999"}, {&TForm1::Edit2, "9999"}, {&TForm1::Edit3, "9999"}}}},
-      {"improper fraction 1/2147483647", {{{&TForm1::Edit5, "2147483647"}, {&TForm1::Edit4, "1"}}}},
-      {"improper fraction, a megabyte of digits", {{{&TForm1::Edit5, kMegabyteOfDigits}}}},
-      {"decimal .5586971", {{{&TForm1::Edit9, ".5586971"}}}},
-      {"decimal 1e-9", {{{&TForm1::Edit9, "1e-9"}}}},
-      {"decimal .2575027", {{{&TForm1::Edit9, ".2575027"}}}},
-      {"decimal 1e-300", {{{&TForm1::Edit9, "1e-300"}}}},
-      {"factors 99999999", {{{&TForm1::Edit15, "99999999"}}}},
-      {"factors 73513440", {{{&TForm1::Edit15, "73513440"}}}},
-      {"prime factors 18446743979220271189", {{{&TForm1::Edit16, "18446743979220271189"}}}},
-      {"prime factors, a megabyte of digits", {{{&TForm1::Edit16, kMegabyteOfDigits}}}},
-      {"common multiple 12345678 87654321", {{{&TForm1::Edit17, "12345678"}, {&TForm1::Edit18, "87654321"}}}},
-      {"common multiple, a megabyte of digits", {{{&TForm1::Edit17, kMegabyteOfDigits}}}},
-      {"common divisor 12345678 87654321", {{{&TForm1::Edit19, "12345678"}, {&TForm1::Edit20, "87654321"}}}},
-      {"common divisor, a megabyte of digits", {{{&TForm1::Edit19, kMegabyteOfDigits}}}},
+      {"mixed number 9999 9999/9999", {{{&CalculatorForm::mixedWhole, "9999"}, {&CalculatorForm::mixedNumerator, "9999"}, {&CalculatorForm::mixedDenominator, "9999"}}}},
+      {"improper fraction 1/2147483647", {{{&CalculatorForm::improperDenominator, "2147483647"}, {&CalculatorForm::improperNumerator, "1"}}}},
+      {"improper fraction, a megabyte of digits", {{{&CalculatorForm::improperDenominator, kMegabyteOfDigits}}}},
+      {"decimal .5586971", {{{&CalculatorForm::decimalNumber, ".5586971"}}}},
+      {"decimal 1e-9", {{{&CalculatorForm::decimalNumber, "1e-9"}}}},
+      {"decimal .2575027", {{{&CalculatorForm::decimalNumber, ".2575027"}}}},
+      {"decimal 1e-300", {{{&CalculatorForm::decimalNumber, "1e-300"}}}},
+      {"factors 99999999", {{{&CalculatorForm::factorsNumber, "99999999"}}}},
+      {"factors 73513440", {{{&CalculatorForm::factorsNumber, "73513440"}}}},
+      {"prime factors 18446743979220271189", {{{&CalculatorForm::primeFactorsNumber, "18446743979220271189"}}}},
+      {"prime factors, a megabyte of digits", {{{&CalculatorForm::primeFactorsNumber, kMegabyteOfDigits}}}},
+      {"common multiple 12345678 87654321", {{{&CalculatorForm::multipleFirst, "12345678"}, {&CalculatorForm::multipleSecond, "87654321"}}}},
+      {"common multiple, a megabyte of digits", {{{&CalculatorForm::multipleFirst, kMegabyteOfDigits}}}},
+      {"common divisor 12345678 87654321", {{{&CalculatorForm::divisorFirst, "12345678"}, {&CalculatorForm::divisorSecond, "87654321"}}}},
+      {"common divisor, a megabyte of digits", {{{&CalculatorForm::divisorFirst, kMegabyteOfDigits}}}},
       {"arithmetic 12345.1 and 54321.7",
        {ArithmeticRow("12345.1", "54321.7"), ArithmeticRow("12345.3", "54321.7")}},
       {"arithmetic 100000.1 and 100000.3",
        {ArithmeticRow("100000.1", "100000.3"), ArithmeticRow("100000.3", "100000.1")}},
-      {"arithmetic, a megabyte of digits", {{{&TForm1::Edit21, kMegabyteOfDigits}}}},
-      {"arithmetic, a megabyte of decimal digits", {{{&TForm1::Edit22, "0." + kMegabyteOfDigits}}}},
+      {"arithmetic, a megabyte of digits", {{{&CalculatorForm::firstWhole, kMegabyteOfDigits}}}},
+      {"arithmetic, a megabyte of decimal digits", {{{&CalculatorForm::firstNumerator, "0." + kMegabyteOfDigits}}}},
   };
   for (const Input& input : inputs)
     benchmark::RegisterBenchmark(("TickAfter/" + std::string(input.name)).c_str(), TickAfter, input.alternatives)

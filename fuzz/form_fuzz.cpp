@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "form1.h"
+#include "form/form.h"
 
 namespace {
 
@@ -16,11 +16,11 @@ class QuietReporter : public numlark::ErrorReporter {
   void ShowError(const std::string&) override {}
 };
 
-numlark::TEdit& InputField(numlark::TForm1& form, unsigned index) {
-  numlark::TEdit* const inputs[] = {
-      &form.Edit1,  &form.Edit2,  &form.Edit3,  &form.Edit4,  &form.Edit5,  &form.Edit9,  &form.Edit15,
-      &form.Edit16, &form.Edit17, &form.Edit18, &form.Edit19, &form.Edit20, &form.Edit21, &form.Edit22,
-      &form.Edit23, &form.Edit24, &form.Edit25, &form.Edit26, &form.Edit33, &form.Edit34, &form.Edit35};
+numlark::EditControl& InputField(numlark::CalculatorForm& form, unsigned index) {
+  numlark::EditControl* const inputs[] = {
+      &form.mixedWhole,  &form.mixedNumerator,  &form.mixedDenominator,  &form.improperNumerator,  &form.improperDenominator,  &form.decimalNumber,  &form.factorsNumber,
+      &form.primeFactorsNumber, &form.multipleFirst, &form.multipleSecond, &form.divisorFirst, &form.divisorSecond, &form.firstWhole, &form.firstNumerator,
+      &form.firstDenominator, &form.secondWhole, &form.secondNumerator, &form.secondDenominator, &form.reducedNumerator, &form.reducedDenominator, &form.reducedDecimal};
   return *inputs[index % std::size(inputs)];
 }
 
@@ -30,8 +30,8 @@ numlark::TEdit& InputField(numlark::TForm1& form, unsigned index) {
 // and that many bytes of text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   QuietReporter reporter;
-  numlark::TForm1 form(reporter);
-  form.FormCreate();
+  numlark::CalculatorForm form(reporter);
+  form.SetStartFlags();
   std::size_t pos = 0;
   while (pos < size) {
     const std::uint8_t action = data[pos++];
@@ -45,15 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 2:
-        form.RadioGroup1.Choose((action / 4) % 4);
+        form.operationChoice.Choose((action / 4) % 4);
         break;
       case 3:
-        form.Timer1Timer();
-        if (form.Flags().MixedChanged && form.Flags().ImproperChanged) std::abort();
+        form.Tick();
+        if (form.Flags().mixedChanged && form.Flags().improperChanged) std::abort();
         break;
     }
   }
-  form.Timer1Timer();
-  if (form.Flags().MixedChanged && form.Flags().ImproperChanged) std::abort();
+  form.Tick();
+  if (form.Flags().mixedChanged && form.Flags().improperChanged) std::abort();
   return 0;
 }

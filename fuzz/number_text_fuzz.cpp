@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "errors.h"
-#include "number_text.h"
+#include "arithmetic/errors.h"
+#include "arithmetic/number_text.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void CheckNumber(const std::string& text, numlark::DecimalSeparator separator) {
   numlark::Extended value;
   try {
     value = numlark::ParseNumber(text, separator);
-  } catch (const numlark::EConvertError& e) {
+  } catch (const numlark::ConversionError& e) {
     if (e.what() != "'" + numlark::QuoteText(text) + "' is not a valid floating point value")
       Fail("unexpected refusal message", text);
     return;
@@ -34,7 +34,7 @@ void CheckNumber(const std::string& text, numlark::DecimalSeparator separator) {
 void CheckInteger(const std::string& text) {
   try {
     numlark::ParseInteger(text);
-  } catch (const numlark::EConvertError& e) {
+  } catch (const numlark::ConversionError& e) {
     if (e.what() != "'" + numlark::QuoteText(text) + "' is not a valid integer value")
       Fail("unexpected integer refusal message", text);
   }

@@ -7,10 +7,10 @@
 #include <random>
 #include <string>
 
-#include "arithmetic_reduction.h"
-#include "arithmetic_row.h"
-#include "extended.h"
-#include "literal_arithmetic_searches.h"
+#include "arithmetic/arithmetic_reduction.h"
+#include "sections/arithmetic_row.h"
+#include "arithmetic/extended.h"
+#include "support/literal_arithmetic_searches.h"
 
 namespace numlark {
 
@@ -140,10 +140,10 @@ TEST(ArithmeticOutcome, ARaisedErrorKeepsItsClassAndMessage) {
   const ArithmeticInputs in{{"3", "3", "9", "x1", "2", "3"}, Operation::Plus};
   const ArithmeticOutcome outcome = Compute(in, ArithmeticSearches::Program());
   ASSERT_TRUE(outcome.error.has_value());
-  EXPECT_THROW(outcome.error->Raise(), EConvertError);
+  EXPECT_THROW(outcome.error->Raise(), ConversionError);
   try {
     outcome.error->Raise();
-  } catch (const CalcError& e) {
+  } catch (const CalculationError& e) {
     EXPECT_STREQ(e.what(), "'x1' is not a valid floating point value");
   }
 }

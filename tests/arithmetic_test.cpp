@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "form_fixture.h"
+#include "support/form_fixture.h"
 
 namespace numlark::testing {
 namespace {
@@ -16,37 +16,37 @@ enum Item { kPlus, kMinus, kMultiply, kDivide };
 constexpr const char* K = "kept";
 
 struct RowCase {
-  std::array<const char*, 6> inputs;  // Edit21 to Edit26
+  std::array<const char*, 6> inputs;  // firstWhole to secondDenominator
   Item item;
-  std::array<const char*, 10> shown;  // Label13, Edit27 to Edit35
-  bool flagSet;                       // ArithmeticChanged afterwards
+  std::array<const char*, 10> shown;  // operatorSign, firstConvertedNumerator to reducedDecimal
+  bool flagSet;                       // arithmeticChanged afterwards
   const char* box = nullptr;          // the error box's text, if any
 };
 
 class ArithmeticRowTest : public FormTest {
  protected:
-  static std::array<Field*, 10> Shown(TForm1& f) {
-    return {&f.Label13, &f.Edit27, &f.Edit28, &f.Edit29, &f.Edit30,
-            &f.Edit31,  &f.Edit32, &f.Edit33, &f.Edit34, &f.Edit35};
+  static std::array<Field*, 10> Shown(CalculatorForm& f) {
+    return {&f.operatorSign, &f.firstConvertedNumerator, &f.firstConvertedDenominator, &f.secondConvertedNumerator, &f.secondConvertedDenominator,
+            &f.unreducedNumerator,  &f.unreducedDenominator, &f.reducedNumerator, &f.reducedDenominator, &f.reducedDecimal};
   }
 
   static void Check(const RowCase& c, const char* separator = ".") {
     StartedForm run;
-    TForm1& f = run.form;
+    CalculatorForm& f = run.form;
     f.SetDecimalSeparator(separator);
     for (Field* field : Shown(f)) field->SetText(K);
-    TEdit* inputs[] = {&f.Edit21, &f.Edit22, &f.Edit23, &f.Edit24, &f.Edit25, &f.Edit26};
+    EditControl* inputs[] = {&f.firstWhole, &f.firstNumerator, &f.firstDenominator, &f.secondWhole, &f.secondNumerator, &f.secondDenominator};
     for (int i = 0; i < 6; ++i) Type(*inputs[i], c.inputs[i]);
-    f.RadioGroup1.Choose(c.item);
-    f.Click(&TForm1::Button11Click);
+    f.operationChoice.Choose(c.item);
+    f.Click(&CalculatorForm::ArithmeticStep);
 
     const std::string row = std::string(c.inputs[0]) + " " + c.inputs[1] + "/" + c.inputs[2] + " [" +
-                            f.RadioGroup1.Items()[c.item] + "] " + c.inputs[3] + " " + c.inputs[4] + "/" +
+                            f.operationChoice.Items()[c.item] + "] " + c.inputs[3] + " " + c.inputs[4] + "/" +
                             c.inputs[5];
     const char* names[] = {"Label13", "Edit27", "Edit28", "Edit29", "Edit30",
                            "Edit31",  "Edit32", "Edit33", "Edit34", "Edit35"};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Shown(f)[i]->Text(), c.shown[i]) << row << ": " << names[i];
-    EXPECT_EQ(f.Flags().ArithmeticChanged, c.flagSet) << row;
+    EXPECT_EQ(f.Flags().arithmeticChanged, c.flagSet) << row;
     EXPECT_EQ(run.reporter.shown, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{}) << row;
   }
 };
@@ -163,11 +163,11 @@ TEST_F(ArithmeticRowTest, AnEmptyTextOrADenominatorZeroWritesNothingAndKeepsTheF
 }
 
 TEST_F(ArithmeticRowTest, TheFieldsAreWrittenInTheirOrder) {
-  LogWrites({{"Edit27", &form.Edit27}, {"Edit28", &form.Edit28}, {"Edit29", &form.Edit29}, {"Edit30", &form.Edit30},
-             {"Edit31", &form.Edit31}, {"Edit32", &form.Edit32}, {"Edit33", &form.Edit33}, {"Edit34", &form.Edit34},
-             {"Edit35", &form.Edit35}});
-  form.RadioGroup1.Choose(kDivide);
-  form.Button11Click();
+  LogWrites({{"Edit27", &form.firstConvertedNumerator}, {"Edit28", &form.firstConvertedDenominator}, {"Edit29", &form.secondConvertedNumerator}, {"Edit30", &form.secondConvertedDenominator},
+             {"Edit31", &form.unreducedNumerator}, {"Edit32", &form.unreducedDenominator}, {"Edit33", &form.reducedNumerator}, {"Edit34", &form.reducedDenominator},
+             {"Edit35", &form.reducedDecimal}});
+  form.operationChoice.Choose(kDivide);
+  form.ArithmeticStep();
   EXPECT_EQ(writes, (std::vector<std::string>{"Edit27=30", "Edit28=9", "Edit29=3", "Edit30=8", "Edit31=90",
                                               "Edit32=72", "Edit33=5", "Edit34=4", "Edit35=1.25"}));
 }
@@ -175,32 +175,32 @@ TEST_F(ArithmeticRowTest, TheFieldsAreWrittenInTheirOrder) {
 TEST_F(ArithmeticRowTest, ANegativeDifferenceLeavesTheLastUnreducedDenominator) {
   const auto enter = [this](const char* w1, const char* n1, const char* d1, const char* w2, const char* n2,
                             const char* d2) {
-    Type(form.Edit21, w1), Type(form.Edit22, n1), Type(form.Edit23, d1);
-    Type(form.Edit24, w2), Type(form.Edit25, n2), Type(form.Edit26, d2);
-    form.Button11Click();
+    Type(form.firstWhole, w1), Type(form.firstNumerator, n1), Type(form.firstDenominator, d1);
+    Type(form.secondWhole, w2), Type(form.secondNumerator, n2), Type(form.secondDenominator, d2);
+    form.ArithmeticStep();
   };
-  form.RadioGroup1.Choose(kMinus);
+  form.operationChoice.Choose(kMinus);
   enter("1", "1", "2", "0", "1", "3");
-  ASSERT_EQ(form.Edit31.Text() + "/" + form.Edit32.Text(), "7/6");
+  ASSERT_EQ(form.unreducedNumerator.Text() + "/" + form.unreducedDenominator.Text(), "7/6");
   enter("0", "1", "4", "0", "1", "2");
-  EXPECT_EQ(form.Edit27.Text() + "/" + form.Edit28.Text(), "1/4");
-  EXPECT_EQ(form.Edit29.Text() + "/" + form.Edit30.Text(), "2/4");
-  EXPECT_EQ(form.Edit31.Text() + "/" + form.Edit32.Text(), "-1/6");
-  EXPECT_EQ(form.Edit33.Text() + "/" + form.Edit34.Text() + " " + form.Edit35.Text(), "7/6 1.16666666666667");
-  EXPECT_FALSE(form.Flags().ArithmeticChanged);
+  EXPECT_EQ(form.firstConvertedNumerator.Text() + "/" + form.firstConvertedDenominator.Text(), "1/4");
+  EXPECT_EQ(form.secondConvertedNumerator.Text() + "/" + form.secondConvertedDenominator.Text(), "2/4");
+  EXPECT_EQ(form.unreducedNumerator.Text() + "/" + form.unreducedDenominator.Text(), "-1/6");
+  EXPECT_EQ(form.reducedNumerator.Text() + "/" + form.reducedDenominator.Text() + " " + form.reducedDecimal.Text(), "7/6 1.16666666666667");
+  EXPECT_FALSE(form.Flags().arithmeticChanged);
 }
 
 TEST_F(ArithmeticRowTest, ChoosingAnotherOperationRecomputesTheRowAtTheNextTick) {
-  form.Timer1Timer();
-  ASSERT_EQ(form.Edit31.Text(), "54");
-  ASSERT_FALSE(form.Flags().ArithmeticChanged);
-  form.RadioGroup1.Choose(kDivide);
-  EXPECT_TRUE(form.Flags().ArithmeticChanged);
-  form.Timer1Timer();
-  EXPECT_EQ(form.Label13.Text(), "x");
-  EXPECT_EQ(form.Edit29.Text() + "/" + form.Edit30.Text(), "3/8");
-  EXPECT_EQ(form.Edit35.Text(), "1.25");
-  EXPECT_FALSE(form.Flags().ArithmeticChanged);
+  form.Tick();
+  ASSERT_EQ(form.unreducedNumerator.Text(), "54");
+  ASSERT_FALSE(form.Flags().arithmeticChanged);
+  form.operationChoice.Choose(kDivide);
+  EXPECT_TRUE(form.Flags().arithmeticChanged);
+  form.Tick();
+  EXPECT_EQ(form.operatorSign.Text(), "x");
+  EXPECT_EQ(form.secondConvertedNumerator.Text() + "/" + form.secondConvertedDenominator.Text(), "3/8");
+  EXPECT_EQ(form.reducedDecimal.Text(), "1.25");
+  EXPECT_FALSE(form.Flags().arithmeticChanged);
   EXPECT_TRUE(reporter.shown.empty());
 }
 

@@ -15,11 +15,11 @@
 #include <utility>
 #include <vector>
 
-#include "arithmetic_reduction.h"
-#include "arithmetic_worker.h"
-#include "common_denominator.h"
-#include "form_fixture.h"
-#include "literal_arithmetic_searches.h"
+#include "arithmetic/arithmetic_reduction.h"
+#include "form/arithmetic_worker.h"
+#include "arithmetic/common_denominator.h"
+#include "support/form_fixture.h"
+#include "support/literal_arithmetic_searches.h"
 
 namespace numlark::testing {
 namespace {
@@ -60,16 +60,16 @@ const ArithmeticInputs kQuickRow{{"1", "1", "4", "2", "1", "4"}, Plus};
 class WatchedForm : public StartedForm {
  public:
   WatchedForm() {
-    form.Timer1Timer();
+    form.Tick();
     for (const Shown& shown : shown_)
       *shown.onShow = [this, &shown] { writes.push_back(std::string(shown.name) + "=" + shown.field->Text()); };
-    form.ArithmeticActivity.OnShow = [this] { ++activityChanges; };
+    form.arithmeticBusy.OnShow = [this] { ++activityChanges; };
   }
 
   void Enter(const ArithmeticInputs& inputs) {
-    TEdit* const edits[] = {&form.Edit21, &form.Edit22, &form.Edit23, &form.Edit24, &form.Edit25, &form.Edit26};
+    EditControl* const edits[] = {&form.firstWhole, &form.firstNumerator, &form.firstDenominator, &form.secondWhole, &form.secondNumerator, &form.secondDenominator};
     for (int i = 0; i < 6; ++i) Type(*edits[i], inputs.texts[i]);
-    form.RadioGroup1.Choose(static_cast<int>(inputs.operation));
+    form.operationChoice.Choose(static_cast<int>(inputs.operation));
   }
 
   // What an outcome would change on the row as it stands: its writes of a
@@ -89,7 +89,7 @@ class WatchedForm : public StartedForm {
     return {ErrorBoxText(outcome.error->message)};
   }
 
-  bool Flagged() const { return form.Flags().ArithmeticChanged; }
+  bool Flagged() const { return form.Flags().arithmeticChanged; }
 
   int activityChanges = 0;
 
@@ -102,16 +102,16 @@ class WatchedForm : public StartedForm {
   const Shown& ShownOf(ArithmeticField field) const { return shown_[static_cast<std::size_t>(field)]; }
 
   // In the order of ArithmeticField.
-  const std::array<Shown, 10> shown_ = {{{"Label13", &form.Label13, &form.Label13.OnShow},
-                                         {"Edit27", &form.Edit27, &form.Edit27.OnShow},
-                                         {"Edit28", &form.Edit28, &form.Edit28.OnShow},
-                                         {"Edit29", &form.Edit29, &form.Edit29.OnShow},
-                                         {"Edit30", &form.Edit30, &form.Edit30.OnShow},
-                                         {"Edit31", &form.Edit31, &form.Edit31.OnShow},
-                                         {"Edit32", &form.Edit32, &form.Edit32.OnShow},
-                                         {"Edit33", &form.Edit33, &form.Edit33.OnShow},
-                                         {"Edit34", &form.Edit34, &form.Edit34.OnShow},
-                                         {"Edit35", &form.Edit35, &form.Edit35.OnShow}}};
+  const std::array<Shown, 10> shown_ = {{{"Label13", &form.operatorSign, &form.operatorSign.OnShow},
+                                         {"Edit27", &form.firstConvertedNumerator, &form.firstConvertedNumerator.OnShow},
+                                         {"Edit28", &form.firstConvertedDenominator, &form.firstConvertedDenominator.OnShow},
+                                         {"Edit29", &form.secondConvertedNumerator, &form.secondConvertedNumerator.OnShow},
+                                         {"Edit30", &form.secondConvertedDenominator, &form.secondConvertedDenominator.OnShow},
+                                         {"Edit31", &form.unreducedNumerator, &form.unreducedNumerator.OnShow},
+                                         {"Edit32", &form.unreducedDenominator, &form.unreducedDenominator.OnShow},
+                                         {"Edit33", &form.reducedNumerator, &form.reducedNumerator.OnShow},
+                                         {"Edit34", &form.reducedDenominator, &form.reducedDenominator.OnShow},
+                                         {"Edit35", &form.reducedDecimal, &form.reducedDecimal.OnShow}}};
 };
 
 TEST(BackgroundSearch, RowsThatOnceTookTheBackgroundAreShownAtTheirFirstTick) {
@@ -123,7 +123,7 @@ TEST(BackgroundSearch, RowsThatOnceTookTheBackgroundAreShownAtTheirFirstTick) {
     const std::vector<std::string> changes = w.ChangesOf(literal);
     ASSERT_FALSE(changes.empty());
 
-    w.form.Timer1Timer();
+    w.form.Tick();
     EXPECT_EQ(w.writes, changes);
     EXPECT_EQ(w.Flagged(), !literal.flagClearedAfter.has_value());
     EXPECT_EQ(w.reporter.shown, w.BoxesOf(literal));

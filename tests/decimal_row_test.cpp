@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "errors.h"
-#include "form_fixture.h"
+#include "arithmetic/errors.h"
+#include "support/form_fixture.h"
 
 namespace numlark::testing {
 namespace {
 
 void LogRowWrites(StartedForm& run) {
-  TForm1& form = run.form;
-  run.LogWrites({{"Edit10", &form.Edit10},
-                 {"Edit11", &form.Edit11},
-                 {"Edit12", &form.Edit12},
-                 {"Edit13", &form.Edit13},
-                 {"Edit14", &form.Edit14}});
+  CalculatorForm& form = run.form;
+  run.LogWrites({{"Edit10", &form.decimalFractionNumerator},
+                 {"Edit11", &form.decimalFractionDenominator},
+                 {"Edit12", &form.decimalMixedWhole},
+                 {"Edit13", &form.decimalMixedNumerator},
+                 {"Edit14", &form.decimalMixedDenominator}});
 }
 
 // A form whose decimal row shows 9.876 as 2469/250 and 9 219/250, as after
@@ -27,11 +27,11 @@ struct ShownRow : StartedForm {
     LogRowWrites(*this);
   }
   void Recalculate() {
-    form.Button5Click();
-    form.Button6Click();
+    form.DecimalFractionStep();
+    form.DecimalMixedNumberStep();
   }
   std::vector<std::string> Row() const {
-    return {form.Edit10.Text(), form.Edit11.Text(), form.Edit12.Text(), form.Edit13.Text(), form.Edit14.Text()};
+    return {form.decimalFractionNumerator.Text(), form.decimalFractionDenominator.Text(), form.decimalMixedWhole.Text(), form.decimalMixedNumerator.Text(), form.decimalMixedDenominator.Text()};
   }
 };
 
@@ -40,7 +40,7 @@ template <typename Calculation>
 std::optional<std::string> ErrorOf(Calculation calculation) {
   try {
     calculation();
-  } catch (const CalcError& error) {
+  } catch (const CalculationError& error) {
     return error.what();
   }
   return std::nullopt;
@@ -49,11 +49,11 @@ std::optional<std::string> ErrorOf(Calculation calculation) {
 TEST(DecimalRowTest, TheFirstTickShowsTheStartValueAsFractionThenMixedNumber) {
   StartedForm run;
   LogRowWrites(run);
-  run.form.Timer1Timer();
+  run.form.Tick();
   const std::vector<std::string> expected = {"Edit10=2469", "Edit11=250", "Edit12=9", "Edit13=219", "Edit14=250"};
   EXPECT_EQ(run.writes, expected);
-  EXPECT_FALSE(run.form.Flags().DecimalChanged);
-  EXPECT_FALSE(run.form.Flags().DecimalFractionChanged);
+  EXPECT_FALSE(run.form.Flags().decimalChanged);
+  EXPECT_FALSE(run.form.Flags().decimalFractionChanged);
   EXPECT_TRUE(run.reporter.shown.empty());
 }
 
@@ -89,32 +89,32 @@ TEST(DecimalRowTest, DecimalNumbersBecomeFractionsAndMixedNumbers) {
   };
   for (const auto& c : cases) {
     ShownRow run;
-    Type(run.form.Edit9, c.typed);
+    Type(run.form.decimalNumber, c.typed);
     run.Recalculate();
     const bool mixed = c.whole != nullptr;
     const std::vector<std::string> expected = {c.numerator, c.denominator, mixed ? c.whole : "9",
                                                mixed ? c.mixedNumerator : "219", mixed ? c.mixedDenominator : "250"};
     EXPECT_EQ(run.Row(), expected) << c.typed;
-    EXPECT_FALSE(run.form.Flags().DecimalChanged) << c.typed;
-    EXPECT_EQ(run.form.Flags().DecimalFractionChanged, !mixed) << c.typed;
+    EXPECT_FALSE(run.form.Flags().decimalChanged) << c.typed;
+    EXPECT_EQ(run.form.Flags().decimalFractionChanged, !mixed) << c.typed;
     EXPECT_TRUE(run.reporter.shown.empty()) << c.typed;
   }
 }
 
 TEST(DecimalRowTest, TheFractionIsWrittenBeforeTheMixedNumber) {
   ShownRow run;
-  Type(run.form.Edit9, "2.25");
+  Type(run.form.decimalNumber, "2.25");
   run.Recalculate();
   EXPECT_EQ(run.writes, (std::vector<std::string>{"Edit10=9", "Edit11=4", "Edit12=2", "Edit13=1", "Edit14=4"}));
 }
 
 TEST(DecimalRowTest, TheSameFractionRewritesNothing) {
   ShownRow run;
-  Type(run.form.Edit9, "9.8760");
+  Type(run.form.decimalNumber, "9.8760");
   run.Recalculate();
   EXPECT_TRUE(run.writes.empty());
-  EXPECT_FALSE(run.form.Flags().DecimalChanged);
-  EXPECT_FALSE(run.form.Flags().DecimalFractionChanged);
+  EXPECT_FALSE(run.form.Flags().decimalChanged);
+  EXPECT_FALSE(run.form.Flags().decimalFractionChanged);
 }
 
 TEST(DecimalRowTest, ScreenedDecimalTextsStopSilentlyAndStayPending) {
@@ -123,12 +123,12 @@ TEST(DecimalRowTest, ScreenedDecimalTextsStopSilentlyAndStayPending) {
   } cases[] = {{"", ""}, {" ", " "}, {"0", ""}};
   for (const auto& c : cases) {
     ShownRow run;
-    Type(run.form.Edit9, c.typed);
+    Type(run.form.decimalNumber, c.typed);
     for (int tick = 0; tick < 2; ++tick) {
-      run.form.Button5Click();
-      EXPECT_EQ(run.form.Edit9.Text(), c.after) << '"' << c.typed << '"';
+      run.form.DecimalFractionStep();
+      EXPECT_EQ(run.form.decimalNumber.Text(), c.after) << '"' << c.typed << '"';
       EXPECT_TRUE(run.writes.empty()) << '"' << c.typed << '"';
-      EXPECT_TRUE(run.form.Flags().DecimalChanged) << '"' << c.typed << '"';
+      EXPECT_TRUE(run.form.Flags().decimalChanged) << '"' << c.typed << '"';
     }
   }
 }
@@ -149,11 +149,11 @@ TEST(DecimalRowTest, RefusedDecimalTextsRaiseTheirErrorAndWriteNothing) {
   };
   for (const auto& c : cases) {
     ShownRow run;
-    Type(run.form.Edit9, c.typed);
-    EXPECT_EQ(ErrorOf([&] { run.form.Button5Click(); }), c.message) << c.typed;
+    Type(run.form.decimalNumber, c.typed);
+    EXPECT_EQ(ErrorOf([&] { run.form.DecimalFractionStep(); }), c.message) << c.typed;
     EXPECT_TRUE(run.writes.empty()) << c.typed;
-    EXPECT_TRUE(run.form.Flags().DecimalChanged) << c.typed;
-    EXPECT_EQ(run.form.Edit9.Text(), c.typed);
+    EXPECT_TRUE(run.form.Flags().decimalChanged) << c.typed;
+    EXPECT_EQ(run.form.decimalNumber.Text(), c.typed);
   }
 }
 
@@ -169,22 +169,22 @@ TEST(DecimalRowTest, FractionsBeyondThirtyTwoBitsFailInTheMixedNumber) {
   };
   for (const auto& c : cases) {
     ShownRow run;
-    Type(run.form.Edit9, c.typed);
-    run.form.Button5Click();
-    EXPECT_EQ(run.form.Edit10.Text(), c.numerator);
-    EXPECT_EQ(run.form.Edit11.Text(), c.denominator);
-    EXPECT_EQ(ErrorOf([&] { run.form.Button6Click(); }),
+    Type(run.form.decimalNumber, c.typed);
+    run.form.DecimalFractionStep();
+    EXPECT_EQ(run.form.decimalFractionNumerator.Text(), c.numerator);
+    EXPECT_EQ(run.form.decimalFractionDenominator.Text(), c.denominator);
+    EXPECT_EQ(ErrorOf([&] { run.form.DecimalMixedNumberStep(); }),
               std::string("'") + c.refused + "' is not a valid integer value");
     EXPECT_EQ(run.Row(), (std::vector<std::string>{c.numerator, c.denominator, "9", "219", "250"}));
-    EXPECT_TRUE(run.form.Flags().DecimalFractionChanged);
+    EXPECT_TRUE(run.form.Flags().decimalFractionChanged);
   }
 }
 
 TEST(DecimalRowTest, TheMixedNumberReportsATooLargeNumeratorFirst) {
   ShownRow run;
-  run.form.Edit10.SetText("3000000000");
-  run.form.Edit11.SetText("4000000000");
-  EXPECT_EQ(ErrorOf([&] { run.form.Button6Click(); }), "'3000000000' is not a valid integer value");
+  run.form.decimalFractionNumerator.SetText("3000000000");
+  run.form.decimalFractionDenominator.SetText("4000000000");
+  EXPECT_EQ(ErrorOf([&] { run.form.DecimalMixedNumberStep(); }), "'3000000000' is not a valid integer value");
 }
 
 TEST(DecimalRowTest, TheMixedNumberScreensItsFraction) {
@@ -200,38 +200,38 @@ TEST(DecimalRowTest, TheMixedNumberScreensItsFraction) {
   };
   for (const auto& c : cases) {
     ShownRow run;
-    run.form.Edit10.SetText(c.numerator);
-    run.form.Edit11.SetText(c.denominator);
+    run.form.decimalFractionNumerator.SetText(c.numerator);
+    run.form.decimalFractionDenominator.SetText(c.denominator);
     run.writes.clear();
-    run.form.Button6Click();
-    EXPECT_EQ(run.form.Edit11.Text(), c.denominatorAfter) << c.numerator << '/' << c.denominator;
+    run.form.DecimalMixedNumberStep();
+    EXPECT_EQ(run.form.decimalFractionDenominator.Text(), c.denominatorAfter) << c.numerator << '/' << c.denominator;
     EXPECT_EQ(run.Row(), (std::vector<std::string>{c.numerator, c.denominatorAfter, "9", "219", "250"}));
-    EXPECT_TRUE(run.form.Flags().DecimalFractionChanged);
+    EXPECT_TRUE(run.form.Flags().decimalFractionChanged);
   }
 }
 
 TEST(DecimalRowTest, WithACommaSeparatorTheStartValueIsRefusedUntilCorrected) {
   StartedForm run;
   run.form.SetDecimalSeparator(",");
-  run.form.Timer1Timer();
+  run.form.Tick();
   EXPECT_EQ(run.reporter.shown, (std::vector<std::string>{"'9.876' is not a valid floating point value."}));
-  EXPECT_EQ(run.form.Edit10.Text(), "");
-  EXPECT_TRUE(run.form.Flags().DecimalChanged);
+  EXPECT_EQ(run.form.decimalFractionNumerator.Text(), "");
+  EXPECT_TRUE(run.form.Flags().decimalChanged);
 
-  Type(run.form.Edit9, "9,876");
-  run.form.Timer1Timer();
-  EXPECT_EQ(run.form.Edit10.Text(), "2469");
-  EXPECT_EQ(run.form.Edit11.Text(), "250");
-  EXPECT_EQ(run.form.Edit12.Text(), "9");
-  EXPECT_EQ(run.form.Edit13.Text(), "219");
-  EXPECT_EQ(run.form.Edit14.Text(), "250");
+  Type(run.form.decimalNumber, "9,876");
+  run.form.Tick();
+  EXPECT_EQ(run.form.decimalFractionNumerator.Text(), "2469");
+  EXPECT_EQ(run.form.decimalFractionDenominator.Text(), "250");
+  EXPECT_EQ(run.form.decimalMixedWhole.Text(), "9");
+  EXPECT_EQ(run.form.decimalMixedNumerator.Text(), "219");
+  EXPECT_EQ(run.form.decimalMixedDenominator.Text(), "250");
   EXPECT_EQ(run.reporter.shown.size(), 1u);
 }
 
 TEST(DecimalRowTest, TheButtonsDoNothingWhileTheirFlagsAreClear) {
   ShownRow run;
-  run.form.Edit9.OnChange = nullptr;  // a text the flag has not heard of
-  run.form.Edit9.SetText("0.5");
+  run.form.decimalNumber.OnChange = nullptr;  // a text the flag has not heard of
+  run.form.decimalNumber.SetText("0.5");
   run.Recalculate();
   EXPECT_TRUE(run.writes.empty());
 }

@@ -1,13 +1,13 @@
-#include "factors.h"
+#include "sections/factors.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "errors.h"
-#include "form_fixture.h"
-#include "literal_searches.h"
+#include "arithmetic/errors.h"
+#include "support/form_fixture.h"
+#include "support/literal_searches.h"
 
 namespace numlark::testing {
 namespace {
@@ -15,14 +15,14 @@ namespace {
 // One line of the window: its field, its list, its flag and its
 // calculation.
 struct Line {
-  TEdit TForm1::*edit;
-  TLabel TForm1::*label;
+  EditControl CalculatorForm::*edit;
+  LabelControl CalculatorForm::*label;
   bool ChangedFlags::*flag;
-  TForm1::Calculation calculation;
+  CalculatorForm::Calculation calculation;
 };
-constexpr Line kFactorsLine = {&TForm1::Edit15, &TForm1::Label4, &ChangedFlags::FactorsChanged, &TForm1::Button7Click};
-constexpr Line kPrimeFactorsLine = {&TForm1::Edit16, &TForm1::Label6, &ChangedFlags::PrimeFactorsChanged,
-                                    &TForm1::Button8Click};
+constexpr Line kFactorsLine = {&CalculatorForm::factorsNumber, &CalculatorForm::factorsAnswer, &ChangedFlags::factorsChanged, &CalculatorForm::FactorsStep};
+constexpr Line kPrimeFactorsLine = {&CalculatorForm::primeFactorsNumber, &CalculatorForm::primeFactorsAnswer, &ChangedFlags::primeFactorsChanged,
+                                    &CalculatorForm::PrimeFactorsStep};
 
 struct Case {
   std::string number, caption;
@@ -72,9 +72,9 @@ TEST(FactorsLine, ListsEveryFactorThenTheNumberAsTyped) {
 
 TEST(FactorsLine, AnEightDigitNumberWith48Factors) {
   StartedForm run;
-  Type(run.form.Edit15, "99999999");
-  run.form.Button7Click();
-  const std::string& list = run.form.Label4.Text();
+  Type(run.form.factorsNumber, "99999999");
+  run.form.FactorsStep();
+  const std::string& list = run.form.factorsAnswer.Text();
   EXPECT_TRUE(list.starts_with("1 , 3 , 9 , 11 , 33 , 73 , 99 , 101 , ")) << list;
   EXPECT_TRUE(list.ends_with(" , 9090909 , 11111111 , 33333333 , 99999999")) << list;
   EXPECT_EQ(std::count(list.begin(), list.end(), ','), 47);
@@ -184,10 +184,10 @@ TEST(PrimeFactorsLine, FailuresLeaveTheCaptionAndTheFlag) {
   };
   for (const auto& c : cases) {
     StartedForm run;
-    Type(run.form.Edit16, c.number);
-    EXPECT_EQ(ErrorOf([&] { run.form.Button8Click(); }), c.message) << c.number;
-    EXPECT_EQ(run.form.Label6.Text(), "2 , 5");
-    EXPECT_TRUE(run.form.Flags().PrimeFactorsChanged);
+    Type(run.form.primeFactorsNumber, c.number);
+    EXPECT_EQ(ErrorOf([&] { run.form.PrimeFactorsStep(); }), c.message) << c.number;
+    EXPECT_EQ(run.form.primeFactorsAnswer.Text(), "2 , 5");
+    EXPECT_TRUE(run.form.Flags().primeFactorsChanged);
   }
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "form_fixture.h"
+#include "support/form_fixture.h"
 
 namespace numlark::testing {
 namespace {
@@ -9,202 +9,202 @@ class RecalculationCycle : public FormTest {};
 
 TEST_F(RecalculationCycle, FormCreateSetsTheStartValues) {
   const ChangedFlags& flags = form.Flags();
-  EXPECT_TRUE(flags.MixedChanged && flags.SimplifiedChanged && flags.DecimalChanged && flags.ArithmeticChanged);
-  EXPECT_FALSE(flags.ImproperChanged || flags.DecimalFractionChanged || flags.FactorsChanged ||
-               flags.PrimeFactorsChanged || flags.MultipleChanged || flags.DivisorChanged);
+  EXPECT_TRUE(flags.mixedChanged && flags.simplifiedChanged && flags.decimalChanged && flags.arithmeticChanged);
+  EXPECT_FALSE(flags.improperChanged || flags.decimalFractionChanged || flags.factorsChanged ||
+               flags.primeFactorsChanged || flags.multipleChanged || flags.divisorChanged);
 }
 
 TEST_F(RecalculationCycle, NoChangeEventFiresWhileTheFormIsBuilt) {
   RecordingReporter quiet;
-  TForm1 built(quiet);
+  CalculatorForm built(quiet);
   const ChangedFlags& flags = built.Flags();
-  EXPECT_FALSE(flags.MixedChanged || flags.ImproperChanged || flags.SimplifiedChanged || flags.DecimalChanged ||
-               flags.ArithmeticChanged);
+  EXPECT_FALSE(flags.mixedChanged || flags.improperChanged || flags.simplifiedChanged || flags.decimalChanged ||
+               flags.arithmeticChanged);
 }
 
 TEST_F(RecalculationCycle, FirstTickWritesTheHintAndLeavesTheResultCaptions) {
-  LogWrites({{"Edit4", &form.Edit4}, {"Edit5", &form.Edit5}});
-  form.Timer1Timer();
-  EXPECT_EQ(form.Edit4.Hint(), "3 + ( 2 x 9 )");
+  LogWrites({{"Edit4", &form.improperNumerator}, {"Edit5", &form.improperDenominator}});
+  form.Tick();
+  EXPECT_EQ(form.improperNumerator.Hint(), "3 + ( 2 x 9 )");
   EXPECT_TRUE(writes.empty());  // 21 and 9 are already there: only the hint changes
-  EXPECT_EQ(form.Label4.Text(), "1 , 2 , 5 , 10");
-  EXPECT_EQ(form.Label6.Text(), "2 , 5");
-  EXPECT_EQ(form.Label9.Text(), "60");
-  EXPECT_EQ(form.Label12.Text(), "3");
-  EXPECT_FALSE(form.Flags().MixedChanged || form.Flags().ImproperChanged);
+  EXPECT_EQ(form.factorsAnswer.Text(), "1 , 2 , 5 , 10");
+  EXPECT_EQ(form.primeFactorsAnswer.Text(), "2 , 5");
+  EXPECT_EQ(form.multipleAnswer.Text(), "60");
+  EXPECT_EQ(form.divisorAnswer.Text(), "3");
+  EXPECT_FALSE(form.Flags().mixedChanged || form.Flags().improperChanged);
   EXPECT_TRUE(reporter.shown.empty());
 }
 
 TEST_F(RecalculationCycle, FirstTickFillsEverySectionDownstreamOfItsStartValues) {
-  form.Timer1Timer();
-  EXPECT_EQ(form.Edit6.Text() + "/" + form.Edit7.Text(), "7/3");
-  EXPECT_EQ(form.Edit8.Text(), "2.33333333333333");
-  EXPECT_EQ(form.Edit10.Text() + "/" + form.Edit11.Text(), "2469/250");
-  EXPECT_EQ(form.Edit12.Text() + " " + form.Edit13.Text() + "/" + form.Edit14.Text(), "9 219/250");
-  EXPECT_EQ(form.Label13.Text(), "+");
-  EXPECT_EQ(form.Edit27.Text() + "/" + form.Edit28.Text() + " " + form.Edit29.Text() + "/" + form.Edit30.Text(),
+  form.Tick();
+  EXPECT_EQ(form.simplifiedNumerator.Text() + "/" + form.simplifiedDenominator.Text(), "7/3");
+  EXPECT_EQ(form.decimalValue.Text(), "2.33333333333333");
+  EXPECT_EQ(form.decimalFractionNumerator.Text() + "/" + form.decimalFractionDenominator.Text(), "2469/250");
+  EXPECT_EQ(form.decimalMixedWhole.Text() + " " + form.decimalMixedNumerator.Text() + "/" + form.decimalMixedDenominator.Text(), "9 219/250");
+  EXPECT_EQ(form.operatorSign.Text(), "+");
+  EXPECT_EQ(form.firstConvertedNumerator.Text() + "/" + form.firstConvertedDenominator.Text() + " " + form.secondConvertedNumerator.Text() + "/" + form.secondConvertedDenominator.Text(),
             "30/9 24/9");
-  EXPECT_EQ(form.Edit31.Text() + "/" + form.Edit32.Text(), "54/9");
-  EXPECT_EQ(form.Edit33.Text() + "/" + form.Edit34.Text() + " " + form.Edit35.Text(), "6/1 6");
+  EXPECT_EQ(form.unreducedNumerator.Text() + "/" + form.unreducedDenominator.Text(), "54/9");
+  EXPECT_EQ(form.reducedNumerator.Text() + "/" + form.reducedDenominator.Text() + " " + form.reducedDecimal.Text(), "6/1 6");
   const ChangedFlags& flags = form.Flags();
-  EXPECT_FALSE(flags.MixedChanged || flags.ImproperChanged || flags.SimplifiedChanged || flags.DecimalChanged ||
-               flags.DecimalFractionChanged || flags.FactorsChanged || flags.PrimeFactorsChanged ||
-               flags.MultipleChanged || flags.DivisorChanged || flags.ArithmeticChanged);
+  EXPECT_FALSE(flags.mixedChanged || flags.improperChanged || flags.simplifiedChanged || flags.decimalChanged ||
+               flags.decimalFractionChanged || flags.factorsChanged || flags.primeFactorsChanged ||
+               flags.multipleChanged || flags.divisorChanged || flags.arithmeticChanged);
 }
 
 TEST_F(RecalculationCycle, OneKeystrokeFlowsThroughEveryDependentSectionInOneTick) {
-  form.Timer1Timer();
-  LogWrites({{"Edit4", &form.Edit4}, {"Edit5", &form.Edit5}, {"Edit6", &form.Edit6}, {"Edit7", &form.Edit7},
-             {"Edit8", &form.Edit8}, {"Edit10", &form.Edit10}, {"Edit27", &form.Edit27}});
-  Type(form.Edit3, "5");
-  form.Timer1Timer();
+  form.Tick();
+  LogWrites({{"Edit4", &form.improperNumerator}, {"Edit5", &form.improperDenominator}, {"Edit6", &form.simplifiedNumerator}, {"Edit7", &form.simplifiedDenominator},
+             {"Edit8", &form.decimalValue}, {"Edit10", &form.decimalFractionNumerator}, {"Edit27", &form.firstConvertedNumerator}});
+  Type(form.mixedDenominator, "5");
+  form.Tick();
   EXPECT_EQ(writes, (std::vector<std::string>{"Edit4=13", "Edit5=5", "Edit7=5", "Edit6=13", "Edit8=2.6"}));
-  EXPECT_FALSE(form.Flags().SimplifiedChanged);
+  EXPECT_FALSE(form.Flags().simplifiedChanged);
 }
 
 TEST_F(RecalculationCycle, AnImproperFractionWithTheSameLowestTermsRewritesNothing) {
-  form.Timer1Timer();
-  LogWrites({{"Edit6", &form.Edit6}, {"Edit7", &form.Edit7}, {"Edit8", &form.Edit8}});
-  Type(form.Edit4, "42");
-  Type(form.Edit5, "18");
-  form.Timer1Timer();
+  form.Tick();
+  LogWrites({{"Edit6", &form.simplifiedNumerator}, {"Edit7", &form.simplifiedDenominator}, {"Edit8", &form.decimalValue}});
+  Type(form.improperNumerator, "42");
+  Type(form.improperDenominator, "18");
+  form.Tick();
   EXPECT_TRUE(writes.empty());
-  EXPECT_EQ(form.Edit1.Text() + " " + form.Edit2.Text() + "/" + form.Edit3.Text(), "2 6/18");
+  EXPECT_EQ(form.mixedWhole.Text() + " " + form.mixedNumerator.Text() + "/" + form.mixedDenominator.Text(), "2 6/18");
 }
 
 TEST_F(RecalculationCycle, OneKeystrokeFlowsIntoTheImproperFractionAtTheNextTick) {
-  form.Timer1Timer();
-  Type(form.Edit3, "5");
-  EXPECT_TRUE(form.Flags().MixedChanged);
-  EXPECT_FALSE(form.Flags().ImproperChanged);
-  form.Timer1Timer();
-  EXPECT_EQ(form.Edit4.Text(), "13");
-  EXPECT_EQ(form.Edit5.Text(), "5");
-  EXPECT_EQ(form.Edit4.Hint(), "3 + ( 2 x 5 )");
-  EXPECT_FALSE(form.Flags().MixedChanged || form.Flags().ImproperChanged);
+  form.Tick();
+  Type(form.mixedDenominator, "5");
+  EXPECT_TRUE(form.Flags().mixedChanged);
+  EXPECT_FALSE(form.Flags().improperChanged);
+  form.Tick();
+  EXPECT_EQ(form.improperNumerator.Text(), "13");
+  EXPECT_EQ(form.improperDenominator.Text(), "5");
+  EXPECT_EQ(form.improperNumerator.Hint(), "3 + ( 2 x 5 )");
+  EXPECT_FALSE(form.Flags().mixedChanged || form.Flags().improperChanged);
 }
 
 TEST_F(RecalculationCycle, TheLastEditDecidesTheDirection) {
-  form.Timer1Timer();
-  Type(form.Edit1, "5");
-  Type(form.Edit4, "22");
-  EXPECT_FALSE(form.Flags().MixedChanged);
-  form.Timer1Timer();
-  EXPECT_EQ(form.Edit1.Text(), "2");
-  EXPECT_EQ(form.Edit2.Text(), "4");
+  form.Tick();
+  Type(form.mixedWhole, "5");
+  Type(form.improperNumerator, "22");
+  EXPECT_FALSE(form.Flags().mixedChanged);
+  form.Tick();
+  EXPECT_EQ(form.mixedWhole.Text(), "2");
+  EXPECT_EQ(form.mixedNumerator.Text(), "4");
 
-  Type(form.Edit4, "30");
-  Type(form.Edit2, "1");
-  form.Timer1Timer();
-  EXPECT_EQ(form.Edit4.Text(), "19");
+  Type(form.improperNumerator, "30");
+  Type(form.mixedNumerator, "1");
+  form.Tick();
+  EXPECT_EQ(form.improperNumerator.Text(), "19");
 }
 
 TEST_F(RecalculationCycle, WritingTheTextAFieldHoldsFiresNothing) {
-  form.Timer1Timer();
+  form.Tick();
   int changes = 0;
-  form.Edit4.OnChange = [&changes] { ++changes; };
-  form.Edit4.SetText("21");
+  form.improperNumerator.OnChange = [&changes] { ++changes; };
+  form.improperNumerator.SetText("21");
   EXPECT_EQ(changes, 0);
-  form.Edit4.SetText("22");
+  form.improperNumerator.SetText("22");
   EXPECT_EQ(changes, 1);
 }
 
 TEST_F(RecalculationCycle, ChangeHandlersSetTheFlagsOfTheirCalculation) {
   struct Case {
-    TEdit TForm1::*edit;
+    EditControl CalculatorForm::*edit;
     bool ChangedFlags::*flag;
   } cases[] = {
-      {&TForm1::Edit6, &ChangedFlags::SimplifiedChanged},   {&TForm1::Edit7, &ChangedFlags::SimplifiedChanged},
-      {&TForm1::Edit9, &ChangedFlags::DecimalChanged},      {&TForm1::Edit10, &ChangedFlags::DecimalFractionChanged},
-      {&TForm1::Edit11, &ChangedFlags::DecimalFractionChanged}, {&TForm1::Edit15, &ChangedFlags::FactorsChanged},
-      {&TForm1::Edit16, &ChangedFlags::PrimeFactorsChanged}, {&TForm1::Edit17, &ChangedFlags::MultipleChanged},
-      {&TForm1::Edit18, &ChangedFlags::MultipleChanged},    {&TForm1::Edit19, &ChangedFlags::DivisorChanged},
-      {&TForm1::Edit20, &ChangedFlags::DivisorChanged},     {&TForm1::Edit21, &ChangedFlags::ArithmeticChanged},
-      {&TForm1::Edit22, &ChangedFlags::ArithmeticChanged},  {&TForm1::Edit23, &ChangedFlags::ArithmeticChanged},
-      {&TForm1::Edit24, &ChangedFlags::ArithmeticChanged},  {&TForm1::Edit25, &ChangedFlags::ArithmeticChanged},
-      {&TForm1::Edit26, &ChangedFlags::ArithmeticChanged},
+      {&CalculatorForm::simplifiedNumerator, &ChangedFlags::simplifiedChanged},   {&CalculatorForm::simplifiedDenominator, &ChangedFlags::simplifiedChanged},
+      {&CalculatorForm::decimalNumber, &ChangedFlags::decimalChanged},      {&CalculatorForm::decimalFractionNumerator, &ChangedFlags::decimalFractionChanged},
+      {&CalculatorForm::decimalFractionDenominator, &ChangedFlags::decimalFractionChanged}, {&CalculatorForm::factorsNumber, &ChangedFlags::factorsChanged},
+      {&CalculatorForm::primeFactorsNumber, &ChangedFlags::primeFactorsChanged}, {&CalculatorForm::multipleFirst, &ChangedFlags::multipleChanged},
+      {&CalculatorForm::multipleSecond, &ChangedFlags::multipleChanged},    {&CalculatorForm::divisorFirst, &ChangedFlags::divisorChanged},
+      {&CalculatorForm::divisorSecond, &ChangedFlags::divisorChanged},     {&CalculatorForm::firstWhole, &ChangedFlags::arithmeticChanged},
+      {&CalculatorForm::firstNumerator, &ChangedFlags::arithmeticChanged},  {&CalculatorForm::firstDenominator, &ChangedFlags::arithmeticChanged},
+      {&CalculatorForm::secondWhole, &ChangedFlags::arithmeticChanged},  {&CalculatorForm::secondNumerator, &ChangedFlags::arithmeticChanged},
+      {&CalculatorForm::secondDenominator, &ChangedFlags::arithmeticChanged},
   };
   for (const auto& c : cases) {
     RecordingReporter quiet;
-    TForm1 fresh(quiet);
+    CalculatorForm fresh(quiet);
     Type(fresh.*c.edit, "7a");
     EXPECT_TRUE(fresh.Flags().*c.flag);
   }
   RecordingReporter quiet;
-  TForm1 fresh(quiet);
-  fresh.RadioGroup1.Choose(0);
-  EXPECT_FALSE(fresh.Flags().ArithmeticChanged);  // the item already chosen
-  fresh.RadioGroup1.Choose(3);
-  EXPECT_TRUE(fresh.Flags().ArithmeticChanged);
+  CalculatorForm fresh(quiet);
+  fresh.operationChoice.Choose(0);
+  EXPECT_FALSE(fresh.Flags().arithmeticChanged);  // the item already chosen
+  fresh.operationChoice.Choose(3);
+  EXPECT_TRUE(fresh.Flags().arithmeticChanged);
 }
 
 TEST_F(RecalculationCycle, AnEmptiedWholePartKeepsTheMixedFlagAndLaterFieldsWait) {
-  form.Timer1Timer();
-  Type(form.Edit1, "");
-  for (int tick = 0; tick < 3; ++tick) form.Timer1Timer();
-  EXPECT_TRUE(form.Flags().MixedChanged);
-  EXPECT_EQ(form.Edit4.Text(), "21");
-  Type(form.Edit1, "1");
-  form.Timer1Timer();
-  EXPECT_FALSE(form.Flags().MixedChanged);
-  EXPECT_EQ(form.Edit4.Text(), "12");
+  form.Tick();
+  Type(form.mixedWhole, "");
+  for (int tick = 0; tick < 3; ++tick) form.Tick();
+  EXPECT_TRUE(form.Flags().mixedChanged);
+  EXPECT_EQ(form.improperNumerator.Text(), "21");
+  Type(form.mixedWhole, "1");
+  form.Tick();
+  EXPECT_FALSE(form.Flags().mixedChanged);
+  EXPECT_EQ(form.improperNumerator.Text(), "12");
 }
 
 TEST_F(RecalculationCycle, AnErrorEndsTheTickAndIsReportedOnceWhileItsInputStays) {
-  form.Timer1Timer();
-  Type(form.Edit5, "00");
-  Type(form.Edit17, "7");
-  for (int tick = 0; tick < 10; ++tick) form.Timer1Timer();
+  form.Tick();
+  Type(form.improperDenominator, "00");
+  Type(form.multipleFirst, "7");
+  for (int tick = 0; tick < 10; ++tick) form.Tick();
   EXPECT_EQ(reporter.shown, (std::vector<std::string>{"Floating point division by zero."}));
-  EXPECT_TRUE(form.Flags().ImproperChanged);
-  EXPECT_TRUE(form.Flags().MultipleChanged);  // the later calculations wait
+  EXPECT_TRUE(form.Flags().improperChanged);
+  EXPECT_TRUE(form.Flags().multipleChanged);  // the later calculations wait
 
   // Another failing text is another failure: reported once too.
-  Type(form.Edit4, "0");
-  for (int tick = 0; tick < 3; ++tick) form.Timer1Timer();
+  Type(form.improperNumerator, "0");
+  for (int tick = 0; tick < 3; ++tick) form.Tick();
   EXPECT_EQ(reporter.shown.back(), "Invalid floating point operation.");
   EXPECT_EQ(reporter.shown.size(), 2u);
 
   // Corrected, the tick completes; broken again, it is reported again.
-  Type(form.Edit5, "9");
-  form.Timer1Timer();
-  EXPECT_EQ(form.Edit1.Text(), "0");
-  Type(form.Edit5, "00");
-  form.Timer1Timer();
+  Type(form.improperDenominator, "9");
+  form.Tick();
+  EXPECT_EQ(form.mixedWhole.Text(), "0");
+  Type(form.improperDenominator, "00");
+  form.Tick();
   EXPECT_EQ(reporter.shown.size(), 3u);
 }
 
 TEST_F(RecalculationCycle, NoTickRunsWhileTheErrorBoxIsOpen) {
   class NestedTicks : public ErrorReporter {
    public:
-    TForm1* form = nullptr;
+    CalculatorForm* form = nullptr;
     int boxes = 0;
     void ShowError(const std::string&) override {
       ++boxes;
-      form->Timer1Timer();  // the box's own event loop delivers timer messages
-      form->Timer1Timer();
+      form->Tick();  // the box's own event loop delivers timer messages
+      form->Tick();
     }
   } nested;
-  TForm1 boxed(nested);
+  CalculatorForm boxed(nested);
   nested.form = &boxed;
-  boxed.FormCreate();
-  Type(boxed.Edit4, "21");
-  Type(boxed.Edit5, "00");
-  boxed.Timer1Timer();
+  boxed.SetStartFlags();
+  Type(boxed.improperNumerator, "21");
+  Type(boxed.improperDenominator, "00");
+  boxed.Tick();
   EXPECT_EQ(nested.boxes, 1);
 }
 
 TEST_F(RecalculationCycle, AButtonClickReportsItsFailureEveryTime) {
-  Type(form.Edit5, "00");
-  form.Click(&TForm1::Button1Click);
-  form.Click(&TForm1::Button1Click);
+  Type(form.improperDenominator, "00");
+  form.Click(&CalculatorForm::MixedNumberStep);
+  form.Click(&CalculatorForm::MixedNumberStep);
   EXPECT_EQ(reporter.shown.size(), 2u);
 }
 
 TEST_F(RecalculationCycle, AClickWhileTheFlagIsClearDoesNothing) {
-  form.Timer1Timer();
-  LogWrites({{"Edit1", &form.Edit1}, {"Edit4", &form.Edit4}, {"Edit5", &form.Edit5}});
-  form.Click(&TForm1::Button1Click);
+  form.Tick();
+  LogWrites({{"Edit1", &form.mixedWhole}, {"Edit4", &form.improperNumerator}, {"Edit5", &form.improperDenominator}});
+  form.Click(&CalculatorForm::MixedNumberStep);
   EXPECT_TRUE(writes.empty());
 }
 

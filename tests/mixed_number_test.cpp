@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "errors.h"
-#include "form_fixture.h"
+#include "arithmetic/errors.h"
+#include "support/form_fixture.h"
 
 namespace numlark::testing {
 namespace {
@@ -19,18 +19,18 @@ TEST_F(MixedNumberRowTest, MixedNumberBecomesTheImproperFractionWithItsWorking) 
       {"9999", "9999", "9999", "99990000", "9999", "9999 + ( 9999 x 9999 )"},
   };
   for (const auto& c : cases) {
-    form.Edit1.SetText(c.w), form.Edit2.SetText(c.n), form.Edit3.SetText(c.d);
-    form.Button1Click();
-    EXPECT_EQ(form.Edit4.Text(), c.numerator) << c.w << ' ' << c.n << '/' << c.d;
-    EXPECT_EQ(form.Edit5.Text(), c.denominator);
-    EXPECT_EQ(form.Edit4.Hint(), c.hint);
-    EXPECT_FALSE(form.Flags().MixedChanged);
-    EXPECT_FALSE(form.Flags().ImproperChanged);
+    form.mixedWhole.SetText(c.w), form.mixedNumerator.SetText(c.n), form.mixedDenominator.SetText(c.d);
+    form.MixedNumberStep();
+    EXPECT_EQ(form.improperNumerator.Text(), c.numerator) << c.w << ' ' << c.n << '/' << c.d;
+    EXPECT_EQ(form.improperDenominator.Text(), c.denominator);
+    EXPECT_EQ(form.improperNumerator.Hint(), c.hint);
+    EXPECT_FALSE(form.Flags().mixedChanged);
+    EXPECT_FALSE(form.Flags().improperChanged);
   }
 }
 
 TEST_F(MixedNumberRowTest, ImproperFractionBecomesTheMixedNumberAndKeepsTheHint) {
-  form.Button1Click();
+  form.MixedNumberStep();
   struct Case {
     const char *numerator, *denominator, *w, *n, *d;
   } cases[] = {
@@ -39,69 +39,69 @@ TEST_F(MixedNumberRowTest, ImproperFractionBecomesTheMixedNumberAndKeepsTheHint)
       {"2147483647", "1", "2147483647", "0", "1"},
   };
   for (const auto& c : cases) {
-    form.Edit4.SetText(c.numerator), form.Edit5.SetText(c.denominator);
-    form.Button1Click();
-    EXPECT_EQ(form.Edit1.Text(), c.w) << c.numerator << '/' << c.denominator;
-    EXPECT_EQ(form.Edit2.Text(), c.n);
-    EXPECT_EQ(form.Edit3.Text(), c.d);
-    EXPECT_EQ(form.Edit4.Hint(), "3 + ( 2 x 9 )");
-    EXPECT_FALSE(form.Flags().MixedChanged || form.Flags().ImproperChanged);
+    form.improperNumerator.SetText(c.numerator), form.improperDenominator.SetText(c.denominator);
+    form.MixedNumberStep();
+    EXPECT_EQ(form.mixedWhole.Text(), c.w) << c.numerator << '/' << c.denominator;
+    EXPECT_EQ(form.mixedNumerator.Text(), c.n);
+    EXPECT_EQ(form.mixedDenominator.Text(), c.d);
+    EXPECT_EQ(form.improperNumerator.Hint(), "3 + ( 2 x 9 )");
+    EXPECT_FALSE(form.Flags().mixedChanged || form.Flags().improperChanged);
   }
 }
 
 TEST_F(MixedNumberRowTest, ScreeningStopsSilentlyAndKeepsTheDirection) {
   const char* refused[] = {"", " 2", "2 ", "-2", "+2", "2.5", "x"};
-  for (TEdit TForm1::*input : {&TForm1::Edit1, &TForm1::Edit2, &TForm1::Edit3}) {
+  for (EditControl CalculatorForm::*input : {&CalculatorForm::mixedWhole, &CalculatorForm::mixedNumerator, &CalculatorForm::mixedDenominator}) {
     for (const char* text : refused) {
       StartedForm run;
-      run.LogWrites({{"Edit4", &run.form.Edit4}, {"Edit5", &run.form.Edit5}});
+      run.LogWrites({{"Edit4", &run.form.improperNumerator}, {"Edit5", &run.form.improperDenominator}});
       Type(run.form.*input, text);
-      run.form.Button1Click();
+      run.form.MixedNumberStep();
       EXPECT_TRUE(run.writes.empty()) << '"' << text << '"';
-      EXPECT_TRUE(run.form.Flags().MixedChanged);
-      EXPECT_EQ(run.form.Edit4.Hint(), "");
+      EXPECT_TRUE(run.form.Flags().mixedChanged);
+      EXPECT_EQ(run.form.improperNumerator.Hint(), "");
     }
   }
-  for (TEdit TForm1::*input : {&TForm1::Edit4, &TForm1::Edit5}) {
+  for (EditControl CalculatorForm::*input : {&CalculatorForm::improperNumerator, &CalculatorForm::improperDenominator}) {
     for (const char* text : refused) {
       StartedForm run;
-      run.LogWrites({{"Edit1", &run.form.Edit1}, {"Edit2", &run.form.Edit2}, {"Edit3", &run.form.Edit3}});
+      run.LogWrites({{"Edit1", &run.form.mixedWhole}, {"Edit2", &run.form.mixedNumerator}, {"Edit3", &run.form.mixedDenominator}});
       Type(run.form.*input, text);
-      run.form.Button1Click();
+      run.form.MixedNumberStep();
       EXPECT_TRUE(run.writes.empty()) << '"' << text << '"';
-      EXPECT_TRUE(run.form.Flags().ImproperChanged);
+      EXPECT_TRUE(run.form.Flags().improperChanged);
     }
   }
 }
 
 TEST_F(MixedNumberRowTest, ADenominatorZeroIsEmptiedAndNothingElseChanges) {
-  Type(form.Edit3, "0");
-  form.Button1Click();
-  EXPECT_EQ(form.Edit3.Text(), "");
-  EXPECT_EQ(form.Edit4.Text(), "21");
-  EXPECT_TRUE(form.Flags().MixedChanged);
+  Type(form.mixedDenominator, "0");
+  form.MixedNumberStep();
+  EXPECT_EQ(form.mixedDenominator.Text(), "");
+  EXPECT_EQ(form.improperNumerator.Text(), "21");
+  EXPECT_TRUE(form.Flags().mixedChanged);
 
-  Type(form.Edit5, "0");
-  form.Button1Click();
-  EXPECT_EQ(form.Edit5.Text(), "");
-  EXPECT_EQ(form.Edit1.Text(), "2");
-  EXPECT_TRUE(form.Flags().ImproperChanged);
+  Type(form.improperDenominator, "0");
+  form.MixedNumberStep();
+  EXPECT_EQ(form.improperDenominator.Text(), "");
+  EXPECT_EQ(form.mixedWhole.Text(), "2");
+  EXPECT_TRUE(form.Flags().improperChanged);
 }
 
 TEST_F(MixedNumberRowTest, ADenominatorOfZerosFailsBeforeAnythingIsWritten) {
   for (const auto& c : kOverZeroZero) {
     StartedForm run;
-    run.LogWrites({{"Edit1", &run.form.Edit1}, {"Edit2", &run.form.Edit2}, {"Edit3", &run.form.Edit3}});
-    Type(run.form.Edit4, c.numerator);
-    Type(run.form.Edit5, "00");
+    run.LogWrites({{"Edit1", &run.form.mixedWhole}, {"Edit2", &run.form.mixedNumerator}, {"Edit3", &run.form.mixedDenominator}});
+    Type(run.form.improperNumerator, c.numerator);
+    Type(run.form.improperDenominator, "00");
     try {
-      run.form.Button1Click();
+      run.form.MixedNumberStep();
       ADD_FAILURE() << "no error for " << c.numerator << "/00";
-    } catch (const CalcError& e) {
+    } catch (const CalculationError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
     EXPECT_TRUE(run.writes.empty());
-    EXPECT_TRUE(run.form.Flags().ImproperChanged);
+    EXPECT_TRUE(run.form.Flags().improperChanged);
   }
 }
 
@@ -115,27 +115,27 @@ TEST_F(MixedNumberRowTest, TooLargeTextsAreReportedNumeratorThenDenominatorThenW
   };
   for (const auto& c : cases) {
     StartedForm run;
-    run.form.Edit1.SetText(c.w), run.form.Edit2.SetText(c.n), run.form.Edit3.SetText(c.d);
+    run.form.mixedWhole.SetText(c.w), run.form.mixedNumerator.SetText(c.n), run.form.mixedDenominator.SetText(c.d);
     try {
-      run.form.Button1Click();
+      run.form.MixedNumberStep();
       ADD_FAILURE() << "accepted";
-    } catch (const EConvertError& e) {
+    } catch (const ConversionError& e) {
       EXPECT_EQ(std::string(e.what()), std::string("'") + c.reported + "' is not a valid integer value");
     }
-    EXPECT_EQ(run.form.Edit4.Text(), "21");
+    EXPECT_EQ(run.form.improperNumerator.Text(), "21");
   }
 }
 
 TEST_F(MixedNumberRowTest, ANumeratorBeyondThirtyTwoBitsIsShownTrueNotWrapped) {
   // The improper direction may write a whole part the four-character limit
   // would never let the user type.
-  Type(form.Edit4, "2147483647");
-  Type(form.Edit5, "1");
-  form.Button1Click();
-  ASSERT_EQ(form.Edit1.Text(), "2147483647");
-  Type(form.Edit3, "2");
-  form.Button1Click();
-  EXPECT_EQ(form.Edit4.Text(), "4294967294");
+  Type(form.improperNumerator, "2147483647");
+  Type(form.improperDenominator, "1");
+  form.MixedNumberStep();
+  ASSERT_EQ(form.mixedWhole.Text(), "2147483647");
+  Type(form.mixedDenominator, "2");
+  form.MixedNumberStep();
+  EXPECT_EQ(form.improperNumerator.Text(), "4294967294");
 }
 
 }  // namespace

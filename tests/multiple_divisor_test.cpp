@@ -1,13 +1,13 @@
-#include "multiple_divisor.h"
+#include "sections/multiple_divisor.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "errors.h"
-#include "form_fixture.h"
-#include "literal_searches.h"
+#include "arithmetic/errors.h"
+#include "support/form_fixture.h"
+#include "support/literal_searches.h"
 
 namespace numlark::testing {
 namespace {
@@ -15,16 +15,16 @@ namespace {
 // One line of the window: its two fields, its result label, its flag and
 // its calculation.
 struct Line {
-  TEdit TForm1::*first;
-  TEdit TForm1::*second;
-  TLabel TForm1::*label;
+  EditControl CalculatorForm::*first;
+  EditControl CalculatorForm::*second;
+  LabelControl CalculatorForm::*label;
   bool ChangedFlags::*flag;
-  TForm1::Calculation calculation;
+  CalculatorForm::Calculation calculation;
 };
-constexpr Line kMultipleLine = {&TForm1::Edit17, &TForm1::Edit18, &TForm1::Label9, &ChangedFlags::MultipleChanged,
-                                &TForm1::Button9Click};
-constexpr Line kDivisorLine = {&TForm1::Edit19, &TForm1::Edit20, &TForm1::Label12, &ChangedFlags::DivisorChanged,
-                               &TForm1::Button10Click};
+constexpr Line kMultipleLine = {&CalculatorForm::multipleFirst, &CalculatorForm::multipleSecond, &CalculatorForm::multipleAnswer, &ChangedFlags::multipleChanged,
+                                &CalculatorForm::CommonMultipleStep};
+constexpr Line kDivisorLine = {&CalculatorForm::divisorFirst, &CalculatorForm::divisorSecond, &CalculatorForm::divisorAnswer, &ChangedFlags::divisorChanged,
+                               &CalculatorForm::CommonDivisorStep};
 
 struct Case {
   std::string first, second, caption;
@@ -168,7 +168,7 @@ TEST(MultipleDivisorSearches, TheDirectGcdWritesWhatTheCountingSearchesWrite) {
     const std::array<std::pair<const char*, std::string>, 3> texts = {
         {{"First", first}, {"Second", second}, {"Label", "7"}}};
     ChangedFlags flags;
-    flags.MultipleChanged = flags.DivisorChanged = true;
+    flags.multipleChanged = flags.divisorChanged = true;
     ASSERT_EQ(RunOn(texts, flags, SmallestCommonMultiple), RunOn(texts, flags, literal::SmallestCommonMultiple))
         << '"' << first << "\" and \"" << second << '"';
     ASSERT_EQ(RunOn(texts, flags, GreatestCommonDivisor), RunOn(texts, flags, literal::GreatestCommonDivisor))

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "errors.h"
-#include "extended.h"
-#include "number_text.h"
+#include "arithmetic/errors.h"
+#include "arithmetic/extended.h"
+#include "arithmetic/number_text.h"
 
 namespace numlark {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 std::string ConvertMessage(auto convert) {
   try {
     convert();
-  } catch (const EConvertError& e) {
+  } catch (const ConversionError& e) {
     return e.what();
   }
   return "accepted";
@@ -84,13 +84,13 @@ TEST(ParseNumber, ExponentDigitsAreReadWhileBelowFiveHundred) {
             "'1e4999' is not a valid floating point value");  // read whole, beyond the range
   EXPECT_EQ(ParseNumber("1e-4000", "."), 1e-4000L);
   EXPECT_EQ(ParseNumber("1e-4999", "."), 0);  // too small: zero, no error
-  EXPECT_THROW(ParseNumber("1e-9999", "."), EConvertError);  // a digit after reaching 500
+  EXPECT_THROW(ParseNumber("1e-9999", "."), ConversionError);  // a digit after reaching 500
   EXPECT_EQ(ParseNumber("1e", "."), 1);
   EXPECT_EQ(ParseNumber("1e-", "."), 1);
 }
 
 TEST(ParseNumber, ThousandsOfDigitsBeyondTheRangeAreRefusedNotInfinite) {
-  EXPECT_THROW(ParseNumber(std::string(5000, '9'), "."), EConvertError);
+  EXPECT_THROW(ParseNumber(std::string(5000, '9'), "."), ConversionError);
   EXPECT_EQ(ParseNumber("0." + std::string(600, '0') + "1", "."), 1e-601L);
   EXPECT_EQ(ParseNumber("0." + std::string(6000, '0') + "1", "."), 0);
 }
@@ -163,22 +163,22 @@ TEST(Extended, RoundToNearestTiesToEvenAndRefusesWhatDoesNotFit) {
   EXPECT_EQ(RoundToNearest(-2.5L), -2);
   EXPECT_EQ(RoundToNearest(-3.5L), -4);
   EXPECT_EQ(RoundToNearest(-9223372036854775808.0L), INT64_MIN);
-  EXPECT_THROW(RoundToNearest(9223372036854775808.0L), EInvalidOp);
-  EXPECT_THROW(RoundToNearest(1.6e19L), EInvalidOp);
+  EXPECT_THROW(RoundToNearest(9223372036854775808.0L), InvalidOperationError);
+  EXPECT_THROW(RoundToNearest(1.6e19L), InvalidOperationError);
 }
 
 TEST(Extended, FaultsRaiseTheirErrorsAtTheOperation) {
-  EXPECT_THROW(Div(0, 0), EInvalidOp);
-  EXPECT_THROW(Div(1, 0), EZeroDivide);
-  EXPECT_THROW(Div(-1, -0.0L), EZeroDivide);
-  EXPECT_THROW(Mul(1e4000L, 1e4000L), EOverflow);
-  EXPECT_THROW(Add(1.1e4932L, 1.1e4932L), EOverflow);
-  EXPECT_THROW(Sub(-1.1e4932L, 1.1e4932L), EOverflow);
-  EXPECT_THROW(StoreDouble(ParseNumber("1e400", ".")), EOverflow);
+  EXPECT_THROW(Div(0, 0), InvalidOperationError);
+  EXPECT_THROW(Div(1, 0), DivisionByZeroError);
+  EXPECT_THROW(Div(-1, -0.0L), DivisionByZeroError);
+  EXPECT_THROW(Mul(1e4000L, 1e4000L), OverflowError);
+  EXPECT_THROW(Add(1.1e4932L, 1.1e4932L), OverflowError);
+  EXPECT_THROW(Sub(-1.1e4932L, 1.1e4932L), OverflowError);
+  EXPECT_THROW(StoreDouble(ParseNumber("1e400", ".")), OverflowError);
   EXPECT_EQ(StoreDouble(1e-400L), 0.0);
-  EXPECT_THROW(Ln(0), EZeroDivide);
-  EXPECT_THROW(Ln(-1), EInvalidOp);
-  EXPECT_THROW(Exp(20000), EOverflow);
+  EXPECT_THROW(Ln(0), DivisionByZeroError);
+  EXPECT_THROW(Ln(-1), InvalidOperationError);
+  EXPECT_THROW(Exp(20000), OverflowError);
   EXPECT_EQ(Exp(-20000), 0);
 }
 
@@ -189,9 +189,9 @@ TEST(Extended, StoringAsADoubleRoundsTheExtendedValueAgain) {
 }
 
 TEST(ErrorMessages, AreBuiltByConcatenationAndGainAFinalFullStop) {
-  EXPECT_EQ(ErrorBoxText(EZeroDivide().what()), "Floating point division by zero.");
-  EXPECT_EQ(ErrorBoxText(EInvalidOp().what()), "Invalid floating point operation.");
-  EXPECT_EQ(ErrorBoxText(EOverflow().what()), "Floating point overflow.");
+  EXPECT_EQ(ErrorBoxText(DivisionByZeroError().what()), "Floating point division by zero.");
+  EXPECT_EQ(ErrorBoxText(InvalidOperationError().what()), "Invalid floating point operation.");
+  EXPECT_EQ(ErrorBoxText(OverflowError().what()), "Floating point overflow.");
   EXPECT_EQ(ErrorBoxText(NotAValidInteger("99999999999").what()), "'99999999999' is not a valid integer value.");
   EXPECT_EQ(ErrorBoxText(NotAValidFloat("").what()), "'' is not a valid floating point value.");
   EXPECT_EQ(ErrorBoxText(NotAValidFloat("%s%n%x").what()), "'%s%n%x' is not a valid floating point value.");

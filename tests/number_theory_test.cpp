@@ -1,4 +1,4 @@
-#include "number_theory.h"
+#include "arithmetic/number_theory.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "errors.h"
+#include "arithmetic/errors.h"
 
 namespace numlark {
 namespace {
@@ -34,7 +34,7 @@ TEST(ParseWholeNumber, RefusesLargerNumbersWithTheWholeText) {
     try {
       ParseWholeNumber(digits);
       ADD_FAILURE() << digits << " was accepted";
-    } catch (const EConvertError& e) {
+    } catch (const ConversionError& e) {
       EXPECT_EQ(std::string(e.what()), "'" + std::string(digits) + "' is too large for this calculation");
     }
   }

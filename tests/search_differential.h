@@ -16,12 +16,12 @@
 #include <typeinfo>
 #include <utility>
 
-#include "arithmetic_reduction.h"
-#include "common_denominator.h"
-#include "errors.h"
-#include "extended.h"
-#include "literal_arithmetic_searches.h"
-#include "number_text.h"
+#include "arithmetic/arithmetic_reduction.h"
+#include "arithmetic/common_denominator.h"
+#include "arithmetic/errors.h"
+#include "arithmetic/extended.h"
+#include "support/literal_arithmetic_searches.h"
+#include "arithmetic/number_text.h"
 
 namespace numlark::testing {
 
@@ -42,7 +42,7 @@ std::optional<SearchOutcome> Outcome(Search search) {
     const std::optional<double> value = search([&outcome] { ++outcome.found; });
     if (!value) return std::nullopt;
     outcome.value = value;
-  } catch (const CalcError& error) {
+  } catch (const CalculationError& error) {
     outcome.error = typeid(error).name();
   }
   return outcome;

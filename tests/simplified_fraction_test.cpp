@@ -1,13 +1,13 @@
-#include "simplified_fraction.h"
+#include "sections/simplified_fraction.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "errors.h"
-#include "form_fixture.h"
-#include "literal_searches.h"
+#include "arithmetic/errors.h"
+#include "support/form_fixture.h"
+#include "support/literal_searches.h"
 
 namespace numlark::testing {
 namespace {
@@ -17,10 +17,10 @@ class SimplifiedFractionTest : public FormTest {
   // The user types an improper fraction; the reduced fraction and the
   // decimal value follow as in a tick.
   void Enter(const std::string& numerator, const std::string& denominator) {
-    Type(form.Edit4, numerator);
-    Type(form.Edit5, denominator);
-    form.Button2Click();
-    form.Button4Click();
+    Type(form.improperNumerator, numerator);
+    Type(form.improperDenominator, denominator);
+    form.SimplifiedFractionStep();
+    form.DecimalValueStep();
   }
 };
 
@@ -45,94 +45,94 @@ TEST_F(SimplifiedFractionTest, ReducesAndWritesTheDecimalValue) {
   };
   for (const auto& c : cases) {
     Enter(c.numerator, c.denominator);
-    EXPECT_EQ(form.Edit6.Text(), c.reducedNumerator) << c.numerator << '/' << c.denominator;
-    EXPECT_EQ(form.Edit7.Text(), c.reducedDenominator) << c.numerator << '/' << c.denominator;
-    EXPECT_EQ(form.Edit8.Text(), c.decimal) << c.numerator << '/' << c.denominator;
+    EXPECT_EQ(form.simplifiedNumerator.Text(), c.reducedNumerator) << c.numerator << '/' << c.denominator;
+    EXPECT_EQ(form.simplifiedDenominator.Text(), c.reducedDenominator) << c.numerator << '/' << c.denominator;
+    EXPECT_EQ(form.decimalValue.Text(), c.decimal) << c.numerator << '/' << c.denominator;
   }
 }
 
 TEST_F(SimplifiedFractionTest, TheDenominatorIsWrittenBeforeTheNumeratorAndDrivesTheDecimalValue) {
-  form.Timer1Timer();
-  LogWrites({{"Edit6", &form.Edit6}, {"Edit7", &form.Edit7}, {"Edit8", &form.Edit8}});
-  Type(form.Edit4, "10");
-  Type(form.Edit5, "4");
-  form.Timer1Timer();
+  form.Tick();
+  LogWrites({{"Edit6", &form.simplifiedNumerator}, {"Edit7", &form.simplifiedDenominator}, {"Edit8", &form.decimalValue}});
+  Type(form.improperNumerator, "10");
+  Type(form.improperDenominator, "4");
+  form.Tick();
   EXPECT_EQ(writes, (std::vector<std::string>{"Edit7=2", "Edit6=5", "Edit8=2.5"}));
-  EXPECT_FALSE(form.Flags().SimplifiedChanged);
+  EXPECT_FALSE(form.Flags().simplifiedChanged);
 }
 
 TEST_F(SimplifiedFractionTest, AnEqualFractionChangesNothingAndLeavesTheDecimalValueAlone) {
-  form.Timer1Timer();
-  EXPECT_EQ(form.Edit8.Text(), "2.33333333333333");
-  LogWrites({{"Edit6", &form.Edit6}, {"Edit7", &form.Edit7}, {"Edit8", &form.Edit8}});
-  Type(form.Edit4, "42");
-  Type(form.Edit5, "18");
-  form.Timer1Timer();
+  form.Tick();
+  EXPECT_EQ(form.decimalValue.Text(), "2.33333333333333");
+  LogWrites({{"Edit6", &form.simplifiedNumerator}, {"Edit7", &form.simplifiedDenominator}, {"Edit8", &form.decimalValue}});
+  Type(form.improperNumerator, "42");
+  Type(form.improperDenominator, "18");
+  form.Tick();
   EXPECT_TRUE(writes.empty());
-  EXPECT_FALSE(form.Flags().SimplifiedChanged);
+  EXPECT_FALSE(form.Flags().simplifiedChanged);
 }
 
 TEST_F(SimplifiedFractionTest, WaitsWhileAMixedNumberEditIsNotYetConverted) {
-  Type(form.Edit4, "10");
-  Type(form.Edit5, "4");
-  Type(form.Edit1, "5");
-  LogWrites({{"Edit6", &form.Edit6}, {"Edit7", &form.Edit7}});
-  form.Button2Click();
+  Type(form.improperNumerator, "10");
+  Type(form.improperDenominator, "4");
+  Type(form.mixedWhole, "5");
+  LogWrites({{"Edit6", &form.simplifiedNumerator}, {"Edit7", &form.simplifiedDenominator}});
+  form.SimplifiedFractionStep();
   EXPECT_TRUE(writes.empty());
 }
 
 TEST_F(SimplifiedFractionTest, ADenominatorZeroIsEmptiedAndTheResultsKeepTheirTexts) {
-  for (auto calculation : {&TForm1::Button2Click, &TForm1::Button4Click}) {
+  for (auto calculation : {&CalculatorForm::SimplifiedFractionStep, &CalculatorForm::DecimalValueStep}) {
     StartedForm run;
-    run.form.Timer1Timer();
-    Type(run.form.Edit6, "x");  // the decimal value is due
-    run.LogWrites({{"Edit5", &run.form.Edit5},
-                   {"Edit6", &run.form.Edit6},
-                   {"Edit7", &run.form.Edit7},
-                   {"Edit8", &run.form.Edit8}});
-    Type(run.form.Edit5, "0");
+    run.form.Tick();
+    Type(run.form.simplifiedNumerator, "x");  // the decimal value is due
+    run.LogWrites({{"Edit5", &run.form.improperDenominator},
+                   {"Edit6", &run.form.simplifiedNumerator},
+                   {"Edit7", &run.form.simplifiedDenominator},
+                   {"Edit8", &run.form.decimalValue}});
+    Type(run.form.improperDenominator, "0");
     (run.form.*calculation)();
     EXPECT_EQ(run.writes, (std::vector<std::string>{"Edit5=0", "Edit5="}));
-    EXPECT_TRUE(run.form.Flags().ImproperChanged);
-    EXPECT_TRUE(run.form.Flags().SimplifiedChanged);
+    EXPECT_TRUE(run.form.Flags().improperChanged);
+    EXPECT_TRUE(run.form.Flags().simplifiedChanged);
   }
 }
 
 TEST_F(SimplifiedFractionTest, TextsThatAreNotDigitStringsStopSilently) {
   for (const char* numerator : {"", "-3", "2.5", " 21", "21 "}) {
     StartedForm run;
-    run.form.Timer1Timer();
-    run.LogWrites({{"Edit6", &run.form.Edit6}, {"Edit7", &run.form.Edit7}, {"Edit8", &run.form.Edit8}});
-    Type(run.form.Edit4, numerator);
-    Type(run.form.Edit6, "1");  // the decimal value is due
+    run.form.Tick();
+    run.LogWrites({{"Edit6", &run.form.simplifiedNumerator}, {"Edit7", &run.form.simplifiedDenominator}, {"Edit8", &run.form.decimalValue}});
+    Type(run.form.improperNumerator, numerator);
+    Type(run.form.simplifiedNumerator, "1");  // the decimal value is due
     run.writes.clear();
-    run.form.Button2Click();
-    run.form.Button4Click();
+    run.form.SimplifiedFractionStep();
+    run.form.DecimalValueStep();
     EXPECT_TRUE(run.writes.empty()) << '"' << numerator << '"';
-    EXPECT_TRUE(run.form.Flags().SimplifiedChanged);
+    EXPECT_TRUE(run.form.Flags().simplifiedChanged);
   }
 }
 
 TEST_F(SimplifiedFractionTest, ADenominatorOfZerosWritesNothingAndFailsTheDecimalValue) {
   for (const auto& c : kOverZeroZero) {
     StartedForm run;
-    run.LogWrites({{"Edit6", &run.form.Edit6}, {"Edit7", &run.form.Edit7}, {"Edit8", &run.form.Edit8}});
-    Type(run.form.Edit4, c.numerator);
-    Type(run.form.Edit5, "00");
-    run.form.Button2Click();
+    run.LogWrites({{"Edit6", &run.form.simplifiedNumerator}, {"Edit7", &run.form.simplifiedDenominator}, {"Edit8", &run.form.decimalValue}});
+    Type(run.form.improperNumerator, c.numerator);
+    Type(run.form.improperDenominator, "00");
+    run.form.SimplifiedFractionStep();
     EXPECT_TRUE(run.writes.empty());
-    EXPECT_EQ(ErrorOf([&] { run.form.Button4Click(); }), c.message) << c.numerator << "/00";
+    EXPECT_EQ(ErrorOf([&] { run.form.DecimalValueStep(); }), c.message) << c.numerator << "/00";
     EXPECT_TRUE(run.writes.empty());
-    EXPECT_TRUE(run.form.Flags().SimplifiedChanged);
+    EXPECT_TRUE(run.form.Flags().simplifiedChanged);
   }
 }
 
 TEST_F(SimplifiedFractionTest, ANumberAbove32BitsIsNotAValidIntegerBeforeAnythingIsWritten) {
-  for (auto calculation : {&TForm1::Button2Click, &TForm1::Button4Click}) {
+  for (auto calculation : {&CalculatorForm::SimplifiedFractionStep, &CalculatorForm::DecimalValueStep}) {
     StartedForm run;
-    run.LogWrites({{"Edit6", &run.form.Edit6}, {"Edit7", &run.form.Edit7}, {"Edit8", &run.form.Edit8}});
-    Type(run.form.Edit4, "2147483648");
-    Type(run.form.Edit5, "2147483649");
+    run.LogWrites({{"Edit6", &run.form.simplifiedNumerator}, {"Edit7", &run.form.simplifiedDenominator}, {"Edit8", &run.form.decimalValue}});
+    Type(run.form.improperNumerator, "2147483648");
+    Type(run.form.improperDenominator, "2147483649");
     EXPECT_EQ(ErrorOf([&] { (run.form.*calculation)(); }), "'2147483648' is not a valid integer value");
     EXPECT_TRUE(run.writes.empty());
   }
@@ -154,7 +154,7 @@ TEST(SimplifiedFractionSearch, TheDirectGcdWritesWhatTheCountingSearchWrites) {
     const std::array<std::pair<const char*, std::string>, 5> texts = {
         {{"Edit4", numerator}, {"Edit5", denominator}, {"Edit6", number(40)}, {"Edit7", number(40)}, {"Edit8", ""}}};
     ChangedFlags flags;
-    flags.ImproperChanged = run % 2 == 0;
+    flags.improperChanged = run % 2 == 0;
     ASSERT_EQ(RunOn(texts, flags, OnFractionFields<ReduceFraction>),
               RunOn(texts, flags, OnFractionFields<literal::ReduceFraction>))
         << numerator << '/' << denominator;

@@ -1,4 +1,4 @@
-#include "smallest_multiplier.h"
+#include "arithmetic/smallest_multiplier.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "extended.h"
-#include "literal_multiplier_search.h"
-#include "number_text.h"
+#include "arithmetic/extended.h"
+#include "support/literal_multiplier_search.h"
+#include "arithmetic/number_text.h"
 
 namespace numlark::testing {
 namespace {

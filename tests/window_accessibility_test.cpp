@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QSet>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace numlark::testing {
 namespace {

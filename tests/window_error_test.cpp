@@ -1,7 +1,7 @@
 #include <QPushButton>
 
-#include "error_box.h"
-#include "window_fixture.h"
+#include "qt/error_box.h"
+#include "support/window_fixture.h"
 
 namespace numlark::testing {
 namespace {

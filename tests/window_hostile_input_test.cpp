@@ -6,8 +6,8 @@
 #include <QClipboard>
 #include <QLabel>
 
-#include "form_layout.h"
-#include "window_fixture.h"
+#include "qt/form_layout.h"
+#include "support/window_fixture.h"
 
 namespace numlark::testing {
 namespace {
@@ -30,14 +30,14 @@ class HostileInput : public WindowTest {
   // recorded and closed.
   std::vector<BoxWatcher::Box> Ticks() {
     BoxWatcher boxes;
-    for (int tick = 0; tick < 3; ++tick) Form().Timer1Timer();
+    for (int tick = 0; tick < 3; ++tick) Form().Tick();
     return boxes.seen;
   }
 
   QString Shown(const char* name) { return Edit(name).text(); }
 
   // The form's control behind a field.
-  const TEdit& Control(const char* name) {
+  const EditControl& Control(const char* name) {
     for (const auto& control : layout::kEdits)
       if (QString(control.name) == name) return Form().*control.edit;
     throw std::runtime_error(std::string("no control for ") + name);
@@ -65,7 +65,7 @@ TEST_F(HostileInput, AMegabyteOfDigitsIsRefusedByOneBoxQuotingItsStart) {
   };
   for (const Case& c : cases) {
     Start();
-    Form().Timer1Timer();
+    Form().Tick();
     const QString before = Shown("Edit1") + Shown("Edit6") + Shown("Edit27") + Shown("Edit33");
     Paste(c.field, kMegabyteOfNines);
     // No limit on this field: the field and its control hold the whole text.
@@ -97,7 +97,7 @@ TEST_F(HostileInput, StrangeTextsInAWholeNumberFieldAreScreenedOutSilently) {
   for (const char* field : {"Edit4", "Edit5", "Edit16", "Edit17", "Edit19"}) {
     for (const QString& text : strange) {
       Start();
-      Form().Timer1Timer();
+      Form().Tick();
       const QString before = Shown("Edit1") + Shown("Edit2") + Shown("Edit3") + Shown("Edit6") + Shown("Edit7");
       Paste(field, text);
       EXPECT_TRUE(Ticks().empty()) << field << " " << text.toStdString();
@@ -109,7 +109,7 @@ TEST_F(HostileInput, StrangeTextsInAWholeNumberFieldAreScreenedOutSilently) {
 TEST_F(HostileInput, StrangeTextsInANumberFieldGiveAResultOrOneClearRefusal) {
   struct Case {
     QString text;
-    QString fraction;  // Edit10/Edit11 after the ticks, or empty for a refusal
+    QString fraction;  // decimalFractionNumerator/decimalFractionDenominator after the ticks, or empty for a refusal
   } cases[] = {
       {"\t1", ""},   {QString::fromUtf8("\xd9\xa3"), ""}, {"-", ""},    {"+", ""},         {"e", ""},
       {".", "0/1"},  {"1e", "1/1"},                       {"1e-", "1/1"}, {"$FF", ""},       {"0x10", ""},
@@ -117,7 +117,7 @@ TEST_F(HostileInput, StrangeTextsInANumberFieldGiveAResultOrOneClearRefusal) {
   };
   for (const Case& c : cases) {
     Start();
-    Form().Timer1Timer();
+    Form().Tick();
     Paste("Edit9", c.text);
     const auto boxes = Ticks();
     if (c.fraction.isEmpty()) {
@@ -150,7 +150,7 @@ TEST_F(HostileInput, ADenominatorOfZerosIsAnsweredWhereverOneIsRead) {
   };
   for (const Case& c : cases) {
     Start();
-    Form().Timer1Timer();
+    Form().Tick();
     Paste(c.field, "00");
     const auto boxes = Ticks();
     if (c.message.isEmpty()) {

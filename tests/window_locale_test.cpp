@@ -1,7 +1,7 @@
 #include <QEvent>
 
-#include "regional_separator.h"
-#include "window_fixture.h"
+#include "qt/regional_separator.h"
+#include "support/window_fixture.h"
 
 namespace numlark::testing {
 namespace {
@@ -52,7 +52,7 @@ using LocaleSwitch = WindowTest;
 
 TEST_F(LocaleSwitch, ChangesHowNumbersAreReadAndWrittenFromTheNextTickOn) {
   BoxWatcher boxes;
-  Form().Timer1Timer();
+  Form().Tick();
   ASSERT_EQ(Edit("Edit8").text(), "2.33333333333333");
 
   locale = QLocale(QLocale::German, QLocale::Germany);
@@ -62,7 +62,7 @@ TEST_F(LocaleSwitch, ChangesHowNumbersAreReadAndWrittenFromTheNextTickOn) {
   Retype("Edit5", "4");  // 21/4: the decimal value is written anew
   Retype("Edit9", "2,5");
   Retype("Edit22", "1,5");
-  Form().RadioGroup1.Choose(2);  // 3 1,5/9 multiply 2 2/3
+  Form().operationChoice.Choose(2);  // 3 1,5/9 multiply 2 2/3
   ASSERT_TRUE(TicksUntil([this] { return Edit("Edit8").text() == "5,25"; }));
   EXPECT_EQ(Edit("Edit10").text() + "/" + Edit("Edit11").text(), "5/2");
   EXPECT_EQ(Edit("Edit27").text() + "/" + Edit("Edit28").text(), "28,5/9");

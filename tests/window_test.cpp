@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "form_layout.h"
-#include "typed_length.h"
-#include "window_fixture.h"
+#include "qt/form_layout.h"
+#include "qt/typed_length.h"
+#include "support/window_fixture.h"
 
 namespace numlark::testing {
 namespace {
@@ -147,7 +147,7 @@ TEST_F(StartUp, PanelsAndTheActionGroupStandAtTheirPlaces) {
 // once the first tick has written the results and the busy bar shows.
 TEST_F(StartUp, NoControlOverlapsAnotherOrCutsItsText) {
   ASSERT_TRUE(TicksUntil([this] { return !Edit("Edit4").toolTip().isEmpty(); }));
-  Form().ArithmeticActivity.SetActive(true);
+  Form().arithmeticBusy.SetActive(true);
   const QWidget* client = Window().centralWidget();
   const QList<QWidget*> controls = client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
   for (const QWidget* a : controls) {
@@ -191,7 +191,7 @@ using Typing = WindowTest;
 
 TEST_F(Typing, ANewDenominatorShowsInTheImproperFractionAtTheNextTick) {
   Retype("Edit3", "5");
-  EXPECT_EQ(Form().Edit3.Text(), "5");
+  EXPECT_EQ(Form().mixedDenominator.Text(), "5");
   ASSERT_TRUE(TicksUntil([this] { return Edit("Edit4").text() == "13"; }));
   EXPECT_EQ(Edit("Edit5").text(), "5");
   EXPECT_EQ(Edit("Edit4").toolTip(), "3 + ( 2 x 5 )");
@@ -207,16 +207,16 @@ TEST_F(Typing, AnEqualsButtonCalculatesAtOnce) {
 TEST_F(Typing, TheLengthLimitsBindTypingOnly) {
   struct Case {
     const char* name;
-    TEdit TForm1::*edit;
+    EditControl CalculatorForm::*edit;
     const char* typed;
     const char* kept;
   } cases[] = {
-      {"Edit1", &TForm1::Edit1, "23456", "2345"},
-      {"Edit2", &TForm1::Edit2, "1234", "1234"},
-      {"Edit3", &TForm1::Edit3, "98765", "9876"},
-      {"Edit9", &TForm1::Edit9, "1.2345678", "1.234567"},
-      {"Edit15", &TForm1::Edit15, "123456789", "12345678"},
-      {"Edit16", &TForm1::Edit16, "123456789012", "123456789012"},
+      {"Edit1", &CalculatorForm::mixedWhole, "23456", "2345"},
+      {"Edit2", &CalculatorForm::mixedNumerator, "1234", "1234"},
+      {"Edit3", &CalculatorForm::mixedDenominator, "98765", "9876"},
+      {"Edit9", &CalculatorForm::decimalNumber, "1.2345678", "1.234567"},
+      {"Edit15", &CalculatorForm::factorsNumber, "123456789", "12345678"},
+      {"Edit16", &CalculatorForm::primeFactorsNumber, "123456789012", "123456789012"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -249,18 +249,18 @@ void ChooseFromContextMenu(QLineEdit& edit, const QString& item) {
 TEST_F(Pasting, ThePasteKeyPutsTheClipboardInPlaceOfTheSelectionCutToTheRoomLeft) {
   struct Case {
     const char* name;
-    TEdit TForm1::*edit;
+    EditControl CalculatorForm::*edit;
     int cursor;  // where the cursor stands before the paste; -1: the whole text is selected
     QString pasted;
     QString kept;
     int keptCursor;
   } cases[] = {
-      {"Edit4", &TForm1::Edit4, -1, kMegabyte, kMegabyte, 1 << 20},  // no limit
-      {"Edit16", &TForm1::Edit16, 1, "55", "1550", 3},
-      {"Edit1", &TForm1::Edit1, -1, "98765", "9876", 4},
-      {"Edit1", &TForm1::Edit1, 1, "345678", "2345", 4},
-      {"Edit9", &TForm1::Edit9, -1, kMegabyte, "99999999", 8},
-      {"Edit15", &TForm1::Edit15, -1, kMegabyte, "99999999", 8},
+      {"Edit4", &CalculatorForm::improperNumerator, -1, kMegabyte, kMegabyte, 1 << 20},  // no limit
+      {"Edit16", &CalculatorForm::primeFactorsNumber, 1, "55", "1550", 3},
+      {"Edit1", &CalculatorForm::mixedWhole, -1, "98765", "9876", 4},
+      {"Edit1", &CalculatorForm::mixedWhole, 1, "345678", "2345", 4},
+      {"Edit9", &CalculatorForm::decimalNumber, -1, kMegabyte, "99999999", 8},
+      {"Edit15", &CalculatorForm::factorsNumber, -1, kMegabyte, "99999999", 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + c.pasted.left(10).toStdString());
@@ -289,9 +289,9 @@ TEST_F(Pasting, APasteReachesTheFormAtOnceAndIsCalculatedAtTheNextTick) {
   edit.selectAll();
   QApplication::clipboard()->setText("13");
   QTest::keySequence(&edit, QKeySequence::Paste);
-  EXPECT_EQ(Form().Edit4.Text(), "13");
-  EXPECT_TRUE(Form().Flags().ImproperChanged);
-  Form().Timer1Timer();
+  EXPECT_EQ(Form().improperNumerator.Text(), "13");
+  EXPECT_TRUE(Form().Flags().improperChanged);
+  Form().Tick();
   EXPECT_EQ(Edit("Edit1").text() + " " + Edit("Edit2").text() + "/" + Edit("Edit3").text(), "1 4/9");
 }
 
@@ -302,14 +302,14 @@ TEST_F(Pasting, TheContextMenuPastesAsTheKeyDoes) {
   edit.selectAll();
   ChooseFromContextMenu(edit, "&Paste");
   EXPECT_EQ(edit.text(), "9999");
-  EXPECT_EQ(Form().Edit1.Text(), "9999");
+  EXPECT_EQ(Form().mixedWhole.Text(), "9999");
 
   QLineEdit& unlimited = Edit("Edit17");
   unlimited.setFocus();
   unlimited.end(false);
   ChooseFromContextMenu(unlimited, "&Paste");
   EXPECT_TRUE(unlimited.text() == "12" + kMegabyte);
-  EXPECT_EQ(Form().Edit17.Text().size(), kMegabyte.size() + 2);
+  EXPECT_EQ(Form().multipleFirst.Text().size(), kMegabyte.size() + 2);
   EXPECT_EQ(unlimited.cursorPosition(), kMegabyte.size() + 2);
   EXPECT_FALSE(unlimited.isUndoAvailable());  // one write, as by the key
 }
@@ -326,12 +326,12 @@ TEST_F(Pasting, OneUndoTakesAPasteBackWholeAndOneRedoBringsItAgain) {
   EXPECT_TRUE(edit.text() == kMegabyte);
   QTest::keySequence(&edit, QKeySequence::Undo);
   EXPECT_EQ(edit.text(), "21");
-  EXPECT_EQ(Form().Edit4.Text(), "21");
-  EXPECT_TRUE(Form().Flags().ImproperChanged);
+  EXPECT_EQ(Form().improperNumerator.Text(), "21");
+  EXPECT_TRUE(Form().Flags().improperChanged);
 
   QTest::keySequence(&edit, QKeySequence::Redo);
   EXPECT_TRUE(edit.text() == kMegabyte);
-  EXPECT_EQ(Form().Edit4.Text().size(), kMegabyte.size());
+  EXPECT_EQ(Form().improperNumerator.Text().size(), kMegabyte.size());
 
   ChooseFromContextMenu(edit, "&Undo");
   EXPECT_EQ(edit.text(), "21");
@@ -346,7 +346,7 @@ TEST_F(Pasting, TheMiddleButtonPastesTheSelectionWhereItIsPressed) {
   edit.selectAll();
   QTest::mouseClick(&edit, Qt::MiddleButton, {}, QPoint(edit.width() - 4, edit.height() / 2));
   EXPECT_EQ(edit.text(), "1055");
-  EXPECT_EQ(Form().Edit16.Text(), "1055");
+  EXPECT_EQ(Form().primeFactorsNumber.Text(), "1055");
   EXPECT_EQ(edit.cursorPosition(), 4);
 }
 
@@ -364,7 +364,7 @@ TEST_F(Typing, TheProgramMayWriteMoreThanTheUserMayType) {
   EXPECT_EQ(whole.text(), "17636");
   QTest::keyClick(&whole, Qt::Key_Backspace);
   EXPECT_EQ(whole.text(), "1763");
-  EXPECT_EQ(Form().Edit1.Text(), "1763");
+  EXPECT_EQ(Form().mixedWhole.Text(), "1763");
 }
 
 TEST_F(Typing, ReadOnlyFieldsRefuseTypingButCanBeCopied) {
@@ -386,23 +386,23 @@ TEST_F(Typing, ReadOnlyFieldsRefuseTypingButCanBeCopied) {
     Retype(name, "42");
     EXPECT_EQ(Edit(name).text(), "42");
   }
-  EXPECT_EQ(Form().Edit35.Text(), "42");
+  EXPECT_EQ(Form().reducedDecimal.Text(), "42");
 }
 
 TEST_F(Typing, PickingAnActionReachesTheRadioGroup) {
   auto items = Find<QGroupBox>("RadioGroup1").findChildren<QRadioButton*>();
   ASSERT_EQ(items.size(), 4);
   QTest::mouseClick(items[3], Qt::LeftButton);
-  EXPECT_EQ(Form().RadioGroup1.ItemIndex(), 3);
-  EXPECT_TRUE(Form().Flags().ArithmeticChanged);
+  EXPECT_EQ(Form().operationChoice.ItemIndex(), 3);
+  EXPECT_TRUE(Form().Flags().arithmeticChanged);
 }
 
 TEST_F(Typing, TheBusyBarShowsWhileTheArithmeticSearchRuns) {
   const auto& bar = Find<QProgressBar>("ArithmeticActivity");
   EXPECT_FALSE(bar.isVisible());
-  Form().ArithmeticActivity.SetActive(true);
+  Form().arithmeticBusy.SetActive(true);
   EXPECT_TRUE(bar.isVisible());
-  Form().ArithmeticActivity.SetActive(false);
+  Form().arithmeticBusy.SetActive(false);
   EXPECT_FALSE(bar.isVisible());
 }
 

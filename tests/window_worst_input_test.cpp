@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace numlark::testing {
 namespace {
@@ -80,7 +80,7 @@ TEST_F(WorstInput, TheArithmeticRowAnswersItsHardestInputsWithoutTheBackground) 
       sawBusy = sawBusy || Busy();
       return Shown(row) == noCommonDenominator;
     })) << d1 << ", " << d2;
-    EXPECT_TRUE(Form().Flags().ArithmeticChanged);
+    EXPECT_TRUE(Form().Flags().arithmeticChanged);
   }
   // A billion candidates down, by 0.25: 4000000002 / 4000000001.
   Retype("Edit21", "0");
@@ -89,7 +89,7 @@ TEST_F(WorstInput, TheArithmeticRowAnswersItsHardestInputsWithoutTheBackground) 
   Retype("Edit24", "0");
   Retype("Edit25", "1");
   Retype("Edit26", "1");
-  Form().RadioGroup1.Choose(2);  // multiply
+  Form().operationChoice.Choose(2);  // multiply
   EXPECT_TRUE(TicksUntil([&] {
     sawBusy = sawBusy || Busy();
     return Shown({"Edit33", "Edit34"}) == "4000000002 4000000001";

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "arithmetic/extended.h"
+
+namespace numlark {
+
+// Field texts are UTF-8. The decimal separator is one character (UTF-8
+// encoded), handed in by whoever owns the user's regional settings.
+using DecimalSeparator = std::string_view;
+
+// At least one character, and every character one of the ASCII digits.
+bool IsDigitString(std::string_view text);
+
+// Text to 32-bit integer: blanks, sign, decimal digits or a hexadecimal
+// prefix ("$", "x", "X", "0x", "0X"); ConversionError for anything else.
+std::int32_t ParseInteger(std::string_view text);
+
+// Text to extended: blanks, sign, mantissa with an optional separator, an
+// optional exponent read while below 500, trailing blanks; ConversionError for
+// anything else and for values beyond the extended range.
+Extended ParseNumber(std::string_view text, DecimalSeparator separator);
+
+// The general number format: at most 15 significant digits, fixed notation
+// for decimal exponents from -3 to 15, exponent notation otherwise.
+std::string FormatNumber(Extended value, DecimalSeparator separator);
+
+std::string FormatInteger(std::int64_t value);
+
+}  // namespace numlark

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace numlark {
+
+// Exact whole-number arithmetic for the lines that list factors or combine
+// two numbers: every answer is found directly, without counting candidates.
+
+// The value of a digit string (leading zeros allowed), exactly. A value
+// above 18446744073709551615 raises ConversionError "'...' is too large for
+// this calculation" with the whole text.
+std::uint64_t ParseWholeNumber(std::string_view digits);
+
+bool IsPrime(std::uint64_t n);
+
+// The prime factors of n in increasing order, each as often as it divides
+// n; none for 0 and 1.
+std::vector<std::uint64_t> PrimeFactors(std::uint64_t n);
+
+// Every divisor of n (at least 1), in increasing order, n itself included.
+std::vector<std::uint64_t> Divisors(std::uint64_t n);
+
+}  // namespace numlark

@@ -1,0 +1,51 @@
+#include "form/arithmetic_worker.h"
+
+#include <limits>
+#include <stop_token>
+#include <utility>
+
+namespace numlark {
+
+ArithmeticWorker::Search::Search(const ArithmeticInputs& inputs, const ArithmeticSearches& searches)
+    : inputs(inputs), thread([this, searches](std::stop_token stop) {
+        SearchBudget unlimited(std::numeric_limits<std::int64_t>::max(), std::move(stop));
+        outcome = ComputeArithmeticRow(this->inputs, unlimited, searches);
+        done.store(true, std::memory_order_release);
+      }) {}
+
+ArithmeticWorker::ArithmeticWorker(ArithmeticSearches searches, std::int64_t foregroundSteps)
+    : searches_(searches), foregroundSteps_(foregroundSteps) {}
+
+std::optional<ArithmeticOutcome> ArithmeticWorker::OutcomeFor(const ArithmeticInputs& inputs) {
+  std::erase_if(stopping_, [](const auto& search) { return search->done.load(std::memory_order_acquire); });
+  if (current_ && current_->inputs != inputs) {
+    current_->thread.request_stop();
+    stopping_.push_back(std::move(current_));
+  }
+  if (keptInputs_ == inputs) return kept_;
+  if (current_) {
+    if (!current_->done.load(std::memory_order_acquire)) return std::nullopt;
+    // Only a stop leaves a search without an outcome: each of the row's
+    // searches ends within 2^31 steps.
+    ArithmeticOutcome outcome = std::move(*current_->outcome);
+    current_.reset();
+    return Keep(inputs, std::move(outcome));
+  }
+  SearchBudget foreground(foregroundSteps_);
+  if (auto outcome = ComputeArithmeticRow(inputs, foreground, searches_)) return Keep(inputs, std::move(*outcome));
+  // Started afresh: the few foreground steps are not worth handing over.
+  current_ = std::make_unique<Search>(inputs, searches_);
+  return std::nullopt;
+}
+
+void ArithmeticWorker::Wait() {
+  if (current_ && current_->thread.joinable()) current_->thread.join();
+}
+
+ArithmeticOutcome ArithmeticWorker::Keep(const ArithmeticInputs& inputs, ArithmeticOutcome outcome) {
+  keptInputs_ = inputs;
+  kept_ = std::move(outcome);
+  return kept_;
+}
+
+}  // namespace numlark

@@ -1,0 +1,18 @@
+#include "qt/error_box.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace numlark {
+
+QString ApplicationTitle(const QString& programFile) {
+  const QString name = QFileInfo(programFile).completeBaseName();
+  return name.left(1) + name.mid(1).toLower();
+}
+
+void ErrorBox::ShowError(const std::string& boxText) {
+  QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(boxText), QMessageBox::Ok, window_);
+  box.exec();
+}
+
+}  // namespace numlark

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+#include "form/form.h"
+#include "qt/regional_separator.h"
+
+class QPrinter;
+
+namespace numlark {
+
+// The window on the screen: Qt widgets bound to the form's controls. What
+// the user types goes to the controls at once, every change the program
+// makes to a control shows at once, and the 200 ms timer drives the form's
+// recalculation tick. Every widget's object name is its control's name
+// (improperNumerator, operatorSign, Button3, operationChoice, Panel6, arithmeticBusy), every
+// menu command's that of its menu item (printoptions1, print1, exit1 ...).
+class QtView : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  QtView(CalculatorForm& form, LocaleSource locale, QWidget* parent = nullptr);
+  ~QtView() override;
+
+  // The first tick runs as soon as the event loop does, so the window is
+  // complete when it first shows; then one every 200 ms.
+  void StartTimer();
+  // The printer "print options" chooses and "print" prints to.
+  QPrinter& Printer();
+
+ protected:
+  // The system reports a change of the regional settings.
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void CreateFields(QWidget& client);
+  void CreateLabels(QWidget& client);
+  void CreateButtons(QWidget& client);
+  void CreatePanels(QWidget& client);
+  void CreateRadioGroup(QWidget& client);
+  void CreateActivity(QWidget& client);
+  void CreateMenus();
+  void SetTabOrder();
+  void ShowPrintOptions();
+  void ReadDecimalSeparator();
+
+  CalculatorForm& form_;
+  LocaleSource locale_;
+  QTimer timer_;
+  std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace numlark
