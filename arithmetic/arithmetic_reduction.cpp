@@ -1,15 +1,16 @@
 #include "arithmetic/arithmetic_reduction.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <numeric>
-#include <utility>
+#include <vector>
 
 #include "arithmetic/errors.h"
 #include "arithmetic/extended.h"
+#include "arithmetic/number_theory.h"
+#include "arithmetic/odd_significand.h"
 #include "arithmetic/whole_quotient.h"
 
 namespace numlark {
@@ -24,40 +25,58 @@ double WhenNoCandidatePasses(double rn, double rd) {
   return 1;
 }
 
-std::optional<double> StepByStep(double rn, double rd, double rmin, SearchBudget& budget) {
-  if (!budget.Take()) return std::nullopt;
-  if (IsWhole(Div(rn, rmin)) && IsWhole(Div(rd, rmin))) return rmin;
-  // A candidate larger in magnitude than Rmin cannot divide Rmin: the
-  // quotient lies strictly between -1 and 1, is not 0, and an extended
-  // quotient of two different values does not round to 1. One of the same
-  // magnitude fares as Rmin did at the first step. Once at or below
-  // -|Rmin|, the candidates only grow in magnitude.
-  const Extended last = -std::fabs(rmin);
-  // No later candidate is 0: a negative Rmin moves away from 0; a
-  // difference of a Rmin that is not whole and a whole k is not 0 and does
-  // not round to 0; and whole values reach the candidate 1, which divides
-  // both, before 0. Rn and Rd are finite, and a candidate other than 0 is
-  // at least 2^-1074 in magnitude, so every quotient lies inside the
-  // extended range: the tests skip the checks.
-  for (std::int64_t k = 1; k <= kLastStep; ++k) {
-    const Extended candidate = rmin - static_cast<Extended>(k);
-    if (candidate <= last) break;
-    if (!budget.Take()) return std::nullopt;
-    if (IsWholeQuotient(rn, candidate) && IsWholeQuotient(rd, candidate)) return StoreDouble(candidate);
+// Rmin negative, or whole and at least 2^63: only Rmin itself can pass.
+// Every later candidate of a negative Rmin is larger in magnitude, so Rmin
+// over it lies strictly between -1 and 1 and is not 0. Those of a large
+// Rmin stay within 2^31 of it, above 2^62, so Rmin over one lies between 1
+// and 2, and above 1 + 2^-64 as soon as the candidate is another extended
+// value than Rmin: it rounds to no whole number.
+double RminOrNone(double rn, double rd, double rmin) {
+  if (IsWholeQuotient(rn, rmin) && IsWholeQuotient(rd, rmin)) return rmin;
+  return WhenNoCandidatePasses(rn, rd);
+}
+
+// Rmin positive and below 2^63, so Rmin = X × 2^-f with X whole and below
+// 2^63, and every candidate Rmin - k (k < 2 Rmin) is exactly Z × 2^-f with
+// Z = X - k × 2^f. Rmin over such a candidate, X / Z, rounds to a whole
+// number only when Z divides X (docs/arithmetic_fast_methods.md), so the
+// candidates worth the second test are the divisors Z of X, of either sign,
+// with Z = X modulo 2^f, from X down to above -X.
+double FirstDivisorAmongTheCandidates(double rn, double rd, double rmin) {
+  const auto [odd, exponent] = OddSignificandOf(rmin);
+  const int f = std::max(0, -exponent);
+  const std::uint64_t x = exponent < 0 ? odd : odd << exponent;
+  // For f >= 64, X < 2^53 leaves only Z = X in (-X, X].
+  const std::uint64_t classMask = f >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << f) - 1;
+  const auto passes = [&](std::uint64_t distance, Extended candidate) {
+    // distance = X - Z, so k = distance × 2^-f.
+    return (distance & classMask) == 0 && (distance >> std::min(f, 63)) <= kLastStep &&
+           IsWholeQuotient(rn, candidate) && IsWholeQuotient(rd, candidate);
+  };
+  const std::vector<std::uint64_t> divisors = Divisors(x);
+  for (auto z = divisors.rbegin(); z != divisors.rend(); ++z) {
+    const Extended candidate = std::ldexp(static_cast<Extended>(*z), -f);
+    if (passes(x - *z, candidate)) return StoreDouble(candidate);
+  }
+  for (const std::uint64_t z : divisors) {
+    if (z == x) break;
+    const Extended candidate = -std::ldexp(static_cast<Extended>(z), -f);
+    if (passes(x + z, candidate)) return StoreDouble(candidate);
   }
   return WhenNoCandidatePasses(rn, rd);
 }
 
 }  // namespace
 
-std::optional<double> FindCommonDivisor(double rn, double rd, SearchBudget& budget) {
+std::optional<double> FindCommonDivisor(double rn, double rd, SearchBudget& /*budget: never needed*/) {
   const double rmin = rn > rd ? rd : rn;
+  if (rmin < 0 || rmin >= kTwoTo63) return RminOrNone(rn, rd, rmin);
   const bool whole = IsWhole(rn) && IsWhole(rd);
-  // Below 2^64 the candidates and the divisibility tests are exact, so the
+  // Below 2^63 the candidates and the divisibility tests are exact, so the
   // first candidate down from Rmin to divide both is their greatest common
   // divisor.
-  if (rmin > 0 && whole && std::max(rn, rd) < kTwoTo63) return WholeGcd(rn, rd);
-  if (rmin > 0 && IsWhole(rmin) && !whole) {
+  if (whole && std::max(rn, rd) < kTwoTo63) return WholeGcd(rn, rd);
+  if (IsWhole(rmin) && !whole) {
     // No whole candidate divides the value that is not whole, not even in
     // extended precision: its remainder is a multiple of its last bit, far
     // above the quotient's rounding. So the candidates run down to 0, within
@@ -65,24 +84,16 @@ std::optional<double> FindCommonDivisor(double rn, double rd, SearchBudget& budg
     if (rmin > kLastStep) return WhenNoCandidatePasses(rn, rd);
     throw DivisionByZeroError();
   }
-  return StepByStep(rn, rd, rmin, budget);
+  return FirstDivisorAmongTheCandidates(rn, rd, rmin);
 }
 
 double WholeGcd(double a, double b) {
   if (a == 0) return std::fabs(b);
   if (b == 0) return std::fabs(a);
-  // A whole double is an odd number below 2^53 times a power of two; the
-  // common divisors of two are those of the odd numbers times the smaller
-  // power.
-  const auto oddTimesPowerOfTwo = [](double x) {
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(x), &exponent);
-    auto odd = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int twos = std::countr_zero(odd);
-    return std::pair{odd >> twos, exponent - 53 + twos};
-  };
-  const auto [oddA, powerA] = oddTimesPowerOfTwo(a);
-  const auto [oddB, powerB] = oddTimesPowerOfTwo(b);
+  // The common divisors of two whole doubles are those of their odd
+  // significands times the smaller power of two.
+  const auto [oddA, powerA] = OddSignificandOf(a);
+  const auto [oddB, powerB] = OddSignificandOf(b);
   return std::ldexp(static_cast<double>(std::gcd(oddA, oddB)), std::min(powerA, powerB));
 }
 

@@ -15,7 +15,9 @@ namespace numlark {
 // Where no candidate ever passes, or none within 2^31 candidates, whole
 // values are reduced by their greatest common divisor with the sign on the
 // numerator, and other values are left as they are (G = 1).
-// nullopt when the budget runs out before the search ends.
+// Found without trying the candidates one by one (see
+// docs/arithmetic_fast_methods.md), so it takes nothing of the budget and
+// always has an answer; the budget stays for searches that stand in for it.
 std::optional<double> FindCommonDivisor(double rn, double rd, SearchBudget& budget);
 
 // The greatest common divisor of two whole doubles, exact at any size.

@@ -4,8 +4,8 @@
 #include <limits>
 #include <numeric>
 
+#include "arithmetic/denominator_steps.h"
 #include "arithmetic/extended.h"
-#include "arithmetic/whole_quotient.h"
 
 namespace numlark {
 
@@ -31,7 +31,7 @@ double SmallestCommonMultiple(double d1, double d2, const std::function<void()>&
   return l;
 }
 
-std::optional<double> StepByStep(double d1, double d2, SearchBudget& budget, const std::function<void()>& found) {
+std::optional<double> FirstStepThenTheFirstToPass(double d1, double d2, SearchBudget& budget, const std::function<void()>& found) {
   const double dmin = d1 > d2 ? d2 : d1;
   if (!budget.Take()) return std::nullopt;
   const Extended first = Mul(1, dmin);
@@ -47,21 +47,16 @@ std::optional<double> StepByStep(double d1, double d2, SearchBudget& budget, con
 
   // A denominator of value 0 has failed the first step: D1 in its first
   // quotient, D2 in its second, which is reached because 1 x Dmin over D1 is
-  // then 0 or 1. So both are finite and not 0, and no later step can fault:
-  // |i x Dmin| < 2^31 x 2^1024 and its quotients < 2^2129 lie far inside the
-  // extended range. The later steps skip the checks; only storing the L
-  // found can still overflow a double.
+  // then 0 or 1. So both are finite and not 0, and with a bound of at least
+  // 1 of one sign; no later step can fault. Only storing the L found can
+  // still overflow a double.
   const std::int64_t lastStep = bound < kLastStep ? bound + 1 : kLastStep;
-  for (std::int64_t i = 2; i <= lastStep; ++i) {
-    if (!budget.Take()) return std::nullopt;
-    const Extended multiple = static_cast<Extended>(i) * dmin;
-    if (IsWholeQuotient(multiple, d1) && IsWholeQuotient(multiple, d2)) {
-      l = StoreDouble(multiple);
-      found();
-      return l;
-    }
-  }
-  return 0;
+  const auto step = FirstPassingStep(d1, d2, 2, lastStep, budget);
+  if (!step) return std::nullopt;
+  if (*step == kNoStepPasses) return 0;
+  l = StoreDouble(static_cast<Extended>(*step) * dmin);
+  found();
+  return l;
 }
 
 }  // namespace
@@ -69,7 +64,7 @@ std::optional<double> StepByStep(double d1, double d2, SearchBudget& budget, con
 std::optional<double> FindCommonDenominator(double d1, double d2, SearchBudget& budget,
                                             const std::function<void()>& found) {
   if (IsWholeFromOne(d1) && IsWholeFromOne(d2)) return SmallestCommonMultiple(d1, d2, found);
-  return StepByStep(d1, d2, budget, found);
+  return FirstStepThenTheFirstToPass(d1, d2, budget, found);
 }
 
 }  // namespace numlark

@@ -16,7 +16,9 @@ namespace numlark {
 //
 // `found` runs at the step that finds L, before that step's bound: a bound
 // beyond 64 bits then fails after it. Errors are raised where the step
-// raises them. nullopt when the budget runs out before the search ends.
+// raises them. Only the steps that can pass are tested, each taking one
+// step of the budget (see docs/arithmetic_fast_methods.md); nullopt when the
+// budget runs out before the search ends.
 std::optional<double> FindCommonDenominator(double d1, double d2, SearchBudget& budget,
                                             const std::function<void()>& found);
 

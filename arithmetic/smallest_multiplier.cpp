@@ -1,57 +1,21 @@
 #include "arithmetic/smallest_multiplier.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
 #include "arithmetic/extended.h"
+#include "arithmetic/modular_window.h"
+#include "arithmetic/odd_significand.h"
 
 namespace numlark {
 
 namespace {
 
-// m·A with m <= 2^53 and A < 2^53 needs 106 bits.
-using Wide = unsigned __int128;
-
 constexpr Wide kLastMultiplier = Wide{1} << 53;
-
-int BitWidth(Wide v) {
-  const auto high = static_cast<std::uint64_t>(v >> 64);
-  if (high != 0) return 128 - std::countl_zero(high);
-  return 64 - std::countl_zero(static_cast<std::uint64_t>(v));
-}
 
 // 2^shift rounded down to a whole number.
 Wide FloorPowerOfTwo(int shift) { return shift >= 0 ? Wide{1} << shift : 0; }
-
-// The smallest t in [0, limit] with l <= (a·t mod m) <= r, for l <= r < m and
-// a < m; none when there is none. When no multiple of a reaches [l, r] before
-// the first wrap, the window is narrower than a, and a·t = m·y + (a point of
-// the window) turns into the same question about m·y modulo a: one step of
-// Euclid's algorithm, so the depth is logarithmic.
-std::optional<Wide> SmallestInWindow(Wide a, Wide m, Wide l, Wide r, Wide limit) {
-  if (l == 0) return 0;
-  if (a == 0) return std::nullopt;
-  const Wide t = (l + a - 1) / a;
-  if (a * t <= r) return t <= limit ? std::optional(t) : std::nullopt;
-  if (limit * a < l) return std::nullopt;  // every a·t up to the limit stays below l
-  // Neither l nor r is a multiple of a here, so the residues of -r and -l
-  // modulo a bound the window for m·y without wrapping.
-  const auto y = SmallestInWindow(m % a, a, a - r % a, a - l % a, (limit * a - l) / m);
-  if (!y) return std::nullopt;
-  return (l + m * *y + a - 1) / a;
-}
-
-// The smallest m in [first, last] with m·A within reach of a multiple of M.
-std::optional<Wide> FirstNearMultiple(Wide A, Wide M, Wide reach, Wide first, Wide last) {
-  // (m·A + reach) mod M <= 2·reach, m = first + t: a window for t·A mod M.
-  const Wide l = (M - (first * A + reach) % M) % M;
-  if (l == 0 || l + 2 * reach >= M) return first;  // the window holds 0 (mod M)
-  const auto t = SmallestInWindow(A % M, M, l, l + 2 * reach, last - first);
-  if (!t) return std::nullopt;
-  return first + *t;
-}
 
 }  // namespace
 
@@ -78,12 +42,8 @@ std::optional<double> SmallestWholeMultiplier(double x) {
   // Up to m = 2^53 the product stays below one half, and rounds to no whole number.
   if (magnitude < 0x1p-54) return std::nullopt;
 
-  int exponent = 0;
-  const double significand = std::frexp(magnitude, &exponent);
-  std::uint64_t odd = static_cast<std::uint64_t>(std::ldexp(significand, 53));
-  const int zeros = std::countr_zero(odd);
-  odd >>= zeros;
-  const int k = 53 - exponent - zeros;  // at least 1, as x is not whole; at most 106
+  const auto [odd, exponent] = OddSignificandOf(magnitude);
+  const int k = -exponent;  // at least 1, as x is not whole; at most 106
   const Wide A = odd;
   const Wide M = Wide{1} << k;
 

@@ -125,12 +125,14 @@ TEST(ArithmeticOutcome, TheFlagIsClearedAtTheOperationsOwnMoment) {
 }
 
 TEST(ArithmeticOutcome, ACalculationOutOfBudgetSaysSoAndOneWithEnoughIsUnchanged) {
-  // Decimal denominators: five common-denominator steps and eight candidates.
+  // Decimal denominators: five common-denominator steps and eight candidates
+  // of the step-by-step searches, which take one step of the budget each.
   const ArithmeticInputs in{{"3", "3", "2.5", "2", "2", "1.5"}, Operation::Plus};
+  const ArithmeticSearches stepByStep{LiteralCommonDenominator, LiteralCommonDivisor};
   SearchBudget tooSmall(12);
-  EXPECT_FALSE(ComputeArithmeticRow(in, tooSmall).has_value());
+  EXPECT_FALSE(ComputeArithmeticRow(in, tooSmall, stepByStep).has_value());
   SearchBudget enough(13);
-  const auto outcome = ComputeArithmeticRow(in, enough);
+  const auto outcome = ComputeArithmeticRow(in, enough, stepByStep);
   ASSERT_TRUE(outcome.has_value());
   EXPECT_EQ(*outcome, Compute(in, ArithmeticSearches::Program()));
 }

@@ -1,6 +1,8 @@
 // The arithmetic row's long searches go on away from the window's thread:
 // what they show, when it lands, that each is searched for once, and that an
-// edit or the end of the window stops them.
+// edit or the end of the window stops them. The program's own searches
+// answer every row within the window's budget, so the worker is driven here
+// with the step-by-step searches, which still take long.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -31,11 +33,12 @@ ArithmeticOutcome Outcome(const ArithmeticInputs& inputs, const ArithmeticSearch
   return outcome.value_or(ArithmeticOutcome{});
 }
 
-ArithmeticOutcome LiteralOutcome(const ArithmeticInputs& inputs) {
-  return Outcome(inputs, {LiteralCommonDenominator, LiteralCommonDivisor});
-}
+const ArithmeticSearches kLiteral{LiteralCommonDenominator, LiteralCommonDivisor};
 
-// Each needs more search steps than the window's thread may take.
+ArithmeticOutcome LiteralOutcome(const ArithmeticInputs& inputs) { return Outcome(inputs, kLiteral); }
+
+// Each needs more steps of the step-by-step searches than the window's
+// thread may take.
 struct LongRow {
   const char* name;
   ArithmeticInputs inputs;
@@ -93,7 +96,6 @@ class WatchedForm : public StartedForm {
   }
 
   bool Flagged() const { return form.Flags().arithmeticChanged; }
-  bool Busy() const { return form.arithmeticBusy.Active(); }
 
   int activityChanges = 0;
 
@@ -118,7 +120,7 @@ class WatchedForm : public StartedForm {
                                          {"reducedDecimal", &form.reducedDecimal, &form.reducedDecimal.OnShow}}};
 };
 
-TEST(BackgroundSearch, ALongSearchLandsAtALaterTickAsTheLiteralSearchShowsIt) {
+TEST(BackgroundSearch, RowsThatOnceTookTheBackgroundAreShownAtTheirFirstTick) {
   for (const LongRow& row : kLongRows) {
     SCOPED_TRACE(row.name);
     WatchedForm w;
@@ -127,33 +129,27 @@ TEST(BackgroundSearch, ALongSearchLandsAtALaterTickAsTheLiteralSearchShowsIt) {
     const std::vector<std::string> changes = w.ChangesOf(literal);
     ASSERT_FALSE(changes.empty());
 
-    // The tick hands the search over and goes on; the row waits, flagged.
     w.form.Tick();
-    EXPECT_TRUE(w.Busy());
-    EXPECT_TRUE(w.Flagged());
-    EXPECT_TRUE(w.writes.empty());
-    EXPECT_TRUE(w.reporter.shown.empty());
-    // Meanwhile the row's answers of the earlier inputs say so.
-    EXPECT_EQ(w.form.reducedDecimal.OutOfDateReason(), "still being worked out");
-
-    w.form.WaitForArithmeticSearch();
-    EXPECT_TRUE(w.writes.empty()) << "only a tick shows the outcome";
-    w.form.Tick();
-    EXPECT_FALSE(w.Busy());
     EXPECT_EQ(w.writes, changes);
     EXPECT_EQ(w.Flagged(), !literal.flagClearedAfter.has_value());
     EXPECT_EQ(w.reporter.shown, w.BoxesOf(literal));
-
-    // A row that stays flagged is computed at every tick, from the kept
-    // outcome: no search starts again, so the indicator stays off.
-    for (int tick = 0; tick < 3; ++tick) w.form.Tick();
-    EXPECT_EQ(w.activityChanges, 2);
-    EXPECT_EQ(w.writes, changes);
-    EXPECT_EQ(w.reporter.shown, w.BoxesOf(literal));
+    EXPECT_EQ(w.activityChanges, 0);
   }
 }
 
-TEST(BackgroundSearch, AnEditDuringASearchStopsItAndTheNewInputsWin) {
+TEST(ArithmeticWorker, ALongSearchLandsOnceDoneAsTheLiteralSearchShowsIt) {
+  for (const LongRow& row : kLongRows) {
+    SCOPED_TRACE(row.name);
+    ArithmeticWorker worker(kLiteral);
+    EXPECT_FALSE(worker.OutcomeFor(row.inputs).has_value());
+    EXPECT_TRUE(worker.Searching());
+    worker.Wait();
+    EXPECT_EQ(worker.OutcomeFor(row.inputs), LiteralOutcome(row.inputs));
+    EXPECT_FALSE(worker.Searching());
+  }
+}
+
+TEST(ArithmeticWorker, AnEditDuringASearchStopsItAndTheNewInputsWin) {
   struct Case {
     const char* name;
     ArithmeticInputs first, second;
@@ -163,44 +159,38 @@ TEST(BackgroundSearch, AnEditDuringASearchStopsItAndTheNewInputsWin) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WatchedForm w;
-    w.Enter(c.first);
-    w.form.Tick();
-    ASSERT_TRUE(w.Busy());
+    ArithmeticWorker worker(kLiteral);
+    ASSERT_FALSE(worker.OutcomeFor(c.first).has_value());
+    ASSERT_TRUE(worker.Searching());
 
-    w.Enter(c.second);
-    const ArithmeticOutcome literal = LiteralOutcome(c.second);
-    const std::vector<std::string> changes = w.ChangesOf(literal);
-    w.form.Tick();
-    w.form.WaitForArithmeticSearch();
-    w.form.Tick();
-    EXPECT_FALSE(w.Busy());
-    EXPECT_EQ(w.writes, changes);
-    EXPECT_EQ(w.Flagged(), !literal.flagClearedAfter.has_value());
+    auto outcome = worker.OutcomeFor(c.second);
+    if (!outcome) {
+      worker.Wait();
+      outcome = worker.OutcomeFor(c.second);
+    }
+    EXPECT_EQ(outcome, LiteralOutcome(c.second));
+    EXPECT_FALSE(worker.Searching());
   }
 }
 
-TEST(BackgroundSearch, TheOutcomeOfInputsNoLongerShownNeverLands) {
-  WatchedForm w;
-  w.Enter(kLongRows[2].inputs);
-  w.form.Tick();
-  ASSERT_TRUE(w.Busy());
-  w.form.WaitForArithmeticSearch();  // its outcome is ready, not yet shown
+TEST(ArithmeticWorker, TheOutcomeOfInputsNoLongerAskedForIsNotKept) {
+  ArithmeticWorker worker(kLiteral);
+  ASSERT_FALSE(worker.OutcomeFor(kLongRows[2].inputs).has_value());
+  worker.Wait();  // its outcome is ready, not yet asked for
 
-  w.Enter(kQuickRow);
-  const std::vector<std::string> changes = w.ChangesOf(LiteralOutcome(kQuickRow));
-  w.form.Tick();
-  w.form.Tick();
-  EXPECT_FALSE(w.Busy());
-  EXPECT_EQ(w.writes, changes);
+  EXPECT_EQ(worker.OutcomeFor(kQuickRow), LiteralOutcome(kQuickRow));
+  EXPECT_FALSE(worker.Searching());
+  // Asked for again, the old inputs are searched for afresh.
+  EXPECT_FALSE(worker.OutcomeFor(kLongRows[2].inputs).has_value());
+  EXPECT_TRUE(worker.Searching());
 }
 
-// Counts how often the row's common-denominator search runs.
+// Counts how often the row's step-by-step common-denominator search runs.
 std::atomic<int> denominatorSearches = 0;
 std::optional<double> CountedCommonDenominator(double d1, double d2, SearchBudget& budget,
                                                const std::function<void()>& found) {
   ++denominatorSearches;
-  return FindCommonDenominator(d1, d2, budget, found);
+  return LiteralCommonDenominator(d1, d2, budget, found);
 }
 
 TEST(ArithmeticWorker, AnOutcomeIsSearchedForOnceAndThenKept) {
@@ -208,7 +198,7 @@ TEST(ArithmeticWorker, AnOutcomeIsSearchedForOnceAndThenKept) {
   // Five common-denominator steps and eight candidates, against four steps
   // on the window's thread.
   const ArithmeticInputs in{{"3", "3", "2.5", "2", "2", "1.5"}, Plus};
-  ArithmeticWorker worker({CountedCommonDenominator, FindCommonDivisor}, 4);
+  ArithmeticWorker worker({CountedCommonDenominator, LiteralCommonDivisor}, 4);
   EXPECT_FALSE(worker.OutcomeFor(in).has_value());
   EXPECT_TRUE(worker.Searching());
   worker.Wait();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/form_fixture.h"
+#include "support/literal_arithmetic_searches.h"
 
 namespace numlark::testing {
 namespace {
@@ -180,6 +181,23 @@ TEST_F(OutOfDate, AFailureNoLongerHoldsUpTheSectionsAfterIt) {
   EXPECT_EQ(form.factorsAnswer.Text(), "1 , 2 , 3 , 4 , 6 , 12");
   EXPECT_EQ(form.multipleAnswer.Text(), "12");
   EXPECT_FALSE(form.factorsAnswer.OutOfDate() || form.multipleAnswer.OutOfDate());
+}
+
+TEST(OutOfDateWhileSearching, TheRowsEarlierAnswersSayTheyAreStillBeingWorkedOut) {
+  // The step-by-step searches take the row past the window's own budget.
+  RecordingReporter reporter;
+  CalculatorForm form(reporter, ".", {LiteralCommonDenominator, LiteralCommonDivisor});
+  form.SetStartFlags();
+  form.Tick();
+  Type(form.firstDenominator, "123.1");
+  Type(form.secondDenominator, "5432.7");
+  form.Tick();
+  ASSERT_TRUE(form.arithmeticBusy.Active());
+  EXPECT_EQ(form.reducedDecimal.OutOfDateReason(), "still being worked out");
+  form.WaitForArithmeticSearch();
+  form.Tick();
+  EXPECT_FALSE(form.arithmeticBusy.Active());
+  EXPECT_NE(form.reducedDecimal.OutOfDateReason(), "still being worked out");
 }
 
 TEST(FailureReports, EachNewFailureOfATickIsShownOnceInTheTicksOrder) {

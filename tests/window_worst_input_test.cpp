@@ -1,8 +1,8 @@
 // The hardest inputs typed into the window: each calculation shows its
-// result within a tick or two, and the arithmetic row's long search runs in
-// the background while the window goes on answering.
+// result within a tick or two.
 #include <QLabel>
 #include <QProgressBar>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -63,41 +63,38 @@ TEST_F(WorstInput, EachCalculationShowsItsResultForItsHardestInput) {
   }
 }
 
-TEST_F(WorstInput, TheArithmeticRowSearchesInTheBackgroundWhileTheWindowAnswers) {
+TEST_F(WorstInput, TheArithmeticRowAnswersItsHardestInputsWithoutTheBackground) {
   const std::initializer_list<const char*> row = {"Label13", "Edit27", "Edit28", "Edit29", "Edit30",
                                                   "Edit31",  "Edit32", "Edit33", "Edit34", "Edit35"};
-  // No multiple of 12345.1 up to the bound 670606819 passes both tests: the
-  // common denominator is 0 and so is everything over it.
+  // No multiple of 12345.1 up to the bound 670606819 passes both tests, nor
+  // of 100000.1 up to step 2^31 - 1: the common denominator is 0 and so is
+  // everything over it.
   const QString noCommonDenominator = "+ 0 0 0 0 0 0 0 0 0";
   ASSERT_TRUE(TicksUntil([&] { return Shown("Edit31") == "54"; }));  // the start-up row
 
-  Retype("Edit23", "12345.1");
-  Retype("Edit26", "54321.7");
   bool sawBusy = false;
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] {
-        sawBusy = sawBusy || Busy();
-        return !Busy() && Shown(row) == noCommonDenominator;
-      },
-      120'000));
-  EXPECT_TRUE(sawBusy);
-  EXPECT_TRUE(Form().Flags().arithmeticChanged);
-
-  // The longest search there is, 2^31 - 1 steps: seconds in the background.
-  Retype("Edit23", "100000.1");
-  Retype("Edit26", "100000.3");
-  ASSERT_TRUE(TicksUntil([&] { return Busy(); }));
-  // Meanwhile another section answers its input at the next ticks.
-  Retype("Edit15", "12");
-  EXPECT_TRUE(TicksUntil([&] { return Shown("Label4") == "1 , 2 , 3 , 4 , 6 , 12"; }));
-  EXPECT_TRUE(Busy());
-  EXPECT_EQ(Shown(row), noCommonDenominator);
-
-  // Going back stops the search, and the row's last outcome shows at once.
-  Retype("Edit23", "12345.1");
-  Retype("Edit26", "54321.7");
-  EXPECT_TRUE(TicksUntil([&] { return !Busy(); }));
-  EXPECT_EQ(Shown(row), noCommonDenominator);
+  for (const auto& [d1, d2] : {std::pair{"12345.1", "54321.7"}, std::pair{"100000.1", "100000.3"}}) {
+    Retype("Edit23", d1);
+    Retype("Edit26", d2);
+    EXPECT_TRUE(TicksUntil([&] {
+      sawBusy = sawBusy || Busy();
+      return Shown(row) == noCommonDenominator;
+    })) << d1 << ", " << d2;
+    EXPECT_TRUE(Form().Flags().arithmeticChanged);
+  }
+  // A billion candidates down, by 0.25: 4000000002 / 4000000001.
+  Retype("Edit21", "0");
+  Retype("Edit22", "1000000000.5");
+  Retype("Edit23", "1000000000.25");
+  Retype("Edit24", "0");
+  Retype("Edit25", "1");
+  Retype("Edit26", "1");
+  Form().operationChoice.Choose(2);  // multiply
+  EXPECT_TRUE(TicksUntil([&] {
+    sawBusy = sawBusy || Busy();
+    return Shown({"Edit33", "Edit34"}) == "4000000002 4000000001";
+  })) << Shown(row).toStdString();
+  EXPECT_FALSE(sawBusy);
 }
 
 }  // namespace
