@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "qt/shown_text.h"
+
 namespace numlark {
 
 QString UserGuidePath() {
@@ -17,7 +19,7 @@ QString UserGuidePath() {
 
 UserGuide::UserGuide(QWidget* window) : QDialog(window), browser_(new QTextBrowser(this)) {
   setObjectName("userGuide");
-  setWindowTitle("Numlark user guide");
+  setWindowTitle(Shown(QT_TRANSLATE_NOOP("Numlark", "Numlark user guide")));
   browser_->setObjectName("userGuideText");
   browser_->setOpenExternalLinks(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -31,7 +33,8 @@ UserGuide::UserGuide(QWidget* window) : QDialog(window), browser_(new QTextBrows
 bool UserGuide::Open() {
   const QString path = UserGuidePath();
   if (!QFileInfo::exists(path)) {
-    QMessageBox::warning(parentWidget(), "Numlark", "The user guide is not installed: " + path + " is missing.");
+    QMessageBox::warning(parentWidget(), "Numlark",
+                         Shown(QT_TRANSLATE_NOOP("Numlark", "The user guide is not installed: %1 is missing.")).arg(path));
     return false;
   }
   browser_->setSource(QUrl::fromLocalFile(path));
