@@ -156,7 +156,8 @@ TEST_F(Translated, EveryLanguageShowsTheSameNumbersOnlyTheRefusalDiffers) {
 }
 
 // The room a caption has: up to the nearest control to its right on the same
-// lines, or the right edge of the answers.
+// lines, or the right edge of the answers, less a gap so that no word
+// touches the field after it.
 int RoomRightOf(const QWidget& caption, const QRect& text) {
   int right = layout::kAnswersRightEdge;
   for (const QObject* child : caption.parentWidget()->children()) {
@@ -166,7 +167,8 @@ int RoomRightOf(const QWidget& caption, const QRect& text) {
     if (place.left() >= text.left() && place.top() < text.bottom() && place.bottom() > text.top())
       right = std::min(right, place.left());
   }
-  return right;
+  constexpr int kGap = 2;
+  return right - kGap;
 }
 
 TEST_F(Translated, EveryCaptionFitsItsRoomInEveryLanguage) {
@@ -178,7 +180,9 @@ TEST_F(Translated, EveryCaptionFitsItsRoomInEveryLanguage) {
     for (const auto& control : layout::kLabels) {
       if (control.look != layout::LabelLook::Caption) continue;
       const auto& label = Find<QLabel>(control.name);
-      const QRect text(label.pos(), QSize(label.fontMetrics().horizontalAdvance(label.text()), label.height()));
+      // Trailing blanks belong to the gap.
+      const int width = label.fontMetrics().horizontalAdvance(label.text().trimmed());
+      const QRect text(label.pos(), QSize(width, label.height()));
       EXPECT_LE(text.right(), RoomRightOf(label, text)) << control.name << " \"" << label.text().toStdString() << "\"";
     }
     const auto& group = Find<QGroupBox>(layout::kRadioGroupName);

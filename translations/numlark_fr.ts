@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Prime factors of </source>
-        <translation>Facteurs premiers</translation>
+        <translation>Décomposition </translation>
     </message>
     <message>
         <source>This decimal number                 =           this fraction              =              this mixed number</source>
