@@ -1,12 +1,16 @@
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTextBrowser>
 #include <QXmlStreamReader>
 #include <map>
 
@@ -14,6 +18,7 @@
 #include "qt/form_layout.h"
 #include "qt/language.h"
 #include "qt/shown_text.h"
+#include "qt/user_guide.h"
 #include "support/window_fixture.h"
 
 namespace numlark::testing {
@@ -215,6 +220,64 @@ TEST_F(Translated, TheLanguageMenuSwitchesToGermanAndBack) {
   Find<QAction>(QString("language_") + kAsDesigned).trigger();
   EXPECT_EQ(Find<QLabel>("Label3").text(), "Factors of ");
   EXPECT_EQ(Find<QMenu>("main1").title(), "&about");
+}
+
+// A guide's structure: its sections and pictures, in order.
+QStringList Outline(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+  const QString html = QString::fromUtf8(file.readAll());
+  QStringList outline;
+  for (const auto& match : QRegularExpression("<h2>|<img src=\"[^\"]*\"").globalMatch(html))
+    outline << match.captured();
+  return outline;
+}
+
+TEST(UserGuide, EveryLanguageHasItsOwnWithTheSameSectionsAndPictures) {
+  UseLanguage(kAsDesigned);
+  const QString designed = UserGuidePath();
+  const QStringList outline = Outline(designed);
+  ASSERT_GE(outline.size(), 10);
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.code);
+    UseLanguage(language.code);
+    EXPECT_TRUE(UserGuidePath().endsWith(QString("index_") + language.code + ".html"));
+    EXPECT_EQ(Outline(UserGuidePath()), outline);
+  }
+  UseLanguage(kAsDesigned);
+}
+
+TEST_F(Translated, TheGuideOpensInTheLanguageInUse) {
+  UseLanguage("de");
+  Find<QAction>("userguide1").trigger();
+  auto& guide = Find<QDialog>("userGuide");
+  EXPECT_EQ(guide.windowTitle(), "Numlark-Anleitung");
+  EXPECT_TRUE(Find<QTextBrowser>("userGuideText").toPlainText().contains("Primfaktoren von"));
+  guide.close();
+}
+
+// The letters Alt or an open menu answer to, each once in its menu.
+QStringList AccessKeys(const QList<QAction*>& actions) {
+  QStringList keys;
+  for (const QAction* action : actions) {
+    const qsizetype mark = action->text().indexOf('&');
+    if (mark >= 0) keys << action->text().mid(mark + 1, 1).toLower();
+  }
+  return keys;
+}
+
+TEST_F(Translated, NoTwoEntriesOfAMenuShareAnAccessKeyInAnyLanguage) {
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.code);
+    UseLanguage(language.code);
+    std::vector<const QWidget*> menus{Window().menuBar()};
+    for (const QMenu* menu : Window().findChildren<QMenu*>()) menus.push_back(menu);
+    for (const QWidget* menu : menus) {
+      const QStringList keys = AccessKeys(menu->actions());
+      EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size())
+          << menu->objectName().toStdString() << ": " << keys.join(' ').toStdString();
+    }
+  }
 }
 
 TEST(ShownMessage, KeepsTheQuotedTextExactlyAndLeavesUnknownTextsAsTheyAre) {

@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>&amp;language</source>
-        <translation>&amp;taal</translation>
+        <translation>t&amp;aal</translation>
     </message>
     <message>
         <source>&amp;print screen</source>

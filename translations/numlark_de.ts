@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>&amp;language</source>
-        <translation>&amp;Sprache</translation>
+        <translation>Sp&amp;rache</translation>
     </message>
     <message>
         <source>&amp;print screen</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>e&amp;xit</source>
-        <translation>&amp;beenden</translation>
+        <translation>b&amp;eenden</translation>
     </message>
     <message>
         <source>This mixed number               =           this untrue fraction   =    this fraction simplified    =              This decimal number </source>
