@@ -217,6 +217,9 @@ TEST_F(Translated, TheLanguageMenuSwitchesToGermanAndBack) {
   EXPECT_EQ(boxes.seen.front().caption, ApplicationTitle(NUMLARK_PROGRAM_FILE));  // a name, not translated
   EXPECT_EQ(boxes.seen.front().text, "'9,8 7' ist keine gültige Kommazahl.");
 
+  // Qt's own dialogs follow: the print dialog's title.
+  EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Drucken");
+
   Find<QAction>(QString("language_") + kAsDesigned).trigger();
   EXPECT_EQ(Find<QLabel>("Label3").text(), "Factors of ");
   EXPECT_EQ(Find<QMenu>("main1").title(), "&about");
