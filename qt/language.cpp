@@ -23,20 +23,8 @@ QString BaseLanguage(const QString& name) {
 
 QString inUse = kAsDesigned;
 
-}  // namespace
-
-QString DesktopLanguage(const QStringList& preferred) {
-  for (const QString& name : preferred) {
-    const QString base = BaseLanguage(name);
-    if (base == "en" || base == "c" || base == "posix") return kAsDesigned;
-    if (IsTranslated(base)) return base;
-  }
-  return kAsDesigned;
-}
-
-namespace {
-
-QString Install(const QString& code) {
+// Replaces the translators of the last choice by those of `code`.
+void Install(const QString& code) {
   // Kept for the life of the application, replaced at each choice.
   static QPointer<QTranslator> own;
   static QPointer<QTranslator> qt;
@@ -48,7 +36,7 @@ QString Install(const QString& code) {
   inUse = code.isEmpty() ? DesktopLanguage(QLocale::system().uiLanguages()) : code;
   if (!IsTranslated(inUse)) {
     inUse = kAsDesigned;
-    return inUse;
+    return;
   }
   own = new QTranslator(QCoreApplication::instance());
   if (own->load(":/i18n/numlark_" + inUse + ".qm")) QCoreApplication::installTranslator(own);
@@ -56,10 +44,18 @@ QString Install(const QString& code) {
   qt = new QTranslator(QCoreApplication::instance());
   if (qt->load("qtbase_" + inUse, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(qt);
-  return inUse;
 }
 
 }  // namespace
+
+QString DesktopLanguage(const QStringList& preferred) {
+  for (const QString& name : preferred) {
+    const QString base = BaseLanguage(name);
+    if (base == "en" || base == "c" || base == "posix") return kAsDesigned;
+    if (IsTranslated(base)) return base;
+  }
+  return kAsDesigned;
+}
 
 QString UseLanguage(const QString& code) {
   Install(code);
