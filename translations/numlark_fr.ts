@@ -81,19 +81,19 @@
     </message>
     <message>
         <source>first number of the smallest common denominator</source>
-        <translation>premier nombre du plus petit multiple commun</translation>
+        <translation>premier nombre du plus petit commun multiple</translation>
     </message>
     <message>
         <source>second number of the smallest common denominator</source>
-        <translation>deuxième nombre du plus petit multiple commun</translation>
+        <translation>deuxième nombre du plus petit commun multiple</translation>
     </message>
     <message>
         <source>first number of the greatest common divisor</source>
-        <translation>premier nombre du plus grand diviseur commun</translation>
+        <translation>premier nombre du plus grand commun diviseur</translation>
     </message>
     <message>
         <source>second number of the greatest common divisor</source>
-        <translation>deuxième nombre du plus grand diviseur commun</translation>
+        <translation>deuxième nombre du plus grand commun diviseur</translation>
     </message>
     <message>
         <source>whole part of the first operand</source>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>Smallest common denominator</source>
-        <translation>Plus petit multiple commun</translation>
+        <translation>Plus petit commun multiple</translation>
     </message>
     <message>
         <source>Greatest common divider</source>
-        <translation>Plus grand diviseur commun</translation>
+        <translation>Plus grand commun diviseur</translation>
     </message>
     <message>
         <source>en</source>
