@@ -54,8 +54,9 @@ set(CPACK_STRIP_FILES ON)
 # The window is laid out for this sans-serif; without it captions grow into
 # their neighbours. The Qt libraries only recommend the platform plugins,
 # without which no window opens, and the SVG plugin that draws the window's
-# icon.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, qt6-qpa-plugins, libqt6svg6")
+# icon. Qt's own translations let its dialogs (printing, the standard
+# buttons) speak the window's language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, qt6-qpa-plugins, libqt6svg6, qt6-translations-l10n")
 include(CPack)
 
 if(BUILD_TESTING AND TARGET numlark AND NOT NUMLARK_SANITIZE)

@@ -4,11 +4,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "qt/language.h"
 
 namespace numlark {
 namespace {
@@ -18,8 +22,11 @@ constexpr std::string_view kHelp =
     "Opens the Numlark window: a calculator for school arithmetic with fractions\n"
     "and factors. It needs a graphical desktop (an X11 or Wayland display).\n"
     "\n"
-    "  -h, --help     show this help and exit\n"
-    "  --version      show the version and exit\n"
+    "  -h, --help       show this help and exit\n"
+    "  --version        show the version and exit\n"
+    "  --language CODE  show the words in this language for this run: af, de, es,\n"
+    "                   fr, nl, or C for the window as designed (English); without\n"
+    "                   it the desktop's language is used\n"
     "\n"
     "Qt's own options, such as -platform or -style, are passed on to Qt.\n";
 
@@ -66,6 +73,18 @@ std::optional<int> AnswerInformationOptions(int argc, char* argv[]) {
     }
   }
   return std::nullopt;
+}
+
+LanguageOption ReadLanguageOption(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) != "--language") continue;
+    const QString code = i + 1 < argc ? QString(argv[i + 1]) : QString();
+    if (code == kAsDesigned || std::ranges::any_of(kLanguages, [&](const Language& l) { return code == l.code; }))
+      return {code, std::nullopt};
+    std::fprintf(stderr, "numlark: --language takes one of af, de, es, fr, nl or C, not '%s'\n", qPrintable(code));
+    return {{}, 2};
+  }
+  return {};
 }
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[]) {

@@ -13,6 +13,15 @@ namespace numlark {
 // -style ...) still apply.
 std::optional<int> AnswerInformationOptions(int argc, char* argv[]);
 
+// --language CODE: the language of this run's words, empty when not given
+// (the desktop's then). A code that is not shipped is refused with a line on
+// standard error and exit status 2.
+struct LanguageOption {
+  QString code;
+  std::optional<int> exitStatus;
+};
+LanguageOption ReadLanguageOption(int argc, char* argv[]);
+
 // Constructs the application. Where no display can be opened, Qt would abort
 // with advice to reinstall; instead this prints one line saying that the
 // program needs a graphical desktop and ends the process with status 1.

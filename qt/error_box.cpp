@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "qt/shown_text.h"
+
 namespace numlark {
 
 QString ApplicationTitle(const QString& programFile) {
@@ -11,7 +13,7 @@ QString ApplicationTitle(const QString& programFile) {
 }
 
 void ErrorBox::ShowError(const std::string& boxText) {
-  QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(boxText), QMessageBox::Ok, window_);
+  QMessageBox box(QMessageBox::Critical, title_, ShownMessage(QString::fromStdString(boxText)), QMessageBox::Ok, window_);
   box.exec();
 }
 

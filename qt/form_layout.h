@@ -28,41 +28,41 @@ struct EditPlace {
 };
 
 inline constexpr EditPlace kEdits[] = {
-    {"Edit1", &CalculatorForm::mixedWhole, {26, 72, 33, 21}, "whole part of the mixed number"},
-    {"Edit2", &CalculatorForm::mixedNumerator, {74, 48, 33, 21}, "numerator of the mixed number"},
-    {"Edit3", &CalculatorForm::mixedDenominator, {74, 96, 33, 21}, "denominator of the mixed number"},
-    {"Edit4", &CalculatorForm::improperNumerator, {210, 48, 57, 21}, "numerator of the improper fraction"},
-    {"Edit5", &CalculatorForm::improperDenominator, {210, 96, 57, 21}, "denominator of the improper fraction"},
-    {"Edit6", &CalculatorForm::simplifiedNumerator, {338, 48, 57, 21}, "numerator of the simplified fraction"},
-    {"Edit7", &CalculatorForm::simplifiedDenominator, {338, 96, 57, 21}, "denominator of the simplified fraction"},
-    {"Edit8", &CalculatorForm::decimalValue, {474, 72, 121, 21}, "decimal value of the simplified fraction"},
-    {"Edit9", &CalculatorForm::decimalNumber, {50, 256, 121, 21}, "decimal number to write as a fraction"},
-    {"Edit10", &CalculatorForm::decimalFractionNumerator, {242, 240, 57, 21}, "numerator of the decimal number as a fraction"},
-    {"Edit11", &CalculatorForm::decimalFractionDenominator, {242, 288, 57, 21}, "denominator of the decimal number as a fraction"},
-    {"Edit12", &CalculatorForm::decimalMixedWhole, {370, 256, 57, 21}, "whole part of the decimal number as a mixed number"},
-    {"Edit13", &CalculatorForm::decimalMixedNumerator, {442, 240, 57, 21}, "numerator of the decimal number as a mixed number"},
-    {"Edit14", &CalculatorForm::decimalMixedDenominator, {442, 288, 57, 21}, "denominator of the decimal number as a mixed number"},
-    {"Edit15", &CalculatorForm::factorsNumber, {98, 136, 81, 21}, "number whose factors are listed"},
-    {"Edit16", &CalculatorForm::primeFactorsNumber, {122, 168, 121, 21}, "number whose prime factors are listed"},
-    {"Edit17", &CalculatorForm::multipleFirst, {186, 328, 121, 21}, "first number of the smallest common denominator"},
-    {"Edit18", &CalculatorForm::multipleSecond, {346, 328, 121, 21}, "second number of the smallest common denominator"},
-    {"Edit19", &CalculatorForm::divisorFirst, {186, 360, 121, 21}, "first number of the greatest common divisor"},
-    {"Edit20", &CalculatorForm::divisorSecond, {346, 360, 121, 21}, "second number of the greatest common divisor"},
-    {"Edit21", &CalculatorForm::firstWhole, {26, 448, 33, 21}, "whole part of the first operand"},
-    {"Edit22", &CalculatorForm::firstNumerator, {66, 424, 33, 21}, "numerator of the first operand"},
-    {"Edit23", &CalculatorForm::firstDenominator, {66, 480, 33, 21}, "denominator of the first operand"},
-    {"Edit24", &CalculatorForm::secondWhole, {178, 448, 33, 21}, "whole part of the second operand"},
-    {"Edit25", &CalculatorForm::secondNumerator, {218, 424, 33, 21}, "numerator of the second operand"},
-    {"Edit26", &CalculatorForm::secondDenominator, {218, 480, 33, 21}, "denominator of the second operand"},
-    {"Edit27", &CalculatorForm::firstConvertedNumerator, {306, 424, 65, 21}, "numerator of the first operand as a fraction"},
-    {"Edit28", &CalculatorForm::firstConvertedDenominator, {306, 480, 65, 21}, "denominator of the first operand as a fraction"},
-    {"Edit29", &CalculatorForm::secondConvertedNumerator, {402, 424, 65, 21}, "numerator of the second operand as a fraction"},
-    {"Edit30", &CalculatorForm::secondConvertedDenominator, {402, 480, 65, 21}, "denominator of the second operand as a fraction"},
-    {"Edit31", &CalculatorForm::unreducedNumerator, {506, 424, 65, 21}, "numerator of the unreduced result"},
-    {"Edit32", &CalculatorForm::unreducedDenominator, {506, 480, 65, 21}, "denominator of the unreduced result"},
-    {"Edit33", &CalculatorForm::reducedNumerator, {610, 424, 65, 21}, "numerator of the reduced result"},
-    {"Edit34", &CalculatorForm::reducedDenominator, {610, 480, 65, 21}, "denominator of the reduced result"},
-    {"Edit35", &CalculatorForm::reducedDecimal, {714, 448, 121, 21}, "decimal value of the result"},
+    {"Edit1", &CalculatorForm::mixedWhole, {26, 72, 33, 21}, QT_TRANSLATE_NOOP("Numlark", "whole part of the mixed number")},
+    {"Edit2", &CalculatorForm::mixedNumerator, {74, 48, 33, 21}, QT_TRANSLATE_NOOP("Numlark", "numerator of the mixed number")},
+    {"Edit3", &CalculatorForm::mixedDenominator, {74, 96, 33, 21}, QT_TRANSLATE_NOOP("Numlark", "denominator of the mixed number")},
+    {"Edit4", &CalculatorForm::improperNumerator, {210, 48, 57, 21}, QT_TRANSLATE_NOOP("Numlark", "numerator of the improper fraction")},
+    {"Edit5", &CalculatorForm::improperDenominator, {210, 96, 57, 21}, QT_TRANSLATE_NOOP("Numlark", "denominator of the improper fraction")},
+    {"Edit6", &CalculatorForm::simplifiedNumerator, {338, 48, 57, 21}, QT_TRANSLATE_NOOP("Numlark", "numerator of the simplified fraction")},
+    {"Edit7", &CalculatorForm::simplifiedDenominator, {338, 96, 57, 21}, QT_TRANSLATE_NOOP("Numlark", "denominator of the simplified fraction")},
+    {"Edit8", &CalculatorForm::decimalValue, {474, 72, 121, 21}, QT_TRANSLATE_NOOP("Numlark", "decimal value of the simplified fraction")},
+    {"Edit9", &CalculatorForm::decimalNumber, {50, 256, 121, 21}, QT_TRANSLATE_NOOP("Numlark", "decimal number to write as a fraction")},
+    {"Edit10", &CalculatorForm::decimalFractionNumerator, {242, 240, 57, 21}, QT_TRANSLATE_NOOP("Numlark", "numerator of the decimal number as a fraction")},
+    {"Edit11", &CalculatorForm::decimalFractionDenominator, {242, 288, 57, 21}, QT_TRANSLATE_NOOP("Numlark", "denominator of the decimal number as a fraction")},
+    {"Edit12", &CalculatorForm::decimalMixedWhole, {370, 256, 57, 21}, QT_TRANSLATE_NOOP("Numlark", "whole part of the decimal number as a mixed number")},
+    {"Edit13", &CalculatorForm::decimalMixedNumerator, {442, 240, 57, 21}, QT_TRANSLATE_NOOP("Numlark", "numerator of the decimal number as a mixed number")},
+    {"Edit14", &CalculatorForm::decimalMixedDenominator, {442, 288, 57, 21}, QT_TRANSLATE_NOOP("Numlark", "denominator of the decimal number as a mixed number")},
+    {"Edit15", &CalculatorForm::factorsNumber, {98, 136, 81, 21}, QT_TRANSLATE_NOOP("Numlark", "number whose factors are listed")},
+    {"Edit16", &CalculatorForm::primeFactorsNumber, {122, 168, 121, 21}, QT_TRANSLATE_NOOP("Numlark", "number whose prime factors are listed")},
+    {"Edit17", &CalculatorForm::multipleFirst, {186, 328, 121, 21}, QT_TRANSLATE_NOOP("Numlark", "first number of the smallest common denominator")},
+    {"Edit18", &CalculatorForm::multipleSecond, {346, 328, 121, 21}, QT_TRANSLATE_NOOP("Numlark", "second number of the smallest common denominator")},
+    {"Edit19", &CalculatorForm::divisorFirst, {186, 360, 121, 21}, QT_TRANSLATE_NOOP("Numlark", "first number of the greatest common divisor")},
+    {"Edit20", &CalculatorForm::divisorSecond, {346, 360, 121, 21}, QT_TRANSLATE_NOOP("Numlark", "second number of the greatest common divisor")},
+    {"Edit21", &CalculatorForm::firstWhole, {26, 448, 33, 21}, QT_TRANSLATE_NOOP("Numlark", "whole part of the first operand")},
+    {"Edit22", &CalculatorForm::firstNumerator, {66, 424, 33, 21}, QT_TRANSLATE_NOOP("Numlark", "numerator of the first operand")},
+    {"Edit23", &CalculatorForm::firstDenominator, {66, 480, 33, 21}, QT_TRANSLATE_NOOP("Numlark", "denominator of the first operand")},
+    {"Edit24", &CalculatorForm::secondWhole, {178, 448, 33, 21}, QT_TRANSLATE_NOOP("Numlark", "whole part of the second operand")},
+    {"Edit25", &CalculatorForm::secondNumerator, {218, 424, 33, 21}, QT_TRANSLATE_NOOP("Numlark", "numerator of the second operand")},
+    {"Edit26", &CalculatorForm::secondDenominator, {218, 480, 33, 21}, QT_TRANSLATE_NOOP("Numlark", "denominator of the second operand")},
+    {"Edit27", &CalculatorForm::firstConvertedNumerator, {306, 424, 65, 21}, QT_TRANSLATE_NOOP("Numlark", "numerator of the first operand as a fraction")},
+    {"Edit28", &CalculatorForm::firstConvertedDenominator, {306, 480, 65, 21}, QT_TRANSLATE_NOOP("Numlark", "denominator of the first operand as a fraction")},
+    {"Edit29", &CalculatorForm::secondConvertedNumerator, {402, 424, 65, 21}, QT_TRANSLATE_NOOP("Numlark", "numerator of the second operand as a fraction")},
+    {"Edit30", &CalculatorForm::secondConvertedDenominator, {402, 480, 65, 21}, QT_TRANSLATE_NOOP("Numlark", "denominator of the second operand as a fraction")},
+    {"Edit31", &CalculatorForm::unreducedNumerator, {506, 424, 65, 21}, QT_TRANSLATE_NOOP("Numlark", "numerator of the unreduced result")},
+    {"Edit32", &CalculatorForm::unreducedDenominator, {506, 480, 65, 21}, QT_TRANSLATE_NOOP("Numlark", "denominator of the unreduced result")},
+    {"Edit33", &CalculatorForm::reducedNumerator, {610, 424, 65, 21}, QT_TRANSLATE_NOOP("Numlark", "numerator of the reduced result")},
+    {"Edit34", &CalculatorForm::reducedDenominator, {610, 480, 65, 21}, QT_TRANSLATE_NOOP("Numlark", "denominator of the reduced result")},
+    {"Edit35", &CalculatorForm::reducedDecimal, {714, 448, 121, 21}, QT_TRANSLATE_NOOP("Numlark", "decimal value of the result")},
 };
 
 enum class LabelLook {
@@ -88,17 +88,17 @@ struct LabelPlace {
 inline constexpr LabelPlace kLabels[] = {
     {"Label1", &CalculatorForm::mixedRowHeader, {34, 32}, LabelLook::Caption, nullptr},
     {"Label3", &CalculatorForm::factorsCaption, {34, 136}, LabelLook::Caption, nullptr},
-    {"Label4", &CalculatorForm::factorsAnswer, {242, 136}, LabelLook::Result, "list of factors"},
+    {"Label4", &CalculatorForm::factorsAnswer, {242, 136}, LabelLook::Result, QT_TRANSLATE_NOOP("Numlark", "list of factors")},
     {"Label5", &CalculatorForm::primeFactorsCaption, {34, 168}, LabelLook::Caption, nullptr},
-    {"Label6", &CalculatorForm::primeFactorsAnswer, {306, 168}, LabelLook::Result, "list of prime factors"},
+    {"Label6", &CalculatorForm::primeFactorsAnswer, {306, 168}, LabelLook::Result, QT_TRANSLATE_NOOP("Numlark", "list of prime factors")},
     {"Label2", &CalculatorForm::decimalRowHeader, {50, 224}, LabelLook::Caption, nullptr},
     {"Label7", &CalculatorForm::multipleCaption, {34, 328}, LabelLook::Caption, nullptr},
     {"Label8", &CalculatorForm::multipleAnd, {322, 336}, LabelLook::Caption, nullptr},
-    {"Label9", &CalculatorForm::multipleAnswer, {538, 328}, LabelLook::Result, "smallest common multiple"},
+    {"Label9", &CalculatorForm::multipleAnswer, {538, 328}, LabelLook::Result, QT_TRANSLATE_NOOP("Numlark", "smallest common multiple")},
     {"Label10", &CalculatorForm::divisorCaption, {34, 360}, LabelLook::Caption, nullptr},
     {"Label11", &CalculatorForm::divisorAnd, {314, 360}, LabelLook::Caption, nullptr},
-    {"Label12", &CalculatorForm::divisorAnswer, {538, 360}, LabelLook::Result, "greatest common divisor"},
-    {"Label13", &CalculatorForm::operatorSign, {378, 448}, LabelLook::Sign, "operator sign"},
+    {"Label12", &CalculatorForm::divisorAnswer, {538, 360}, LabelLook::Result, QT_TRANSLATE_NOOP("Numlark", "greatest common divisor")},
+    {"Label13", &CalculatorForm::operatorSign, {378, 448}, LabelLook::Sign, QT_TRANSLATE_NOOP("Numlark", "operator sign")},
 };
 
 // Every "=" looks the same, so each says to a screen reader what it does.
@@ -110,25 +110,26 @@ struct ButtonPlace {
 };
 
 inline constexpr ButtonPlace kEqualsButtons[] = {
-    {"Button1", {146, 72, 41, 25}, &CalculatorForm::MixedNumberStep, "convert the mixed number to the improper fraction"},
-    {"Button2", {282, 72, 41, 25}, &CalculatorForm::SimplifiedFractionStep, "simplify the fraction"},
-    {"Button4", {410, 72, 41, 25}, &CalculatorForm::DecimalValueStep, "write the fraction as a decimal number"},
-    {"Button7", {186, 136, 41, 25}, &CalculatorForm::FactorsStep, "list the factors"},
-    {"Button8", {250, 168, 41, 25}, &CalculatorForm::PrimeFactorsStep, "list the prime factors"},
-    {"Button5", {186, 256, 41, 25}, &CalculatorForm::DecimalFractionStep, "write the decimal number as a fraction"},
-    {"Button6", {314, 256, 41, 25}, &CalculatorForm::DecimalMixedNumberStep, "write the fraction as a mixed number"},
-    {"Button9", {482, 328, 41, 25}, &CalculatorForm::CommonMultipleStep, "find the smallest common multiple"},
-    {"Button10", {482, 360, 41, 25}, &CalculatorForm::CommonDivisorStep, "find the greatest common divisor"},
-    {"Button11", {258, 448, 41, 25}, &CalculatorForm::ArithmeticStep, "calculate the arithmetic row"},
+    {"Button1", {146, 72, 41, 25}, &CalculatorForm::MixedNumberStep, QT_TRANSLATE_NOOP("Numlark", "convert the mixed number to the improper fraction")},
+    {"Button2", {282, 72, 41, 25}, &CalculatorForm::SimplifiedFractionStep, QT_TRANSLATE_NOOP("Numlark", "simplify the fraction")},
+    {"Button4", {410, 72, 41, 25}, &CalculatorForm::DecimalValueStep, QT_TRANSLATE_NOOP("Numlark", "write the fraction as a decimal number")},
+    {"Button7", {186, 136, 41, 25}, &CalculatorForm::FactorsStep, QT_TRANSLATE_NOOP("Numlark", "list the factors")},
+    {"Button8", {250, 168, 41, 25}, &CalculatorForm::PrimeFactorsStep, QT_TRANSLATE_NOOP("Numlark", "list the prime factors")},
+    {"Button5", {186, 256, 41, 25}, &CalculatorForm::DecimalFractionStep, QT_TRANSLATE_NOOP("Numlark", "write the decimal number as a fraction")},
+    {"Button6", {314, 256, 41, 25}, &CalculatorForm::DecimalMixedNumberStep, QT_TRANSLATE_NOOP("Numlark", "write the fraction as a mixed number")},
+    {"Button9", {482, 328, 41, 25}, &CalculatorForm::CommonMultipleStep, QT_TRANSLATE_NOOP("Numlark", "find the smallest common multiple")},
+    {"Button10", {482, 360, 41, 25}, &CalculatorForm::CommonDivisorStep, QT_TRANSLATE_NOOP("Numlark", "find the greatest common divisor")},
+    {"Button11", {258, 448, 41, 25}, &CalculatorForm::ArithmeticStep, QT_TRANSLATE_NOOP("Numlark", "calculate the arithmetic row")},
     // Only signs between the columns of the working.
-    {"Button12", {474, 448, 25, 25}, nullptr, "equals"},
-    {"Button13", {578, 448, 25, 25}, nullptr, "equals"},
-    {"Button14", {682, 448, 25, 25}, nullptr, "equals"},
+    {"Button12", {474, 448, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
+    {"Button13", {578, 448, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
+    {"Button14", {682, 448, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
 };
 
 inline constexpr const char* kOutButtonName = "Button3";
 inline constexpr QRect kOutButton{346, 536, 75, 25};
-inline constexpr const char* kOutButtonRole = "end the program";
+inline constexpr const char* kOutButtonText = QT_TRANSLATE_NOOP("Numlark", "out");
+inline constexpr const char* kOutButtonRole = QT_TRANSLATE_NOOP("Numlark", "end the program");
 
 enum class PanelLook {
   Separator,    // between sections, in the highlight colour
@@ -154,12 +155,12 @@ inline constexpr PanelPlace kPanels[] = {
 
 inline constexpr const char* kRadioGroupName = "RadioGroup1";
 inline constexpr QRect kRadioGroup{106, 408, 65, 105};
-inline constexpr const char* kRadioGroupRole = "operation";
+inline constexpr const char* kRadioGroupRole = QT_TRANSLATE_NOOP("Numlark", "operation");
 
 // Below the decimal value of the arithmetic row, where nothing else stands.
 inline constexpr const char* kActivityName = "ArithmeticActivity";
 inline constexpr QRect kActivity{714, 480, 121, 12};
-inline constexpr const char* kActivityRole = "working";
+inline constexpr const char* kActivityRole = QT_TRANSLATE_NOOP("Numlark", "working");
 
 // The keyboard order; panels and captions take no focus. The answers (the
 // result labels) are extra stops after the controls of their section, so the

@@ -2,13 +2,17 @@
 #include <QLocale>
 
 #include "qt/command_line.h"
+#include "qt/language.h"
 #include "qt/program.h"
 
 int main(int argc, char* argv[]) {
   if (auto status = numlark::AnswerInformationOptions(argc, argv)) return *status;
+  const numlark::LanguageOption language = numlark::ReadLanguageOption(argc, argv);
+  if (language.exitStatus) return *language.exitStatus;
   // Desktops match the window to its menu entry and icon by this name.
   QGuiApplication::setDesktopFileName("org.numlark.numlark");
   auto application = numlark::OpenApplication(argc, argv);
+  numlark::UseLanguage(language.code);
   numlark::Program program(QCoreApplication::applicationFilePath(), &QLocale::system);
   program.Window().show();
   return application->exec();

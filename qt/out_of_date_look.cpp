@@ -3,6 +3,8 @@
 #include <QGraphicsOpacityEffect>
 #include <QWidget>
 
+#include "qt/shown_text.h"
+
 namespace numlark {
 
 namespace {
@@ -23,8 +25,8 @@ void ShowWhetherCurrent(const Control& control, QWidget& widget, const QString& 
   }
   QString said = description;
   if (control.OutOfDate())
-    said = (said.isEmpty() ? QString() : said + ", ") + "out of date: " +
-           QString::fromStdString(control.OutOfDateReason());
+    said = (said.isEmpty() ? QString() : said + ", ") + Shown(QT_TRANSLATE_NOOP("Numlark", "out of date: ")) +
+           ShownReason(control.OutOfDateReason());
   if (widget.accessibleDescription() != said) widget.setAccessibleDescription(said);
 }
 

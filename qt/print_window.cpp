@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "qt/shown_text.h"
+
 namespace numlark {
 
 namespace {
@@ -36,7 +38,7 @@ QString PrintWindow(QWidget& content, const QWidget* leftOut, const QPrinter& ch
   QPrinter printer;
   CopyChoice(chosen, printer);
   QPainter painter;
-  if (!painter.begin(&printer)) return "The window could not be printed: " + Destination(printer) + " cannot be opened.";
+  if (!painter.begin(&printer)) return Shown(QT_TRANSLATE_NOOP("Numlark", "The window could not be printed: %1 cannot be opened.")).arg(Destination(printer));
 
   const QRect page = painter.viewport();
   const double scale =
@@ -49,7 +51,7 @@ QString PrintWindow(QWidget& content, const QWidget* leftOut, const QPrinter& ch
   for (QWidget* control : content.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (control != leftOut && control->isVisible())
       control->render(&painter, control->pos(), {}, QWidget::DrawChildren);
-  if (!painter.end()) return "The window could not be printed: the page did not reach " + Destination(printer) + ".";
+  if (!painter.end()) return Shown(QT_TRANSLATE_NOOP("Numlark", "The window could not be printed: the page did not reach %1.")).arg(Destination(printer));
   return {};
 }
 

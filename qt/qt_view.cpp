@@ -21,10 +21,12 @@
 #include "qt/answer_box.h"
 #include "qt/event_boundary.h"
 #include "qt/form_layout.h"
+#include "qt/language_menu.h"
 #include "qt/number_field.h"
 #include "qt/out_of_date_look.h"
 #include "qt/print_window.h"
 #include "qt/screen_fit.h"
+#include "qt/shown_text.h"
 #include "qt/typed_length.h"
 #include "qt/user_guide.h"
 
@@ -46,7 +48,7 @@ QFont SansSerif(int pixels, bool bold) {
 }
 
 void ShowEdit(const EditControl& edit, QLineEdit& box) {
-  const QString text = ToQt(edit.Text());
+  const QString text = ShownText(edit.Text());
   if (box.text() != text) {
     // Where the user is typing, the cursor stays where it was; elsewhere the
     // start of the text shows, as in any field the program writes.
@@ -69,14 +71,34 @@ void TakeTyping(EditControl& edit, QLineEdit& box) {
   edit.SetText(typed.text.toStdString());
 }
 
-void ShowLabel(const LabelControl& label, QLabel& widget, const char* role) {
-  widget.setText(ToQt(label.Text()));
+void ShowLabel(const LabelControl& label, QLabel& widget) {
+  widget.setText(ShownText(label.Text()));
   widget.adjustSize();
-  ShowWhetherCurrent(label, widget, role);
+  ShowWhetherCurrent(label, widget, {});
 }
 
-QAction* AddCommand(QMenu& menu, const char* name, const char* text) {
-  QAction* action = menu.addAction(text);
+// The menu's captions, each with its access key: Alt with the key opens a
+// menu, the key alone chooses an entry of the open menu.
+struct MenuText {
+  const char* name;
+  const char* text;
+};
+constexpr MenuText kMenuTexts[] = {
+    {"main1", QT_TRANSLATE_NOOP("Numlark", "&about")},
+    {"name1", QT_TRANSLATE_NOOP("Numlark", "&Numlark")},
+    {"contact1", QT_TRANSLATE_NOOP("Numlark", "&Contact: the issue tracker")},
+    {"homepage1", QT_TRANSLATE_NOOP("Numlark", "&Home page: the project's repository")},
+    {"version701", QT_TRANSLATE_NOOP("Numlark", "&version 7.0")},
+    {"userguide1", QT_TRANSLATE_NOOP("Numlark", "user &guide")},
+    {"language1", QT_TRANSLATE_NOOP("Numlark", "&language")},
+    {"printscreen1", QT_TRANSLATE_NOOP("Numlark", "&print screen")},
+    {"printoptions1", QT_TRANSLATE_NOOP("Numlark", "print &options")},
+    {"print1", QT_TRANSLATE_NOOP("Numlark", "&print")},
+    {"exit1", QT_TRANSLATE_NOOP("Numlark", "e&xit")},
+};
+
+QAction* AddCommand(QMenu& menu, const char* name) {
+  QAction* action = menu.addAction(QString());
   action->setObjectName(name);
   return action;
 }
@@ -106,6 +128,7 @@ QtView::QtView(CalculatorForm& form, LocaleSource locale, QWidget* parent)
   CreateActivity(*client);
   CreateMenus();
   SetTabOrder();
+  ShowTranslatedTexts();
   ReadDecimalSeparator();
 
   timer_.setInterval(kTickMilliseconds);
@@ -135,7 +158,6 @@ void QtView::CreateFields(QWidget& client) {
     box->setObjectName(control.name);
     box->setGeometry(control.place);
     box->setReadOnly(edit.ReadOnly());
-    box->setAccessibleName(control.role);
     ShowEdit(edit, *box);
     // textEdited, not textChanged: the program's own writes must not come
     // back as typing.
@@ -156,8 +178,8 @@ void QtView::CreateLabels(QWidget& client) {
       // above their columns.
       widget->setTextFormat(Qt::PlainText);
       widget->move(control.place);
-      ShowLabel(label, *widget, nullptr);
-      label.OnShow = [&label, widget] { ShowLabel(label, *widget, nullptr); };
+      ShowLabel(label, *widget);
+      label.OnShow = [&label, widget] { ShowLabel(label, *widget); };
       continue;
     }
     auto* box = new AnswerBox(control.place, layout::kAnswersRightEdge, &client);
@@ -169,8 +191,8 @@ void QtView::CreateLabels(QWidget& client) {
     // the screen reader says the result itself and is told of every change;
     // its description says what it is, and whether it is out of date.
     const auto show = [&label, box, &answer, role = control.role] {
-      box->SetText(ToQt(label.Text()));
-      ShowWhetherCurrent(label, answer, role);
+      box->SetText(ShownText(label.Text()));
+      ShowWhetherCurrent(label, answer, Shown(role));
     };
     show();
     label.OnShow = show;
@@ -182,16 +204,14 @@ void QtView::CreateButtons(QWidget& client) {
     auto* button = new QPushButton("=", &client);
     button->setObjectName(control.name);
     button->setGeometry(control.place);
-    button->setAccessibleName(control.role);
     if (control.click)
       connect(button, &QPushButton::clicked, this,
               [this, click = control.click] { Safely("a click", [&] { form_.Click(click); }); });
   }
-  auto* out = new QPushButton("out", &client);
+  auto* out = new QPushButton(&client);
   out->setObjectName(layout::kOutButtonName);
   out->setGeometry(layout::kOutButton);
   out->setFont(SansSerif(layout::kSignFontPixels, true));
-  out->setAccessibleName(layout::kOutButtonRole);
   connect(out, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -209,10 +229,9 @@ void QtView::CreatePanels(QWidget& client) {
 
 void QtView::CreateRadioGroup(QWidget& client) {
   const RadioGroupControl& radio = form_.operationChoice;
-  auto* group = new QGroupBox(ToQt(radio.Caption()), &client);
+  auto* group = new QGroupBox(&client);
   group->setObjectName(layout::kRadioGroupName);
   group->setGeometry(layout::kRadioGroup);
-  group->setAccessibleName(layout::kRadioGroupRole);
 
   // The items share the room below the caption evenly.
   const QRect room = layout::kRadioGroup.translated(-layout::kRadioGroup.topLeft())
@@ -221,7 +240,7 @@ void QtView::CreateRadioGroup(QWidget& client) {
   const int rows = static_cast<int>(items.size());
   auto* buttons = new QButtonGroup(group);
   for (int i = 0; i < rows; ++i) {
-    auto* button = new QRadioButton(ToQt(items[i]), group);
+    auto* button = new QRadioButton(group);
     const int top = room.top() + room.height() * i / rows;
     button->setGeometry(room.left(), top, room.width(), room.top() + room.height() * (i + 1) / rows - top);
     button->setChecked(i == radio.ItemIndex());
@@ -236,41 +255,33 @@ void QtView::CreateActivity(QWidget& client) {
   auto* busy = new QProgressBar(&client);
   busy->setObjectName(layout::kActivityName);
   busy->setGeometry(layout::kActivity);
-  busy->setAccessibleName(layout::kActivityRole);
   busy->setRange(0, 0);  // no known end: the bar keeps moving
   busy->setTextVisible(false);
   busy->setVisible(activity.Active());
   activity.OnShow = [&activity, busy] { busy->setVisible(activity.Active()); };
 }
 
-// Each caption underlines its access key: Alt with the key opens a menu,
-// the key alone chooses an entry of the open menu.
 void QtView::CreateMenus() {
-  QMenu* about = menuBar()->addMenu("&about");
+  QMenu* about = menuBar()->addMenu(QString());
   about->setObjectName("main1");
-  struct Entry {
-    const char* name;
-    const char* text;
-  };
-  for (const Entry entry : {Entry{"name1", "&Numlark"}, Entry{"contact1", "&Contact: the issue tracker"},
-                            Entry{"homepage1", "&Home page: the project's repository"},
-                            Entry{"version701", "&version 7.0"}})
-    connect(AddCommand(*about, entry.name, entry.text), &QAction::triggered, this,
+  for (const char* name : {"name1", "contact1", "homepage1", "version701"})
+    connect(AddCommand(*about, name), &QAction::triggered, this,
             [this] { Safely("the about box", [this] { ShowAbout(*this); }); });
   about->addSeparator();
-  QAction* guide = AddCommand(*about, "userguide1", "user &guide");
+  QAction* guide = AddCommand(*about, "userguide1");
   guide->setShortcut(QKeySequence::HelpContents);
   connect(guide, &QAction::triggered, this, [this] { Safely("the user guide", [this] { ShowUserGuide(); }); });
+  AddLanguageMenu(*about, "language1");
 
-  QMenu* print = menuBar()->addMenu("&print screen");
+  QMenu* print = menuBar()->addMenu(QString());
   print->setObjectName("printscreen1");
   // Its answer only chooses the printer "print" prints to: its button says so.
-  connect(AddCommand(*print, "printoptions1", "print &options"), &QAction::triggered, this,
+  connect(AddCommand(*print, "printoptions1"), &QAction::triggered, this,
           [this] { Safely("print options", [this] { ChoosePrinter("OK"); }); });
-  connect(AddCommand(*print, "print1", "&print"), &QAction::triggered, this,
+  connect(AddCommand(*print, "print1"), &QAction::triggered, this,
           [this] { Safely("printing", [this] { Print(); }); });
 
-  QAction* exit = menuBar()->addAction("e&xit");
+  QAction* exit = menuBar()->addAction(QString());
   exit->setObjectName("exit1");
   // Not QKeySequence::Quit: it is Ctrl+Q only under some desktops' key schemes.
   exit->setShortcut(Qt::CTRL | Qt::Key_Q);
@@ -323,8 +334,39 @@ void QtView::ShowUserGuide() {
 
 void QtView::ReadDecimalSeparator() { form_.SetDecimalSeparator(DecimalSeparatorOf(locale_())); }
 
+void QtView::ShowTranslatedTexts() {
+  for (const auto& control : layout::kEdits) {
+    auto& box = *findChild<QLineEdit*>(control.name);
+    box.setAccessibleName(Shown(control.role));
+    ShowEdit(form_.*control.edit, box);
+  }
+  for (const auto& control : layout::kLabels)
+    if (const auto& show = (form_.*control.label).OnShow) show();
+  for (const auto& control : layout::kEqualsButtons)
+    findChild<QWidget*>(control.name)->setAccessibleName(Shown(control.role));
+  auto* out = findChild<QPushButton*>(layout::kOutButtonName);
+  out->setText(Shown(layout::kOutButtonText));
+  out->setAccessibleName(Shown(layout::kOutButtonRole));
+
+  const RadioGroupControl& radio = form_.operationChoice;
+  auto* group = findChild<QGroupBox*>(layout::kRadioGroupName);
+  group->setTitle(ShownText(radio.Caption()));
+  group->setAccessibleName(Shown(layout::kRadioGroupRole));
+  const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
+  for (qsizetype i = 0; i < items.size(); ++i) items[i]->setText(ShownText(radio.Items()[i]));
+  findChild<QWidget*>(layout::kActivityName)->setAccessibleName(Shown(layout::kActivityRole));
+
+  for (const MenuText& entry : kMenuTexts) {
+    if (auto* menu = findChild<QMenu*>(entry.name))
+      menu->setTitle(Shown(entry.text));
+    else
+      findChild<QAction*>(entry.name)->setText(Shown(entry.text));
+  }
+}
+
 void QtView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+  if (event->type() == QEvent::LanguageChange) ShowTranslatedTexts();
   QMainWindow::changeEvent(event);
 }
 

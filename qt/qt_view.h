@@ -48,6 +48,8 @@ class QtView : public QMainWindow {
   void CreateActivity(QWidget& client);
   void CreateMenus();
   void SetTabOrder();
+  // Every text the window shows or says in the language in use.
+  void ShowTranslatedTexts();
   // The system's print dialog; `confirm` renames its confirming button.
   // Returns whether the user confirmed.
   bool ChoosePrinter(const QString& confirm);

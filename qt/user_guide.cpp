@@ -8,16 +8,19 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "qt/language.h"
+#include "qt/shown_text.h"
+
 namespace numlark {
 
 QString UserGuidePath() {
-  return QFileInfo(QCoreApplication::applicationDirPath() + "/" NUMLARK_GUIDE_FROM_PROGRAM "/index.html")
-      .absoluteFilePath();
+  const QString folder = QCoreApplication::applicationDirPath() + "/" NUMLARK_GUIDE_FROM_PROGRAM "/";
+  const QString translated = folder + "index_" + LanguageInUse() + ".html";
+  return QFileInfo(QFileInfo::exists(translated) ? translated : folder + "index.html").absoluteFilePath();
 }
 
 UserGuide::UserGuide(QWidget* window) : QDialog(window), browser_(new QTextBrowser(this)) {
   setObjectName("userGuide");
-  setWindowTitle("Numlark user guide");
   browser_->setObjectName("userGuideText");
   browser_->setOpenExternalLinks(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -31,9 +34,12 @@ UserGuide::UserGuide(QWidget* window) : QDialog(window), browser_(new QTextBrows
 bool UserGuide::Open() {
   const QString path = UserGuidePath();
   if (!QFileInfo::exists(path)) {
-    QMessageBox::warning(parentWidget(), "Numlark", "The user guide is not installed: " + path + " is missing.");
+    QMessageBox::warning(parentWidget(), "Numlark",
+                         Shown(QT_TRANSLATE_NOOP("Numlark", "The user guide is not installed: %1 is missing.")).arg(path));
     return false;
   }
+  // In the language in use, which may have changed since it last opened.
+  setWindowTitle(Shown(QT_TRANSLATE_NOOP("Numlark", "Numlark user guide")));
   browser_->setSource(QUrl::fromLocalFile(path));
   show();
   raise();

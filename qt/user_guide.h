@@ -9,7 +9,8 @@ namespace numlark {
 
 // Where the user guide is installed: beside the program's own folder, as
 // <prefix>/share/numlark/help/index.html from <prefix>/bin (the build tree
-// keeps the same arrangement).
+// keeps the same arrangement), or index_CODE.html beside it where the
+// language in use has one.
 QString UserGuidePath();
 
 // The illustrated user guide in a window of its own beside the calculator,

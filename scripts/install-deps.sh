@@ -11,6 +11,7 @@ usage="usage: $0 run|package|test"
 run=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libxkbcommon-dev libqt6svg6
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-urw-base35 fonts-dejavu-core
 )
 package=("${run[@]}" file)

@@ -15,6 +15,7 @@ set(window_tests
   window_test window_menu_test window_error_test window_locale_test window_hostile_input_test
   window_accessibility_test window_worst_input_test
   window_theme_test window_answer_test window_print_test window_help_test window_out_of_date_test
+  window_translation_test
 )
 foreach(name IN LISTS window_tests)
   numlark_test(${name} SOURCES ${name}.cpp LIBS numlark_qt Qt6::Test ENVIRONMENT ${large_screen})
@@ -26,6 +27,10 @@ endforeach()
 offscreen_screen(high_density_screen window_high_density_screen.json)
 gtest_discover_tests(window_test TEST_PREFIX scale2. TEST_FILTER "StartUp.*" DISCOVERY_TIMEOUT 120
                      PROPERTIES ENVIRONMENT ${high_density_screen})
+# The translations are checked against the files translators edit.
+target_compile_definitions(window_translation_test PRIVATE NUMLARK_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations")
+gtest_discover_tests(window_translation_test TEST_PREFIX scale2. TEST_FILTER "Translated.EveryCaptionFits*"
+                     DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT ${high_density_screen})
 
 # At twice the scale a screen of 1280 x 1024 device pixels is too small for the window.
 offscreen_screen(small_screen window_small_screen.json)

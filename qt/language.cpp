@@ -1,0 +1,70 @@
+#include "qt/language.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+#include <algorithm>
+
+namespace numlark {
+
+namespace {
+
+bool IsTranslated(const QString& code) {
+  return std::ranges::any_of(kLanguages, [&](const Language& language) { return code == language.code; });
+}
+
+// "de-AT", "de_AT.UTF-8" and "de" are all German.
+QString BaseLanguage(const QString& name) {
+  return name.section('.', 0, 0).section('@', 0, 0).section('-', 0, 0).section('_', 0, 0).toLower();
+}
+
+QString inUse = kAsDesigned;
+
+// Replaces the translators of the last choice by those of `code`.
+void Install(const QString& code) {
+  // Kept for the life of the application, replaced at each choice.
+  static QPointer<QTranslator> own;
+  static QPointer<QTranslator> qt;
+  for (QTranslator* translator : {own.data(), qt.data()}) {
+    if (!translator) continue;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+  inUse = code.isEmpty() ? DesktopLanguage(QLocale::system().uiLanguages()) : code;
+  if (!IsTranslated(inUse)) {
+    inUse = kAsDesigned;
+    return;
+  }
+  own = new QTranslator(QCoreApplication::instance());
+  if (own->load(":/i18n/numlark_" + inUse + ".qm")) QCoreApplication::installTranslator(own);
+  // The print dialog and the standard buttons speak the same language.
+  qt = new QTranslator(QCoreApplication::instance());
+  if (qt->load("qtbase_" + inUse, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt);
+}
+
+}  // namespace
+
+QString DesktopLanguage(const QStringList& preferred) {
+  for (const QString& name : preferred) {
+    const QString base = BaseLanguage(name);
+    if (base == "en" || base == "c" || base == "posix") return kAsDesigned;
+    if (IsTranslated(base)) return base;
+  }
+  return kAsDesigned;
+}
+
+QString UseLanguage(const QString& code) {
+  Install(code);
+  // Open windows show the new words before this returns, not at the next
+  // turn of the event loop.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  return inUse;
+}
+
+QString LanguageInUse() { return inUse; }
+
+}  // namespace numlark

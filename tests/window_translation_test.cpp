@@ -1,0 +1,309 @@
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QXmlStreamReader>
+#include <map>
+
+#include "qt/error_box.h"
+#include "qt/form_layout.h"
+#include "qt/language.h"
+#include "qt/shown_text.h"
+#include "qt/user_guide.h"
+#include "support/window_fixture.h"
+
+namespace numlark::testing {
+namespace {
+
+TEST(DesktopLanguage, IsTheFirstPreferredOneThatIsEnglishOrTranslated) {
+  struct Case {
+    QStringList preferred;
+    const char* chosen;
+  } cases[] = {
+      {{"de-DE", "de"}, "de"},
+      {{"fr_CA.UTF-8"}, "fr"},
+      {{"af-ZA"}, "af"},
+      {{"it-IT", "nl-BE"}, "nl"},          // the first translated one
+      {{"en-US", "de"}, kAsDesigned},       // English comes first: the design's words
+      {{"C"}, kAsDesigned},
+      {{"POSIX"}, kAsDesigned},
+      {{"ja-JP"}, kAsDesigned},             // nothing translated: the design's words
+      {{}, kAsDesigned},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DesktopLanguage(c.preferred), c.chosen) << c.preferred.join(':').toStdString();
+}
+
+// One message of a .ts file as a translator left it.
+struct Message {
+  QString source;
+  QString translation;
+  QString type;  // "unfinished", "vanished", "obsolete" or empty for a finished one
+};
+
+std::vector<Message> ReadMessages(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+  std::vector<Message> messages;
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == u"message") messages.emplace_back();
+    if (xml.name() == u"source") messages.back().source = xml.readElementText();
+    if (xml.name() == u"translation") {
+      messages.back().type = xml.attributes().value("type").toString();
+      messages.back().translation = xml.readElementText();
+    }
+  }
+  if (xml.hasError()) throw std::runtime_error(path.toStdString() + ": " + xml.errorString().toStdString());
+  return messages;
+}
+
+QStringList Placeholders(const QString& text) {
+  QStringList found;
+  for (const auto& match : QRegularExpression("%\\d").globalMatch(text)) found << match.captured();
+  found.sort();
+  return found;
+}
+
+TEST(Translations, EveryTextIsTranslatedWithItsPlaceholdersAndAccessKey) {
+  const std::vector<Message> reference = ReadMessages(NUMLARK_TRANSLATIONS_DIR "/numlark_de.ts");
+  ASSERT_GT(reference.size(), 50u);
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.code);
+    const std::vector<Message> messages =
+        ReadMessages(QString(NUMLARK_TRANSLATIONS_DIR "/numlark_") + language.code + ".ts");
+    EXPECT_EQ(messages.size(), reference.size());  // every file knows every text
+    for (const Message& message : messages) {
+      SCOPED_TRACE(message.source.toStdString());
+      EXPECT_EQ(message.type, "");
+      EXPECT_FALSE(message.translation.trimmed().isEmpty());
+      EXPECT_EQ(Placeholders(message.translation), Placeholders(message.source));
+      EXPECT_EQ(message.translation.count('&'), message.source.count('&'));
+    }
+  }
+}
+
+// The language is the application's: every test leaves it as designed.
+class Translated : public WindowTest {
+ protected:
+  void TearDown() override { UseLanguage(kAsDesigned); }
+
+  // Ticks until the arithmetic row's search is done and nothing changes.
+  void Settle() {
+    ASSERT_TRUE(TicksUntil([this] { return !Form().arithmeticBusy.Active(); }));
+    for (int i = 0; i < 3; ++i) Form().Tick();
+    ASSERT_FALSE(Form().arithmeticBusy.Active());
+  }
+
+  // Every field and answer, by name, as the window shows it.
+  std::map<QString, QString> Shown() {
+    std::map<QString, QString> texts;
+    for (const auto& control : layout::kEdits) texts[control.name] = Edit(control.name).text();
+    for (const auto& control : layout::kLabels)
+      if (control.look != layout::LabelLook::Caption) texts[control.name] = Find<QLabel>(control.name).text();
+    return texts;
+  }
+
+  // The start, then one edit of every section, the arithmetic row's ending
+  // in a refused division.
+  std::vector<std::map<QString, QString>> Run() {
+    std::vector<std::map<QString, QString>> seen;
+    Settle();
+    seen.push_back(Shown());
+    for (const auto& [field, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Edit3", "5"}, {"Edit5", "4"}, {"Edit9", "0.125"}, {"Edit15", "36"}, {"Edit16", "84"},
+             {"Edit17", "8"}, {"Edit20", "18"}, {"Edit25", "7"}}) {
+      Retype(field, text);
+      Settle();
+      seen.push_back(Shown());
+    }
+    Form().operationChoice.Choose(3);
+    Retype("Edit25", "0");
+    Settle();
+    seen.push_back(Shown());
+    return seen;
+  }
+};
+
+TEST_F(Translated, EveryLanguageShowsTheSameNumbersOnlyTheRefusalDiffers) {
+  BoxWatcher boxes;
+  const auto designed = Run();
+  // Every edit was taken: the factors of 36 and a refused division.
+  ASSERT_EQ(designed.back().at("Label4"), "1 , 2 , 3 , 4 , 6 , 9 , 12 , 18 , 36");
+  ASSERT_EQ(designed.back().at("Edit35"), "nee jy mag nie");
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.code);
+    UseLanguage(language.code);
+    Start();
+    const auto translated = Run();
+    ASSERT_EQ(translated.size(), designed.size());
+    for (size_t step = 0; step < designed.size(); ++step) {
+      SCOPED_TRACE(step);
+      auto expected = designed[step];
+      if (expected.at("Edit35") == "nee jy mag nie") expected["Edit35"] = numlark::Shown("nee jy mag nie");
+      EXPECT_EQ(translated[step], expected);
+    }
+    // Afrikaans keeps the design's own words.
+    if (QString(language.code) != "af") {
+      EXPECT_NE(translated.back().at("Edit35"), "nee jy mag nie");
+    }
+  }
+  EXPECT_TRUE(boxes.seen.empty());
+}
+
+// The room a caption has: up to the nearest control to its right on the same
+// lines, or the right edge of the answers, less a gap so that no word
+// touches the field after it.
+int RoomRightOf(const QWidget& caption, const QRect& text) {
+  int right = layout::kAnswersRightEdge;
+  for (const QObject* child : caption.parentWidget()->children()) {
+    const auto* other = qobject_cast<const QWidget*>(child);
+    if (!other || other == &caption || !other->isVisibleTo(caption.parentWidget())) continue;
+    const QRect place = other->geometry();
+    if (place.left() >= text.left() && place.top() < text.bottom() && place.bottom() > text.top())
+      right = std::min(right, place.left());
+  }
+  constexpr int kGap = 2;
+  return right - kGap;
+}
+
+TEST_F(Translated, EveryCaptionFitsItsRoomInEveryLanguage) {
+  std::vector<QString> codes{kAsDesigned};
+  for (const Language& language : kLanguages) codes.push_back(language.code);
+  for (const QString& code : codes) {
+    SCOPED_TRACE(code.toStdString());
+    UseLanguage(code);
+    for (const auto& control : layout::kLabels) {
+      if (control.look != layout::LabelLook::Caption) continue;
+      const auto& label = Find<QLabel>(control.name);
+      // Trailing blanks belong to the gap.
+      const int width = label.fontMetrics().horizontalAdvance(label.text().trimmed());
+      const QRect text(label.pos(), QSize(width, label.height()));
+      EXPECT_LE(text.right(), RoomRightOf(label, text)) << control.name << " \"" << label.text().toStdString() << "\"";
+    }
+    const auto& group = Find<QGroupBox>(layout::kRadioGroupName);
+    EXPECT_LE(group.fontMetrics().horizontalAdvance(group.title()) + 8, group.width()) << group.title().toStdString();
+    for (const QRadioButton* item : group.findChildren<QRadioButton*>()) {
+      const QStyle& style = *item->style();
+      const int text = style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, item) +
+                       style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, item) +
+                       item->fontMetrics().horizontalAdvance(item->text());
+      EXPECT_LE(text, item->width()) << item->text().toStdString();
+    }
+    const auto& out = Find<QPushButton>(layout::kOutButtonName);
+    const int margin = out.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &out);
+    EXPECT_LE(out.fontMetrics().horizontalAdvance(out.text()) + 2 * margin, out.width()) << out.text().toStdString();
+  }
+}
+
+TEST_F(Translated, TheLanguageMenuSwitchesToGermanAndBack) {
+  Find<QAction>("language_de").trigger();
+  EXPECT_EQ(Find<QLabel>("Label3").text(), "Teiler von ");
+  EXPECT_EQ(Find<QGroupBox>(layout::kRadioGroupName).title(), "Rechenart");
+  EXPECT_EQ(Find<QMenu>("main1").title(), "&über");
+
+  BoxWatcher boxes;
+  Retype("Edit9", "9,8 7");
+  ASSERT_TRUE(TicksUntil([&boxes] { return !boxes.seen.empty(); }));
+  EXPECT_EQ(boxes.seen.front().caption, ApplicationTitle(NUMLARK_PROGRAM_FILE));  // a name, not translated
+  EXPECT_EQ(boxes.seen.front().text, "'9,8 7' ist keine gültige Kommazahl.");
+
+  // Qt's own dialogs follow: the print dialog's title.
+  EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Drucken");
+
+  Find<QAction>(QString("language_") + kAsDesigned).trigger();
+  EXPECT_EQ(Find<QLabel>("Label3").text(), "Factors of ");
+  EXPECT_EQ(Find<QMenu>("main1").title(), "&about");
+}
+
+// A guide's structure: its sections and pictures, in order.
+QStringList Outline(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+  const QString html = QString::fromUtf8(file.readAll());
+  QStringList outline;
+  for (const auto& match : QRegularExpression("<h2>|<img src=\"[^\"]*\"").globalMatch(html))
+    outline << match.captured();
+  return outline;
+}
+
+TEST(UserGuide, EveryLanguageHasItsOwnWithTheSameSectionsAndPictures) {
+  UseLanguage(kAsDesigned);
+  const QString designed = UserGuidePath();
+  const QStringList outline = Outline(designed);
+  ASSERT_GE(outline.size(), 10);
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.code);
+    UseLanguage(language.code);
+    EXPECT_TRUE(UserGuidePath().endsWith(QString("index_") + language.code + ".html"));
+    EXPECT_EQ(Outline(UserGuidePath()), outline);
+  }
+  UseLanguage(kAsDesigned);
+}
+
+TEST_F(Translated, TheGuideOpensInTheLanguageInUse) {
+  UseLanguage("de");
+  Find<QAction>("userguide1").trigger();
+  auto& guide = Find<QDialog>("userGuide");
+  EXPECT_EQ(guide.windowTitle(), "Numlark-Anleitung");
+  EXPECT_TRUE(Find<QTextBrowser>("userGuideText").toPlainText().contains("Primfaktoren von"));
+  guide.close();
+}
+
+// The letters Alt or an open menu answer to, each once in its menu.
+QStringList AccessKeys(const QList<QAction*>& actions) {
+  QStringList keys;
+  for (const QAction* action : actions) {
+    const qsizetype mark = action->text().indexOf('&');
+    if (mark >= 0) keys << action->text().mid(mark + 1, 1).toLower();
+  }
+  return keys;
+}
+
+TEST_F(Translated, NoTwoEntriesOfAMenuShareAnAccessKeyInAnyLanguage) {
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.code);
+    UseLanguage(language.code);
+    std::vector<const QWidget*> menus{Window().menuBar()};
+    for (const QMenu* menu : Window().findChildren<QMenu*>()) menus.push_back(menu);
+    for (const QWidget* menu : menus) {
+      const QStringList keys = AccessKeys(menu->actions());
+      EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size())
+          << menu->objectName().toStdString() << ": " << keys.join(' ').toStdString();
+    }
+  }
+}
+
+TEST(ShownMessage, KeepsTheQuotedTextExactlyAndLeavesUnknownTextsAsTheyAre) {
+  UseLanguage("fr");
+  struct Case {
+    const char* boxText;
+    const char* shown;
+  } cases[] = {
+      {"'%1' is not a valid integer value.", "'%1' n'est pas un nombre entier valide."},
+      {"'' is not a valid floating point value.", "'' n'est pas un nombre décimal valide."},
+      {"'it's' is too large for this calculation.", "'it's' est trop grand pour ce calcul."},
+      {"'1e-9999' is too small to write as a fraction.", "'1e-9999' est trop petit pour s'écrire en fraction."},
+      {"Floating point overflow.", "Le nombre décimal est trop grand."},
+      {"The calculation could not be completed: std::bad_alloc.",
+       "Le calcul n'a pas pu être terminé : std::bad_alloc."},
+      {"Something else entirely.", "Something else entirely."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownMessage(c.boxText), QString(c.shown)) << c.boxText;
+  EXPECT_EQ(ShownReason("the calculation failed: Floating point overflow."),
+            "le calcul a échoué : Le nombre décimal est trop grand.");
+  UseLanguage(kAsDesigned);
+  EXPECT_EQ(ShownMessage("Floating point overflow."), "Floating point overflow.");
+}
+
+}  // namespace
+}  // namespace numlark::testing
