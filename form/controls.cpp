@@ -29,7 +29,7 @@ void EditControl::SetText(const std::string& text) {
   Written(changed);
   if (!changed) return;
   Show();
-  if (OnChange) OnChange();
+  Changed();
 }
 
 void EditControl::SetHint(const std::string& hint) {
@@ -52,7 +52,7 @@ void RadioGroupControl::Choose(int itemIndex) {
   if (itemIndex == itemIndex_ || itemIndex < 0 || itemIndex >= static_cast<int>(items_.size())) return;
   itemIndex_ = itemIndex;
   Written(true);
-  if (OnClick) OnClick();
+  Changed();
 }
 
 }  // namespace numlark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,9 +28,21 @@ class Control {
   void MarkCurrent();
 
   std::function<void()> OnShow;  // the view's mirror of what the control shows
+  // The form's change handler: a real change by the user or the program,
+  // never a write of the same text, never while the form is being built.
+  std::function<void()> OnChange;
   // Every write, also one that changes nothing; true when it changed the
   // text. The form's bookkeeping of which answers are current.
   std::function<void(bool changed)> OnWrite;
+
+  // On the form's clock: when the text last changed, and when the
+  // calculation that answers into this control last wrote it. An answer
+  // written after every change of the fields it follows belongs to them.
+  struct WriteTimes {
+    std::uint64_t changed = 0;
+    std::uint64_t written = 0;
+  };
+  WriteTimes writeTimes;
 
  protected:
   void Show() const {
@@ -37,6 +50,9 @@ class Control {
   }
   void Written(bool changed) const {
     if (OnWrite) OnWrite(changed);
+  }
+  void Changed() const {
+    if (OnChange) OnChange();
   }
 
  private:
@@ -62,8 +78,6 @@ class EditControl : public HintedField, public Control {
   int MaxLength() const { return options_.maxLength; }
   bool ReadOnly() const { return options_.readOnly; }
 
-  std::function<void()> OnChange;  // the form's change handler
-
  private:
   std::string text_;
   std::string hint_;
@@ -82,32 +96,29 @@ class LabelControl : public Field, public Control {
 
 class RadioGroupControl : public Control {
  public:
+  RadioGroupControl() = default;
   RadioGroupControl(std::string caption, std::vector<std::string> items, int itemIndex);
   const std::string& Caption() const { return caption_; }
   const std::vector<std::string>& Items() const { return items_; }
   int ItemIndex() const { return itemIndex_; }
-  // The user picks an item: a click event only when it is another one.
+  // The user clicks an item: a change only when it is another one.
   void Choose(int itemIndex);
-
-  std::function<void()> OnClick;
 
  private:
   std::string caption_;
   std::vector<std::string> items_;
-  int itemIndex_;
+  int itemIndex_ = 0;
 };
 
 // Shows that a calculation is still working in the background.
-class ActivityControl {
+class ActivityControl : public Control {
  public:
   bool Active() const { return active_; }
   void SetActive(bool active) {
     if (active == active_) return;
     active_ = active;
-    if (OnShow) OnShow();
+    Show();
   }
-
-  std::function<void()> OnShow;
 
  private:
   bool active_ = false;

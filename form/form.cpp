@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "form/control_table.h"
 #include "sections/arithmetic.h"
 #include "sections/decimal_row.h"
 #include "arithmetic/errors.h"
@@ -18,10 +19,31 @@ CalculatorForm::CalculatorForm(ErrorReporter& reporter, std::string decimalSepar
       decimalSeparator_(std::move(decimalSeparator)),
       calculations_(DescribeCalculations()),
       arithmeticWorker_(searches) {
-  std::string start = decimalNumber.Text();
-  start.replace(start.find('.'), 1, decimalSeparator_);
-  decimalNumber.SetText(start);
+  StartControls();
   BindChangeHandlers();
+}
+
+void CalculatorForm::StartControls() {
+  for (const auto& entry : controls::kEdits) {
+    std::string start = entry.startText;
+    // The sample decimal number is written with the separator the form
+    // starts with, so the first tick reads it in every locale.
+    if (entry.edit == &CalculatorForm::decimalNumber) start.replace(start.find('.'), 1, decimalSeparator_);
+    this->*entry.edit = EditControl(start, entry.options);
+  }
+  for (const auto& entry : controls::kLabels) this->*entry.label = LabelControl(entry.startText);
+  const auto& choice = controls::kOperationChoice;
+  this->*choice.group = RadioGroupControl(choice.caption, {choice.items.begin(), choice.items.end()}, choice.startItem);
+}
+
+Control* CalculatorForm::FindControl(std::string_view objectName) {
+  for (const auto& entry : controls::kEdits)
+    if (entry.name == objectName) return &(this->*entry.edit);
+  for (const auto& entry : controls::kLabels)
+    if (entry.name == objectName) return &(this->*entry.label);
+  if (controls::kOperationChoice.name == objectName) return &(this->*controls::kOperationChoice.group);
+  if (controls::kArithmeticActivity.name == objectName) return &(this->*controls::kArithmeticActivity.activity);
+  return nullptr;
 }
 
 std::vector<CalculatorForm::Calculation> CalculatorForm::DescribeCalculations() {
@@ -63,25 +85,22 @@ std::vector<CalculatorForm::Calculation> CalculatorForm::DescribeCalculations() 
 }
 
 void CalculatorForm::BindChangeHandlers() {
-  // Bound after the controls hold their initial texts, so no change event
+  // Bound after the controls hold their start texts, so no change event
   // fires while the form is built.
-  std::vector<Control*> controls{&operationChoice};
-  for (Calculation& calculation : calculations_) {
-    controls.insert(controls.end(), calculation.reads.begin(), calculation.reads.end());
-    controls.insert(controls.end(), calculation.answers.begin(), calculation.answers.end());
-  }
-  for (Control* control : controls) {
+  const auto timeWrites = [this](Control* control) {
     control->OnWrite = [this, control](bool changed) {
       ++clock_;
-      Stamps& stamps = stamps_[control];
-      if (changed) stamps.changed = clock_;
-      if (running_ && std::ranges::count(running_->answers, control)) stamps.written = clock_;
+      if (changed) control->writeTimes.changed = clock_;
+      if (running_ && std::ranges::count(running_->answers, control)) control->writeTimes.written = clock_;
     };
+  };
+  const auto listen = [this](Control* input) { input->OnChange = [this, input] { Changed(*input); }; };
+  for (Calculation& calculation : calculations_) {
+    std::ranges::for_each(calculation.reads, listen);
+    std::ranges::for_each(calculation.watches, listen);
+    for (const auto* group : {&calculation.reads, &calculation.watches, &calculation.answers})
+      std::ranges::for_each(*group, timeWrites);
   }
-  for (auto* edit : {&mixedWhole, &mixedNumerator, &mixedDenominator, &improperNumerator, &improperDenominator, &simplifiedNumerator, &simplifiedDenominator, &decimalNumber, &decimalFractionNumerator, &decimalFractionDenominator, &factorsNumber,
-                     &primeFactorsNumber, &multipleFirst, &multipleSecond, &divisorFirst, &divisorSecond, &firstWhole, &firstNumerator, &firstDenominator, &secondWhole, &secondNumerator, &secondDenominator})
-    edit->OnChange = [this, edit] { Changed(*edit); };
-  operationChoice.OnClick = [this] { Changed(operationChoice); };
 }
 
 // The change handler of every input field: the flags of the calculations
@@ -245,8 +264,8 @@ void CalculatorForm::UpdateOutOfDateMarks() {
 std::optional<std::string> CalculatorForm::WhyOutOfDate(const Calculation& calculation, const Control& answer) {
   for (const Control* input : calculation.watches)
     if (input->OutOfDate()) return input->OutOfDateReason();
-  const std::uint64_t written = stamps_[&answer].written;
-  if (std::ranges::none_of(calculation.watches, [&](const Control* input) { return stamps_[input].changed > written; }))
+  const std::uint64_t written = answer.writeTimes.written;
+  if (std::ranges::none_of(calculation.watches, [&](const Control* input) { return input->writeTimes.changed > written; }))
     return std::nullopt;
   if (calculation.failure) return "the calculation failed: " + ErrorBoxText(*calculation.failure);
   if (calculation.step == &CalculatorForm::ArithmeticStep) {

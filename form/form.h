@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "form/arithmetic_worker.h"
@@ -58,64 +57,68 @@ class CalculatorForm : private ChangedFlags {
   // no text is rewritten.
   void SetDecimalSeparator(std::string separator);
 
+  // The control the window's table names so; nullptr for an unknown name.
+  Control* FindControl(std::string_view objectName);
+
+  // The controls, by section. Their start texts, limits, places and object
+  // names are declared in the one table of the window's controls
+  // (form/control_table.h).
+
   // Mixed-number row
-  EditControl mixedWhole{"2", {.maxLength = 4}};
-  EditControl mixedNumerator{"3", {.maxLength = 4}};
-  EditControl mixedDenominator{"9", {.maxLength = 4}};
-  EditControl improperNumerator{"21"};
-  EditControl improperDenominator{"9"};
-  EditControl simplifiedNumerator{"7", {.readOnly = true}};
-  EditControl simplifiedDenominator{"3", {.readOnly = true}};
-  EditControl decimalValue{"", {.readOnly = true}};
-  LabelControl mixedRowHeader{
-      "This mixed number               =           this untrue fraction   =    this fraction simplified    =   "
-      "           This decimal number "};
+  EditControl mixedWhole;
+  EditControl mixedNumerator;
+  EditControl mixedDenominator;
+  EditControl improperNumerator;
+  EditControl improperDenominator;
+  EditControl simplifiedNumerator;
+  EditControl simplifiedDenominator;
+  EditControl decimalValue;
+  LabelControl mixedRowHeader;
 
   // Factors and prime factors
-  LabelControl factorsCaption{"Factors of "};
-  EditControl factorsNumber{"10", {.maxLength = 8}};
-  LabelControl factorsAnswer{"1 , 2 , 5 , 10"};
-  LabelControl primeFactorsCaption{"Prime factors of "};
-  EditControl primeFactorsNumber{"10"};
-  LabelControl primeFactorsAnswer{"2 , 5"};
+  LabelControl factorsCaption;
+  EditControl factorsNumber;
+  LabelControl factorsAnswer;
+  LabelControl primeFactorsCaption;
+  EditControl primeFactorsNumber;
+  LabelControl primeFactorsAnswer;
 
   // Decimal row
-  LabelControl decimalRowHeader{
-      "This decimal number                 =           this fraction              =              this mixed number"};
-  EditControl decimalNumber{"9.876", {.maxLength = 8}};
-  EditControl decimalFractionNumerator{"", {.readOnly = true}};
-  EditControl decimalFractionDenominator{"", {.readOnly = true}};
-  EditControl decimalMixedWhole{"", {.readOnly = true}};
-  EditControl decimalMixedNumerator{"", {.readOnly = true}};
-  EditControl decimalMixedDenominator{"", {.readOnly = true}};
+  LabelControl decimalRowHeader;
+  EditControl decimalNumber;
+  EditControl decimalFractionNumerator;
+  EditControl decimalFractionDenominator;
+  EditControl decimalMixedWhole;
+  EditControl decimalMixedNumerator;
+  EditControl decimalMixedDenominator;
 
   // Smallest common denominator and greatest common divisor
-  LabelControl multipleCaption{"Smallest common denominator"};
-  EditControl multipleFirst{"12"};
-  LabelControl multipleAnd{"en"};
-  EditControl multipleSecond{"15"};
-  LabelControl multipleAnswer{"60"};
-  LabelControl divisorCaption{"Greatest common divider"};
-  EditControl divisorFirst{"12"};
-  LabelControl divisorAnd{"en"};
-  EditControl divisorSecond{"15"};
-  LabelControl divisorAnswer{"3"};
+  LabelControl multipleCaption;
+  EditControl multipleFirst;
+  LabelControl multipleAnd;
+  EditControl multipleSecond;
+  LabelControl multipleAnswer;
+  LabelControl divisorCaption;
+  EditControl divisorFirst;
+  LabelControl divisorAnd;
+  EditControl divisorSecond;
+  LabelControl divisorAnswer;
 
   // Arithmetic row
-  EditControl firstWhole{"3"};
-  EditControl firstNumerator{"3"};
-  EditControl firstDenominator{"9"};
-  RadioGroupControl operationChoice{"action", {"plus", "minus", "multiply", "divide"}, 0};
-  EditControl secondWhole{"2"};
-  EditControl secondNumerator{"2"};
-  EditControl secondDenominator{"3"};
-  EditControl firstConvertedNumerator{"", {.readOnly = true}};
-  EditControl firstConvertedDenominator{"", {.readOnly = true}};
-  LabelControl operatorSign{"+"};
-  EditControl secondConvertedNumerator{"", {.readOnly = true}};
-  EditControl secondConvertedDenominator{"", {.readOnly = true}};
-  EditControl unreducedNumerator{"", {.readOnly = true}};
-  EditControl unreducedDenominator{"", {.readOnly = true}};
+  EditControl firstWhole;
+  EditControl firstNumerator;
+  EditControl firstDenominator;
+  RadioGroupControl operationChoice;
+  EditControl secondWhole;
+  EditControl secondNumerator;
+  EditControl secondDenominator;
+  EditControl firstConvertedNumerator;
+  EditControl firstConvertedDenominator;
+  LabelControl operatorSign;
+  EditControl secondConvertedNumerator;
+  EditControl secondConvertedDenominator;
+  EditControl unreducedNumerator;
+  EditControl unreducedDenominator;
   EditControl reducedNumerator;
   EditControl reducedDenominator;
   EditControl reducedDecimal;
@@ -142,15 +145,8 @@ class CalculatorForm : private ChangedFlags {
     // The failure of its last run, while its inputs stay the same.
     std::optional<std::string> failure{};
   };
-  // When a control's text last changed, and when its calculation last wrote
-  // it (also without a change): an answer written after every change of the
-  // fields it follows belongs to them.
-  struct Stamps {
-    std::uint64_t changed = 0;
-    std::uint64_t written = 0;
-  };
-
   std::vector<Calculation> DescribeCalculations();
+  void StartControls();
   void BindChangeHandlers();
   void Changed(const Control& control);
   // Runs one calculation; the message of its failure, if it fails.
@@ -166,7 +162,6 @@ class CalculatorForm : private ChangedFlags {
   std::string decimalSeparator_;
   bool reporting_ = false;
   std::vector<Calculation> calculations_;
-  std::unordered_map<const Control*, Stamps> stamps_;
   std::uint64_t clock_ = 0;
   const Calculation* running_ = nullptr;
   // The side of the mixed-number row the user typed into last.

@@ -20,7 +20,6 @@
 #include "qt/about_box.h"
 #include "qt/answer_box.h"
 #include "qt/event_boundary.h"
-#include "qt/form_layout.h"
 #include "qt/language_menu.h"
 #include "qt/number_field.h"
 #include "qt/out_of_date_look.h"
@@ -29,6 +28,7 @@
 #include "qt/shown_text.h"
 #include "qt/typed_length.h"
 #include "qt/user_guide.h"
+#include "qt/window_look.h"
 
 namespace numlark {
 
@@ -40,7 +40,7 @@ QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
 QFont SansSerif(int pixels, bool bold) {
   QFont font;
-  font.setFamilies(QStringList(std::begin(layout::kFontFamilies), std::end(layout::kFontFamilies)));
+  font.setFamilies(QStringList(std::begin(look::kFontFamilies), std::end(look::kFontFamilies)));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixels);
   font.setBold(bold);
@@ -77,26 +77,6 @@ void ShowLabel(const LabelControl& label, QLabel& widget) {
   ShowWhetherCurrent(label, widget, {});
 }
 
-// The menu's captions, each with its access key: Alt with the key opens a
-// menu, the key alone chooses an entry of the open menu.
-struct MenuText {
-  const char* name;
-  const char* text;
-};
-constexpr MenuText kMenuTexts[] = {
-    {"main1", QT_TRANSLATE_NOOP("Numlark", "&about")},
-    {"name1", QT_TRANSLATE_NOOP("Numlark", "&Numlark")},
-    {"contact1", QT_TRANSLATE_NOOP("Numlark", "&Contact: the issue tracker")},
-    {"homepage1", QT_TRANSLATE_NOOP("Numlark", "&Home page: the project's repository")},
-    {"version701", QT_TRANSLATE_NOOP("Numlark", "&version 7.0")},
-    {"userguide1", QT_TRANSLATE_NOOP("Numlark", "user &guide")},
-    {"language1", QT_TRANSLATE_NOOP("Numlark", "&language")},
-    {"printscreen1", QT_TRANSLATE_NOOP("Numlark", "&print screen")},
-    {"printoptions1", QT_TRANSLATE_NOOP("Numlark", "print &options")},
-    {"print1", QT_TRANSLATE_NOOP("Numlark", "&print")},
-    {"exit1", QT_TRANSLATE_NOOP("Numlark", "e&xit")},
-};
-
 QAction* AddCommand(QMenu& menu, const char* name) {
   QAction* action = menu.addAction(QString());
   action->setObjectName(name);
@@ -111,10 +91,10 @@ QtView::QtView(CalculatorForm& form, LocaleSource locale, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(":/numlark.svg"));
-  setFont(SansSerif(layout::kWindowFontPixels, false));
+  setFont(SansSerif(look::kWindowFontPixels, false));
 
   auto* client = new QWidget(this);
-  client->setFixedSize(layout::kClientArea);
+  client->setFixedSize(look::kClientArea);
   client->setBackgroundRole(QPalette::Button);
   client->setAutoFillBackground(true);
   setCentralWidget(client);
@@ -146,17 +126,17 @@ void QtView::StartTimer() {
 
 QtView::~QtView() {
   // The form may outlive its widgets.
-  for (const auto& control : layout::kEdits) (form_.*control.edit).OnShow = nullptr;
-  for (const auto& control : layout::kLabels) (form_.*control.label).OnShow = nullptr;
+  for (const auto& control : controls::kEdits) (form_.*control.edit).OnShow = nullptr;
+  for (const auto& control : controls::kLabels) (form_.*control.label).OnShow = nullptr;
   form_.arithmeticBusy.OnShow = nullptr;
 }
 
 void QtView::CreateFields(QWidget& client) {
-  for (const auto& control : layout::kEdits) {
+  for (const auto& control : controls::kEdits) {
     EditControl& edit = form_.*control.edit;
     auto* box = new NumberField(edit.MaxLength(), &client);
     box->setObjectName(control.name);
-    box->setGeometry(control.place);
+    box->setGeometry(look::Geometry(control.place));
     box->setReadOnly(edit.ReadOnly());
     ShowEdit(edit, *box);
     // textEdited, not textChanged: the program's own writes must not come
@@ -167,26 +147,26 @@ void QtView::CreateFields(QWidget& client) {
 }
 
 void QtView::CreateLabels(QWidget& client) {
-  const QFont result = SansSerif(layout::kResultFontPixels, true);
-  const QFont sign = SansSerif(layout::kSignFontPixels, true);
-  for (const auto& control : layout::kLabels) {
+  const QFont result = SansSerif(look::kResultFontPixels, true);
+  const QFont sign = SansSerif(look::kSignFontPixels, true);
+  for (const auto& control : controls::kLabels) {
     LabelControl& label = form_.*control.label;
-    if (control.look == layout::LabelLook::Caption) {
+    if (control.look == controls::LabelLook::Caption) {
       auto* widget = new QLabel(&client);
       widget->setObjectName(control.name);
       // Plain text keeps the runs of spaces that place the header words
       // above their columns.
       widget->setTextFormat(Qt::PlainText);
-      widget->move(control.place);
+      widget->move(look::Position(control.place));
       ShowLabel(label, *widget);
       label.OnShow = [&label, widget] { ShowLabel(label, *widget); };
       continue;
     }
-    auto* box = new AnswerBox(control.place, layout::kAnswersRightEdge, &client);
+    auto* box = new AnswerBox(look::Position(control.place), controls::kAnswersRightEdge, &client);
     box->setObjectName(QString(control.name) + "Box");
     AnswerLabel& answer = box->Answer();
     answer.setObjectName(control.name);
-    answer.setFont(control.look == layout::LabelLook::Result ? result : sign);
+    answer.setFont(control.look == controls::LabelLook::Result ? result : sign);
     // No accessible name: a label without one is read by its shown text, so
     // the screen reader says the result itself and is told of every change;
     // its description says what it is, and whether it is out of date.
@@ -200,29 +180,29 @@ void QtView::CreateLabels(QWidget& client) {
 }
 
 void QtView::CreateButtons(QWidget& client) {
-  for (const auto& control : layout::kEqualsButtons) {
+  for (const auto& control : controls::kEqualsButtons) {
     auto* button = new QPushButton("=", &client);
     button->setObjectName(control.name);
-    button->setGeometry(control.place);
+    button->setGeometry(look::Geometry(control.place));
     if (control.click)
       connect(button, &QPushButton::clicked, this,
               [this, click = control.click] { Safely("a click", [&] { form_.Click(click); }); });
   }
   auto* out = new QPushButton(&client);
-  out->setObjectName(layout::kOutButtonName);
-  out->setGeometry(layout::kOutButton);
-  out->setFont(SansSerif(layout::kSignFontPixels, true));
+  out->setObjectName(controls::kOutButton.name);
+  out->setGeometry(look::Geometry(controls::kOutButton.place));
+  out->setFont(SansSerif(look::kSignFontPixels, true));
   connect(out, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void QtView::CreatePanels(QWidget& client) {
-  for (const auto& control : layout::kPanels) {
+  for (const auto& control : controls::kPanels) {
     auto* panel = new QWidget(&client);
     panel->setObjectName(control.name);
-    panel->setGeometry(control.place);
+    panel->setGeometry(look::Geometry(control.place));
     // A fraction bar is drawn in the colour of the text on the window, so
     // it stands out as the digits do in any theme.
-    panel->setBackgroundRole(control.look == layout::PanelLook::Separator ? QPalette::Highlight : QPalette::ButtonText);
+    panel->setBackgroundRole(control.look == controls::PanelLook::Separator ? QPalette::Highlight : QPalette::ButtonText);
     panel->setAutoFillBackground(true);
   }
 }
@@ -230,11 +210,12 @@ void QtView::CreatePanels(QWidget& client) {
 void QtView::CreateRadioGroup(QWidget& client) {
   const RadioGroupControl& radio = form_.operationChoice;
   auto* group = new QGroupBox(&client);
-  group->setObjectName(layout::kRadioGroupName);
-  group->setGeometry(layout::kRadioGroup);
+  const QRect place = look::Geometry(controls::kOperationChoice.place);
+  group->setObjectName(controls::kOperationChoice.name);
+  group->setGeometry(place);
 
   // The items share the room below the caption evenly.
-  const QRect room = layout::kRadioGroup.translated(-layout::kRadioGroup.topLeft())
+  const QRect room = place.translated(-place.topLeft())
                          .adjusted(4, group->fontMetrics().height() + 2, -2, -4);
   const auto& items = radio.Items();
   const int rows = static_cast<int>(items.size());
@@ -253,8 +234,8 @@ void QtView::CreateRadioGroup(QWidget& client) {
 void QtView::CreateActivity(QWidget& client) {
   ActivityControl& activity = form_.arithmeticBusy;
   auto* busy = new QProgressBar(&client);
-  busy->setObjectName(layout::kActivityName);
-  busy->setGeometry(layout::kActivity);
+  busy->setObjectName(controls::kArithmeticActivity.name);
+  busy->setGeometry(look::Geometry(controls::kArithmeticActivity.place));
   busy->setRange(0, 0);  // no known end: the bar keeps moving
   busy->setTextVisible(false);
   busy->setVisible(activity.Active());
@@ -262,30 +243,47 @@ void QtView::CreateActivity(QWidget& client) {
 }
 
 void QtView::CreateMenus() {
-  QMenu* about = menuBar()->addMenu(QString());
-  about->setObjectName("main1");
-  for (const char* name : {"name1", "contact1", "homepage1", "version701"})
-    connect(AddCommand(*about, name), &QAction::triggered, this,
-            [this] { Safely("the about box", [this] { ShowAbout(*this); }); });
-  about->addSeparator();
-  QAction* guide = AddCommand(*about, "userguide1");
-  guide->setShortcut(QKeySequence::HelpContents);
-  connect(guide, &QAction::triggered, this, [this] { Safely("the user guide", [this] { ShowUserGuide(); }); });
-  AddLanguageMenu(*about, "language1");
-
-  QMenu* print = menuBar()->addMenu(QString());
-  print->setObjectName("printscreen1");
-  // Its answer only chooses the printer "print" prints to: its button says so.
-  connect(AddCommand(*print, "printoptions1"), &QAction::triggered, this,
-          [this] { Safely("print options", [this] { ChoosePrinter("OK"); }); });
-  connect(AddCommand(*print, "print1"), &QAction::triggered, this,
-          [this] { Safely("printing", [this] { Print(); }); });
-
-  QAction* exit = menuBar()->addAction(QString());
-  exit->setObjectName("exit1");
-  // Not QKeySequence::Quit: it is Ctrl+Q only under some desktops' key schemes.
-  exit->setShortcut(Qt::CTRL | Qt::Key_Q);
-  connect(exit, &QAction::triggered, this, &QWidget::close);
+  using controls::MenuCommand;
+  QMenu* menu = nullptr;
+  for (const controls::MenuEntry& entry : controls::kMenu) {
+    switch (entry.command) {
+      case MenuCommand::OpenMenu:
+        menu = menuBar()->addMenu(QString());
+        menu->setObjectName(entry.name);
+        break;
+      case MenuCommand::About:
+        connect(AddCommand(*menu, entry.name), &QAction::triggered, this,
+                [this] { Safely("the about box", [this] { ShowAbout(*this); }); });
+        break;
+      case MenuCommand::UserGuide: {
+        menu->addSeparator();
+        QAction* guide = AddCommand(*menu, entry.name);
+        guide->setShortcut(QKeySequence::HelpContents);
+        connect(guide, &QAction::triggered, this, [this] { Safely("the user guide", [this] { ShowUserGuide(); }); });
+        break;
+      }
+      case MenuCommand::ChooseLanguage:
+        AddLanguageMenu(*menu, entry.name);
+        break;
+      case MenuCommand::PrintOptions:
+        // Its answer only chooses the printer "print" prints to: its button says so.
+        connect(AddCommand(*menu, entry.name), &QAction::triggered, this,
+                [this] { Safely("print options", [this] { ChoosePrinter("OK"); }); });
+        break;
+      case MenuCommand::Print:
+        connect(AddCommand(*menu, entry.name), &QAction::triggered, this,
+                [this] { Safely("printing", [this] { Print(); }); });
+        break;
+      case MenuCommand::Exit: {
+        QAction* exit = menuBar()->addAction(QString());
+        exit->setObjectName(entry.name);
+        // Not QKeySequence::Quit: it is Ctrl+Q only under some desktops' key schemes.
+        exit->setShortcut(Qt::CTRL | Qt::Key_Q);
+        connect(exit, &QAction::triggered, this, &QWidget::close);
+        break;
+      }
+    }
+  }
 }
 
 void QtView::SetTabOrder() {
@@ -294,7 +292,7 @@ void QtView::SetTabOrder() {
     if (previous) setTabOrder(previous, widget);
     previous = widget;
   };
-  for (const char* name : layout::kTabOrder) {
+  for (const char* name : controls::kTabOrder) {
     auto* widget = findChild<QWidget*>(name);
     // A radio group is one stop: of its items only the one that had the
     // focus last takes it by the tab key, the arrow keys move between them.
@@ -303,7 +301,7 @@ void QtView::SetTabOrder() {
     else
       follow(widget);
   }
-  findChild<QWidget*>(layout::kTabOrder[0])->setFocus();
+  findChild<QWidget*>(controls::kTabOrder[0])->setFocus();
 }
 
 QPrinter& QtView::Printer() {
@@ -323,7 +321,7 @@ void QtView::Print() {
   // With nowhere to print to, the user chooses first; the dialog's own
   // "Print" button then prints.
   if (!HasDestination(Printer()) && !ChoosePrinter({})) return;
-  const QString failure = PrintWindow(*client_, findChild<QWidget*>(layout::kOutButtonName), Printer());
+  const QString failure = PrintWindow(*client_, findChild<QWidget*>(controls::kOutButton.name), Printer());
   if (!failure.isEmpty()) QMessageBox::warning(this, "Numlark", failure);
 }
 
@@ -335,32 +333,32 @@ void QtView::ShowUserGuide() {
 void QtView::ReadDecimalSeparator() { form_.SetDecimalSeparator(DecimalSeparatorOf(locale_())); }
 
 void QtView::ShowTranslatedTexts() {
-  for (const auto& control : layout::kEdits) {
+  for (const auto& control : controls::kEdits) {
     auto& box = *findChild<QLineEdit*>(control.name);
     box.setAccessibleName(Shown(control.role));
     ShowEdit(form_.*control.edit, box);
   }
-  for (const auto& control : layout::kLabels)
+  for (const auto& control : controls::kLabels)
     if (const auto& show = (form_.*control.label).OnShow) show();
-  for (const auto& control : layout::kEqualsButtons)
+  for (const auto& control : controls::kEqualsButtons)
     findChild<QWidget*>(control.name)->setAccessibleName(Shown(control.role));
-  auto* out = findChild<QPushButton*>(layout::kOutButtonName);
-  out->setText(Shown(layout::kOutButtonText));
-  out->setAccessibleName(Shown(layout::kOutButtonRole));
+  auto* out = findChild<QPushButton*>(controls::kOutButton.name);
+  out->setText(Shown(controls::kOutButton.text));
+  out->setAccessibleName(Shown(controls::kOutButton.role));
 
   const RadioGroupControl& radio = form_.operationChoice;
-  auto* group = findChild<QGroupBox*>(layout::kRadioGroupName);
+  auto* group = findChild<QGroupBox*>(controls::kOperationChoice.name);
   group->setTitle(ShownText(radio.Caption()));
-  group->setAccessibleName(Shown(layout::kRadioGroupRole));
+  group->setAccessibleName(Shown(controls::kOperationChoice.role));
   const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
   for (qsizetype i = 0; i < items.size(); ++i) items[i]->setText(ShownText(radio.Items()[i]));
-  findChild<QWidget*>(layout::kActivityName)->setAccessibleName(Shown(layout::kActivityRole));
+  findChild<QWidget*>(controls::kArithmeticActivity.name)->setAccessibleName(Shown(controls::kArithmeticActivity.role));
 
-  for (const MenuText& entry : kMenuTexts) {
+  for (const controls::MenuEntry& entry : controls::kMenu) {
     if (auto* menu = findChild<QMenu*>(entry.name))
-      menu->setTitle(Shown(entry.text));
+      menu->setTitle(Shown(entry.caption));
     else
-      findChild<QAction*>(entry.name)->setText(Shown(entry.text));
+      findChild<QAction*>(entry.name)->setText(Shown(entry.caption));
   }
 }
 

@@ -8,24 +8,9 @@ namespace {
 
 constexpr const char* kContext = "Numlark";
 
-// The form's captions and the words it writes in place of an answer.
+// The words the form writes in place of an answer. Its captions are marked
+// where they are declared, in the control table.
 [[maybe_unused]] constexpr const char* kFormTexts[] = {
-    QT_TRANSLATE_NOOP("Numlark",
-                      "This mixed number               =           this untrue fraction   =    this fraction "
-                      "simplified    =              This decimal number "),
-    QT_TRANSLATE_NOOP("Numlark", "Factors of "),
-    QT_TRANSLATE_NOOP("Numlark", "Prime factors of "),
-    QT_TRANSLATE_NOOP("Numlark",
-                      "This decimal number                 =           this fraction              =              this "
-                      "mixed number"),
-    QT_TRANSLATE_NOOP("Numlark", "Smallest common denominator"),
-    QT_TRANSLATE_NOOP("Numlark", "Greatest common divider"),
-    QT_TRANSLATE_NOOP("Numlark", "en"),
-    QT_TRANSLATE_NOOP("Numlark", "action"),
-    QT_TRANSLATE_NOOP("Numlark", "plus"),
-    QT_TRANSLATE_NOOP("Numlark", "minus"),
-    QT_TRANSLATE_NOOP("Numlark", "multiply"),
-    QT_TRANSLATE_NOOP("Numlark", "divide"),
     QT_TRANSLATE_NOOP("Numlark", "nee jy mag nie"),
     QT_TRANSLATE_NOOP("Numlark", "enigiets behalwe 0"),
 };

@@ -219,13 +219,5 @@ TEST(DecimalRowTest, WithACommaSeparatorTheStartValueIsRefusedUntilCorrected) {
   EXPECT_EQ(run.reporter.shown.size(), 1u);
 }
 
-TEST(DecimalRowTest, TheButtonsDoNothingWhileTheirFlagsAreClear) {
-  ShownRow run;
-  run.form.decimalNumber.OnChange = nullptr;  // a text the flag has not heard of
-  run.form.decimalNumber.SetText("0.5");
-  run.Recalculate();
-  EXPECT_TRUE(run.writes.empty());
-}
-
 }  // namespace
 }  // namespace numlark::testing

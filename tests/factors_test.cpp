@@ -204,11 +204,5 @@ TEST(PrimeFactorsSearch, TheFactorisationWritesWhatTheTrialDivisionWrites) {
   ExpectSameAsTheSearch(kPrimeFactorsLine, numbers, ListPrimeFactors, literal::ListPrimeFactors);
 }
 
-TEST(FactorLines, NothingHappensWhileTheirFlagsAreClear) {
-  const std::array<std::pair<const char*, std::string>, 2> texts = {{{"Edit", "12"}, {"Label", "old"}}};
-  EXPECT_TRUE(RunOn(texts, {}, ListFactors).writes.empty());
-  EXPECT_TRUE(RunOn(texts, {}, ListPrimeFactors).writes.empty());
-}
-
 }  // namespace
 }  // namespace numlark::testing

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "form/control_table.h"
 #include "support/form_fixture.h"
 
 namespace numlark::testing {
@@ -203,11 +209,71 @@ TEST_F(RecalculationCycle, AButtonClickReportsItsFailureEveryTime) {
   EXPECT_EQ(reporter.shown.size(), 2u);
 }
 
-TEST_F(RecalculationCycle, AClickWhileTheFlagIsClearDoesNothing) {
-  form.Tick();
-  LogWrites({{"mixedWhole", &form.mixedWhole}, {"improperNumerator", &form.improperNumerator}, {"improperDenominator", &form.improperDenominator}});
-  form.Click(&CalculatorForm::MixedNumberStep);
-  EXPECT_TRUE(writes.empty());
+// Once a tick has cleared the flags, a click does not read a text changed
+// behind the change handlers' back. (The simplified fraction has no flag of
+// its own: it follows the improper fraction at every tick.)
+std::string NameOf(EditControl CalculatorForm::*edit) {
+  return std::ranges::find(controls::kEdits, edit, &controls::EditEntry::edit)->name;
+}
+
+TEST(CalculationGuards, NothingRunsWhileItsFlagIsClear) {
+  struct Case {
+    CalculatorForm::Step step;
+    EditControl CalculatorForm::*input;
+    const char* text;  // a text the calculation would answer otherwise
+  };
+  const Case cases[] = {
+      {&CalculatorForm::MixedNumberStep, &CalculatorForm::mixedDenominator, "5"},
+      {&CalculatorForm::DecimalValueStep, &CalculatorForm::improperNumerator, "22"},
+      {&CalculatorForm::DecimalFractionStep, &CalculatorForm::decimalNumber, "0.5"},
+      {&CalculatorForm::DecimalMixedNumberStep, &CalculatorForm::decimalFractionNumerator, "3"},
+      {&CalculatorForm::FactorsStep, &CalculatorForm::factorsNumber, "12"},
+      {&CalculatorForm::PrimeFactorsStep, &CalculatorForm::primeFactorsNumber, "12"},
+      {&CalculatorForm::CommonMultipleStep, &CalculatorForm::multipleFirst, "4"},
+      {&CalculatorForm::CommonDivisorStep, &CalculatorForm::divisorFirst, "5"},
+      {&CalculatorForm::ArithmeticStep, &CalculatorForm::secondDenominator, "5"},
+  };
+  for (const Case& c : cases) {
+    StartedForm run;
+    CalculatorForm& form = run.form;
+    form.Tick();
+    EditControl& input = form.*c.input;
+    input.OnChange = nullptr;
+    input.SetText(c.text);
+    const auto shown = [&form] {
+      std::vector<std::string> texts;
+      for (const auto& entry : controls::kEdits) texts.push_back((form.*entry.edit).Text() + " " + (form.*entry.edit).Hint());
+      for (const auto& entry : controls::kLabels) texts.push_back((form.*entry.label).Text());
+      return texts;
+    };
+    const std::vector<std::string> before = shown();
+    form.Click(c.step);
+    EXPECT_EQ(shown(), before) << "after " << c.text << " in the field named " << NameOf(c.input);
+    EXPECT_TRUE(run.reporter.shown.empty());
+  }
+}
+
+// Tools and tests reach a control by the object name its widget carries; a
+// name given twice would reach the wrong one.
+TEST(ControlTable, EachObjectNameReachesItsOwnControl) {
+  RecordingReporter reporter;
+  CalculatorForm form(reporter);
+  std::set<std::string_view> names;
+  const auto found = [&](const char* name, const Control* control) {
+    EXPECT_TRUE(names.insert(name).second) << name << " is given twice";
+    EXPECT_EQ(form.FindControl(name), control) << name;
+  };
+  for (const auto& entry : controls::kEdits) found(entry.name, &(form.*entry.edit));
+  for (const auto& entry : controls::kLabels) found(entry.name, &(form.*entry.label));
+  found(controls::kOperationChoice.name, &(form.*controls::kOperationChoice.group));
+  found(controls::kArithmeticActivity.name, &(form.*controls::kArithmeticActivity.activity));
+  // The buttons, panels and menus are the view's alone.
+  for (const auto& entry : controls::kEqualsButtons) found(entry.name, nullptr);
+  found(controls::kOutButton.name, nullptr);
+  for (const auto& entry : controls::kPanels) found(entry.name, nullptr);
+  for (const auto& entry : controls::kMenu) found(entry.name, nullptr);
+  for (const char* name : controls::kTabOrder) EXPECT_TRUE(names.contains(name)) << name;
+  EXPECT_EQ(form.FindControl("Edit36"), nullptr);
 }
 
 }  // namespace

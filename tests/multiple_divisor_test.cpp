@@ -141,12 +141,6 @@ TEST(MultipleDivisorLines, ZeroOperandsAndTooLargeNumbersFail) {
   for (const Failure& c : divisor) ExpectFailure(kDivisorLine, c);
 }
 
-TEST(MultipleDivisorLines, NothingHappensWhileTheirFlagsAreClear) {
-  const std::array<std::pair<const char*, std::string>, 3> texts = {{{"First", "4"}, {"Second", "6"}, {"Label", ""}}};
-  EXPECT_TRUE(RunOn(texts, {}, SmallestCommonMultiple).writes.empty());
-  EXPECT_TRUE(RunOn(texts, {}, GreatestCommonDivisor).writes.empty());
-}
-
 // Texts for the two fields: mostly random numbers below 700 (so the
 // counting searches stay short), some with leading zeros, and now and then
 // a text that the screening answers or stops.

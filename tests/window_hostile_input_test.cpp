@@ -6,7 +6,7 @@
 #include <QClipboard>
 #include <QLabel>
 
-#include "qt/form_layout.h"
+#include "qt/window_look.h"
 #include "support/window_fixture.h"
 
 namespace numlark::testing {
@@ -38,7 +38,7 @@ class HostileInput : public WindowTest {
 
   // The form's control behind a field.
   const EditControl& Control(const char* name) {
-    for (const auto& control : layout::kEdits)
+    for (const auto& control : controls::kEdits)
       if (QString(control.name) == name) return Form().*control.edit;
     throw std::runtime_error(std::string("no control for ") + name);
   }

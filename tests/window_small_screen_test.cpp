@@ -2,7 +2,7 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include "qt/form_layout.h"
+#include "qt/window_look.h"
 #include "support/window_fixture.h"
 
 namespace numlark::testing {
@@ -23,7 +23,7 @@ TEST_F(SmallScreen, TheWindowOpensWhollyOnTheScreenAndItsContentScrolls) {
   auto* scroller = qobject_cast<QScrollArea*>(Window().centralWidget());
   ASSERT_NE(scroller, nullptr);
   ASSERT_NE(scroller->widget(), nullptr);
-  EXPECT_EQ(scroller->widget()->size(), layout::kClientArea);
+  EXPECT_EQ(scroller->widget()->size(), look::kClientArea);
 
   // The far corners of the content can be scrolled into view.
   for (const char* name : {"Edit1", "Edit35", "Button3"}) {
@@ -38,8 +38,8 @@ TEST_F(SmallScreen, TheWindowOpensWhollyOnTheScreenAndItsContentScrolls) {
 
 TEST_F(SmallScreen, TheWindowCanGrowBackToItsOwnSizeButNoLarger) {
   Window().resize(2000, 2000);
-  EXPECT_LE(Window().width(), layout::kClientArea.width());
-  EXPECT_LE(Window().centralWidget()->height(), layout::kClientArea.height());
+  EXPECT_LE(Window().width(), look::kClientArea.width());
+  EXPECT_LE(Window().centralWidget()->height(), look::kClientArea.height());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "qt/form_layout.h"
+#include "qt/window_look.h"
 #include "qt/typed_length.h"
 #include "support/window_fixture.h"
 
@@ -181,8 +181,8 @@ TEST_F(StartUp, TheFirstTickShowsEveryResultAndTheHintOfTheImproperFraction) {
   EXPECT_TRUE(Edit("Edit4").toolTip().isEmpty());
   ASSERT_TRUE(TicksUntil([this] { return !Edit("Edit4").toolTip().isEmpty(); }));
   EXPECT_EQ(Edit("Edit4").toolTip(), "3 + ( 2 x 9 )");
-  for (const auto& control : layout::kEdits) EXPECT_EQ(Edit(control.name).text().toStdString(), (Form().*control.edit).Text());
-  for (const auto& control : layout::kLabels)
+  for (const auto& control : controls::kEdits) EXPECT_EQ(Edit(control.name).text().toStdString(), (Form().*control.edit).Text());
+  for (const auto& control : controls::kLabels)
     EXPECT_EQ(Find<QLabel>(control.name).text().toStdString(), (Form().*control.label).Text());
   EXPECT_EQ(Find<QLabel>("Label4").text(), "1 , 2 , 5 , 10");
 }
@@ -412,14 +412,14 @@ TEST_F(Typing, TheTabKeyWalksTheListedOrder) {
   QTest::mouseClick(Find<QGroupBox>("RadioGroup1").findChildren<QRadioButton*>()[2], Qt::LeftButton);
   Edit("Edit1").setFocus();
   QStringList walked;
-  for (int i = 0; i <= std::ssize(layout::kTabOrder); ++i) {
+  for (int i = 0; i <= std::ssize(controls::kTabOrder); ++i) {
     const QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     const auto* item = qobject_cast<const QRadioButton*>(focus);
     walked << (item ? focus->parentWidget()->objectName() + ":" + item->text() : focus->objectName());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  QStringList expected(std::begin(layout::kTabOrder), std::end(layout::kTabOrder));
+  QStringList expected(std::begin(controls::kTabOrder), std::end(controls::kTabOrder));
   expected << "Edit1";
   expected.replace(expected.indexOf("RadioGroup1"), "RadioGroup1:multiply");
   EXPECT_EQ(walked.join(' ').toStdString(), expected.join(' ').toStdString());

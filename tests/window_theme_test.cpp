@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qt/form_layout.h"
+#include "qt/window_look.h"
 #include "support/window_fixture.h"
 
 namespace numlark::testing {
@@ -103,10 +103,11 @@ class Theme : public WindowTest {
     seen.emplace_back("menu bar", TextContrast(bar, bar.rect()));
 
     // A fraction bar against the window just above it.
-    for (const auto& panel : layout::kPanels) {
-      if (panel.look != layout::PanelLook::FractionBar) continue;
-      const QPoint middle = panel.place.center();
-      seen.emplace_back(panel.name, Contrast(shot.pixel(middle), shot.pixel(middle.x(), panel.place.top() - 2)));
+    for (const auto& panel : controls::kPanels) {
+      if (panel.look != controls::PanelLook::FractionBar) continue;
+      const QRect place = look::Geometry(panel.place);
+      const QPoint middle = place.center();
+      seen.emplace_back(panel.name, Contrast(shot.pixel(middle), shot.pixel(middle.x(), place.top() - 2)));
     }
     return seen;
   }

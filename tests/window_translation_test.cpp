@@ -15,7 +15,7 @@
 #include <map>
 
 #include "qt/error_box.h"
-#include "qt/form_layout.h"
+#include "qt/window_look.h"
 #include "qt/language.h"
 #include "qt/shown_text.h"
 #include "qt/user_guide.h"
@@ -107,9 +107,9 @@ class Translated : public WindowTest {
   // Every field and answer, by name, as the window shows it.
   std::map<QString, QString> Shown() {
     std::map<QString, QString> texts;
-    for (const auto& control : layout::kEdits) texts[control.name] = Edit(control.name).text();
-    for (const auto& control : layout::kLabels)
-      if (control.look != layout::LabelLook::Caption) texts[control.name] = Find<QLabel>(control.name).text();
+    for (const auto& control : controls::kEdits) texts[control.name] = Edit(control.name).text();
+    for (const auto& control : controls::kLabels)
+      if (control.look != controls::LabelLook::Caption) texts[control.name] = Find<QLabel>(control.name).text();
     return texts;
   }
 
@@ -164,7 +164,7 @@ TEST_F(Translated, EveryLanguageShowsTheSameNumbersOnlyTheRefusalDiffers) {
 // lines, or the right edge of the answers, less a gap so that no word
 // touches the field after it.
 int RoomRightOf(const QWidget& caption, const QRect& text) {
-  int right = layout::kAnswersRightEdge;
+  int right = controls::kAnswersRightEdge;
   for (const QObject* child : caption.parentWidget()->children()) {
     const auto* other = qobject_cast<const QWidget*>(child);
     if (!other || other == &caption || !other->isVisibleTo(caption.parentWidget())) continue;
@@ -182,15 +182,15 @@ TEST_F(Translated, EveryCaptionFitsItsRoomInEveryLanguage) {
   for (const QString& code : codes) {
     SCOPED_TRACE(code.toStdString());
     UseLanguage(code);
-    for (const auto& control : layout::kLabels) {
-      if (control.look != layout::LabelLook::Caption) continue;
+    for (const auto& control : controls::kLabels) {
+      if (control.look != controls::LabelLook::Caption) continue;
       const auto& label = Find<QLabel>(control.name);
       // Trailing blanks belong to the gap.
       const int width = label.fontMetrics().horizontalAdvance(label.text().trimmed());
       const QRect text(label.pos(), QSize(width, label.height()));
       EXPECT_LE(text.right(), RoomRightOf(label, text)) << control.name << " \"" << label.text().toStdString() << "\"";
     }
-    const auto& group = Find<QGroupBox>(layout::kRadioGroupName);
+    const auto& group = Find<QGroupBox>(controls::kOperationChoice.name);
     EXPECT_LE(group.fontMetrics().horizontalAdvance(group.title()) + 8, group.width()) << group.title().toStdString();
     for (const QRadioButton* item : group.findChildren<QRadioButton*>()) {
       const QStyle& style = *item->style();
@@ -199,7 +199,7 @@ TEST_F(Translated, EveryCaptionFitsItsRoomInEveryLanguage) {
                        item->fontMetrics().horizontalAdvance(item->text());
       EXPECT_LE(text, item->width()) << item->text().toStdString();
     }
-    const auto& out = Find<QPushButton>(layout::kOutButtonName);
+    const auto& out = Find<QPushButton>(controls::kOutButton.name);
     const int margin = out.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &out);
     EXPECT_LE(out.fontMetrics().horizontalAdvance(out.text()) + 2 * margin, out.width()) << out.text().toStdString();
   }
@@ -208,7 +208,7 @@ TEST_F(Translated, EveryCaptionFitsItsRoomInEveryLanguage) {
 TEST_F(Translated, TheLanguageMenuSwitchesToGermanAndBack) {
   Find<QAction>("language_de").trigger();
   EXPECT_EQ(Find<QLabel>("Label3").text(), "Teiler von ");
-  EXPECT_EQ(Find<QGroupBox>(layout::kRadioGroupName).title(), "Rechenart");
+  EXPECT_EQ(Find<QGroupBox>(controls::kOperationChoice.name).title(), "Rechenart");
   EXPECT_EQ(Find<QMenu>("main1").title(), "&über");
 
   BoxWatcher boxes;
