@@ -1,7 +1,6 @@
 #include "form/form.h"
 
 #include <algorithm>
-#include <array>
 
 #include "form/control_table.h"
 #include "sections/arithmetic.h"
@@ -46,6 +45,7 @@ Control* CalculatorForm::FindControl(std::string_view objectName) {
   return nullptr;
 }
 
+// In the order of the tick.
 std::vector<CalculatorForm::Calculation> CalculatorForm::DescribeCalculations() {
   constexpr std::string_view kWholeNumbers = "waiting for whole numbers";
   const std::vector<Control*> mixed{&mixedWhole, &mixedNumerator, &mixedDenominator};
@@ -171,11 +171,6 @@ void CalculatorForm::ArithmeticStep() {
 void CalculatorForm::WaitForArithmeticSearch() { arithmeticWorker_.Wait(); }
 
 namespace {
-constexpr std::array<CalculatorForm::Step, 10> kTickOrder = {
-    &CalculatorForm::MixedNumberStep, &CalculatorForm::SimplifiedFractionStep, &CalculatorForm::DecimalValueStep, &CalculatorForm::DecimalFractionStep,
-    &CalculatorForm::DecimalMixedNumberStep, &CalculatorForm::FactorsStep, &CalculatorForm::PrimeFactorsStep, &CalculatorForm::CommonMultipleStep,
-    &CalculatorForm::CommonDivisorStep, &CalculatorForm::ArithmeticStep};
-
 // Clears a flag on every way out of a scope, also an exception.
 class Raised {
  public:
@@ -196,8 +191,8 @@ void CalculatorForm::Tick() {
   // A failure ends its own calculation only: the later ones still bring
   // their sections up to date.
   std::vector<std::string> newFailures;
-  for (const Step step : kTickOrder) {
-    Calculation& calculation = ApplyingTo(step);
+  for (Calculation& calculation : calculations_) {
+    if (!Applies(calculation)) continue;
     const std::optional<std::string> failure = Run(calculation);
     if (!failure) continue;
     // A failure that persists on unchanged inputs fails again at every
@@ -222,10 +217,13 @@ void CalculatorForm::Click(Step step) {
 }
 
 CalculatorForm::Calculation& CalculatorForm::ApplyingTo(Step step) {
-  const auto applying = std::ranges::find_if(calculations_, [this, step](const Calculation& calculation) {
-    return calculation.step == step && (!calculation.applies || (this->*calculation.applies)());
+  return *std::ranges::find_if(calculations_, [this, step](const Calculation& calculation) {
+    return calculation.step == step && Applies(calculation);
   });
-  return *applying;
+}
+
+bool CalculatorForm::Applies(const Calculation& calculation) const {
+  return !calculation.applies || (this->*calculation.applies)();
 }
 
 std::optional<std::string> CalculatorForm::Run(const Calculation& calculation) {
@@ -250,10 +248,10 @@ void CalculatorForm::UpdateOutOfDateMarks() {
   // Upstream first, so that an answer whose inputs are themselves out of date
   // is marked with the reason at the root.
   for (Calculation& calculation : calculations_)
-    if (calculation.applies && !(this->*calculation.applies)())
+    if (!Applies(calculation))
       for (Control* answer : calculation.answers) answer->MarkCurrent();  // the user's own input now
   for (Calculation& calculation : calculations_) {
-    if (calculation.applies && !(this->*calculation.applies)()) continue;
+    if (!Applies(calculation)) continue;
     for (Control* answer : calculation.answers) {
       const std::optional<std::string> reason = WhyOutOfDate(calculation, *answer);
       reason ? answer->MarkOutOfDate(*reason) : answer->MarkCurrent();

@@ -129,8 +129,9 @@ class CalculatorForm : private ChangedFlags {
   // One calculation of the window: the texts it reads, the fields whose
   // change makes it run again (and whose answers its own answers follow),
   // the answers it writes, its flag, and why its answers wait when it stops
-  // at its screening. The change handlers, the once-only reporting and the
-  // out-of-date marking all read this one description.
+  // at its screening. The tick (in their order), the change handlers, the
+  // once-only reporting and the out-of-date marking all read this one
+  // description.
   struct Calculation {
     Step step;
     std::vector<Control*> reads;
@@ -152,6 +153,7 @@ class CalculatorForm : private ChangedFlags {
   // Runs one calculation; the message of its failure, if it fails.
   std::optional<std::string> Run(const Calculation& calculation);
   Calculation& ApplyingTo(Step step);
+  bool Applies(const Calculation& calculation) const;
   bool MixedToImproperApplies() const { return !improperTypedLast_; }
   bool ImproperToMixedApplies() const { return improperTypedLast_; }
   void UpdateOutOfDateMarks();
