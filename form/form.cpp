@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
-#include "form/control_table.h"
-#include "sections/arithmetic.h"
-#include "sections/decimal_row.h"
 #include "arithmetic/errors.h"
+#include "form/control_table.h"
 #include "sections/factors.h"
-#include "sections/mixed_number.h"
 #include "sections/multiple_divisor.h"
-#include "sections/simplified_fraction.h"
 
 namespace numlark {
 
@@ -126,25 +122,60 @@ void CalculatorForm::SetStartFlags() {
 }
 
 
-void CalculatorForm::MixedNumberStep() {
-  ConvertMixedNumber({mixedWhole, mixedNumerator, mixedDenominator, improperNumerator, improperDenominator}, *this, decimalSeparator_);
+// The fields of each section, by name, as its rules take them.
+MixedNumberRow CalculatorForm::MixedNumberFields() {
+  return {.mixedWhole = mixedWhole,
+          .mixedNumerator = mixedNumerator,
+          .mixedDenominator = mixedDenominator,
+          .improperNumerator = improperNumerator,
+          .improperDenominator = improperDenominator};
 }
 
-void CalculatorForm::SimplifiedFractionStep() {
-  ReduceFraction({improperNumerator, improperDenominator, simplifiedNumerator, simplifiedDenominator, decimalValue}, *this, decimalSeparator_);
+SimplifiedFractionFields CalculatorForm::SimplifiedFields() {
+  return {.improperNumerator = improperNumerator,
+          .improperDenominator = improperDenominator,
+          .simplifiedNumerator = simplifiedNumerator,
+          .simplifiedDenominator = simplifiedDenominator,
+          .decimalValue = decimalValue};
 }
 
-void CalculatorForm::DecimalValueStep() {
-  WriteDecimalValue({improperNumerator, improperDenominator, simplifiedNumerator, simplifiedDenominator, decimalValue}, *this, decimalSeparator_);
+DecimalRowFields CalculatorForm::DecimalFields() {
+  return {.decimalNumber = decimalNumber,
+          .decimalFractionNumerator = decimalFractionNumerator,
+          .decimalFractionDenominator = decimalFractionDenominator,
+          .decimalMixedWhole = decimalMixedWhole,
+          .decimalMixedNumerator = decimalMixedNumerator,
+          .decimalMixedDenominator = decimalMixedDenominator};
 }
 
-void CalculatorForm::DecimalFractionStep() {
-  DecimalToFraction({decimalNumber, decimalFractionNumerator, decimalFractionDenominator, decimalMixedWhole, decimalMixedNumerator, decimalMixedDenominator}, *this, decimalSeparator_);
+ArithmeticRowFields CalculatorForm::ArithmeticFields() {
+  return {.firstWhole = firstWhole,
+          .firstNumerator = firstNumerator,
+          .firstDenominator = firstDenominator,
+          .secondWhole = secondWhole,
+          .secondNumerator = secondNumerator,
+          .secondDenominator = secondDenominator,
+          .operatorSign = operatorSign,
+          .firstConvertedNumerator = firstConvertedNumerator,
+          .firstConvertedDenominator = firstConvertedDenominator,
+          .secondConvertedNumerator = secondConvertedNumerator,
+          .secondConvertedDenominator = secondConvertedDenominator,
+          .unreducedNumerator = unreducedNumerator,
+          .unreducedDenominator = unreducedDenominator,
+          .reducedNumerator = reducedNumerator,
+          .reducedDenominator = reducedDenominator,
+          .reducedDecimal = reducedDecimal};
 }
 
-void CalculatorForm::DecimalMixedNumberStep() {
-  FractionToMixedNumber({decimalNumber, decimalFractionNumerator, decimalFractionDenominator, decimalMixedWhole, decimalMixedNumerator, decimalMixedDenominator}, *this, decimalSeparator_);
-}
+void CalculatorForm::MixedNumberStep() { ConvertMixedNumber(MixedNumberFields(), *this, decimalSeparator_); }
+
+void CalculatorForm::SimplifiedFractionStep() { ReduceFraction(SimplifiedFields(), *this, decimalSeparator_); }
+
+void CalculatorForm::DecimalValueStep() { WriteDecimalValue(SimplifiedFields(), *this, decimalSeparator_); }
+
+void CalculatorForm::DecimalFractionStep() { DecimalToFraction(DecimalFields(), *this, decimalSeparator_); }
+
+void CalculatorForm::DecimalMixedNumberStep() { FractionToMixedNumber(DecimalFields(), *this, decimalSeparator_); }
 
 void CalculatorForm::FactorsStep() { ListFactors(factorsNumber, factorsAnswer, *this, decimalSeparator_); }
 
@@ -156,8 +187,7 @@ void CalculatorForm::CommonDivisorStep() { GreatestCommonDivisor(divisorFirst, d
 
 void CalculatorForm::ArithmeticStep() {
   if (!arithmeticChanged) return;
-  const ArithmeticRowFields fields{firstWhole, firstNumerator, firstDenominator, secondWhole, secondNumerator, secondDenominator, operatorSign, firstConvertedNumerator,
-                                   firstConvertedDenominator, secondConvertedNumerator, secondConvertedDenominator, unreducedNumerator, unreducedDenominator, reducedNumerator, reducedDenominator, reducedDecimal};
+  const ArithmeticRowFields fields = ArithmeticFields();
   const auto outcome = arithmeticWorker_.OutcomeFor(
       ReadArithmeticInputs(fields, static_cast<Operation>(operationChoice.ItemIndex()), decimalSeparator_));
   // Until its outcome arrives the row shows nothing new and keeps its flag

@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "form/arithmetic_worker.h"
-#include "sections/changed_flags.h"
 #include "form/controls.h"
 #include "form/error_reporter.h"
+#include "sections/arithmetic.h"
+#include "sections/changed_flags.h"
+#include "sections/decimal_row.h"
+#include "sections/mixed_number.h"
+#include "sections/simplified_fraction.h"
 
 namespace numlark {
 
@@ -148,6 +152,10 @@ class CalculatorForm : private ChangedFlags {
   };
   std::vector<Calculation> DescribeCalculations();
   void StartControls();
+  MixedNumberRow MixedNumberFields();
+  SimplifiedFractionFields SimplifiedFields();
+  DecimalRowFields DecimalFields();
+  ArithmeticRowFields ArithmeticFields();
   void BindChangeHandlers();
   void Changed(const Control& control);
   // Runs one calculation; the message of its failure, if it fails.

@@ -1,14 +1,25 @@
 #include "sections/arithmetic.h"
 
+#include <stdexcept>
+
 namespace numlark {
 
 namespace {
 
 Field& FieldOf(const ArithmeticRowFields& f, ArithmeticField field) {
-  // In the order of ArithmeticField.
-  Field* const shown[] = {&f.operatorSign, &f.firstConvertedNumerator, &f.firstConvertedDenominator, &f.secondConvertedNumerator, &f.secondConvertedDenominator,
-                          &f.unreducedNumerator,  &f.unreducedDenominator, &f.reducedNumerator, &f.reducedDenominator, &f.reducedDecimal};
-  return *shown[static_cast<int>(field)];
+  switch (field) {
+    case ArithmeticField::operatorSign: return f.operatorSign;
+    case ArithmeticField::firstConvertedNumerator: return f.firstConvertedNumerator;
+    case ArithmeticField::firstConvertedDenominator: return f.firstConvertedDenominator;
+    case ArithmeticField::secondConvertedNumerator: return f.secondConvertedNumerator;
+    case ArithmeticField::secondConvertedDenominator: return f.secondConvertedDenominator;
+    case ArithmeticField::unreducedNumerator: return f.unreducedNumerator;
+    case ArithmeticField::unreducedDenominator: return f.unreducedDenominator;
+    case ArithmeticField::reducedNumerator: return f.reducedNumerator;
+    case ArithmeticField::reducedDenominator: return f.reducedDenominator;
+    case ArithmeticField::reducedDecimal: return f.reducedDecimal;
+  }
+  throw std::invalid_argument("not a field of the arithmetic row");
 }
 
 }  // namespace

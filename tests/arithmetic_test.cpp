@@ -25,16 +25,25 @@ struct RowCase {
 
 class ArithmeticRowTest : public FormTest {
  protected:
-  static std::array<Field*, 10> Shown(CalculatorForm& f) {
-    return {&f.operatorSign, &f.firstConvertedNumerator, &f.firstConvertedDenominator, &f.secondConvertedNumerator, &f.secondConvertedDenominator,
-            &f.unreducedNumerator,  &f.unreducedDenominator, &f.reducedNumerator, &f.reducedDenominator, &f.reducedDecimal};
+  // The row's answers in the order of RowCase::shown.
+  static std::array<std::pair<const char*, Field*>, 10> Shown(CalculatorForm& f) {
+    return {{{"operatorSign", &f.operatorSign},
+             {"firstConvertedNumerator", &f.firstConvertedNumerator},
+             {"firstConvertedDenominator", &f.firstConvertedDenominator},
+             {"secondConvertedNumerator", &f.secondConvertedNumerator},
+             {"secondConvertedDenominator", &f.secondConvertedDenominator},
+             {"unreducedNumerator", &f.unreducedNumerator},
+             {"unreducedDenominator", &f.unreducedDenominator},
+             {"reducedNumerator", &f.reducedNumerator},
+             {"reducedDenominator", &f.reducedDenominator},
+             {"reducedDecimal", &f.reducedDecimal}}};
   }
 
   static void Check(const RowCase& c, const char* separator = ".") {
     StartedForm run;
     CalculatorForm& f = run.form;
     f.SetDecimalSeparator(separator);
-    for (Field* field : Shown(f)) field->SetText(K);
+    for (auto [name, field] : Shown(f)) field->SetText(K);
     EditControl* inputs[] = {&f.firstWhole, &f.firstNumerator, &f.firstDenominator, &f.secondWhole, &f.secondNumerator, &f.secondDenominator};
     for (int i = 0; i < 6; ++i) Type(*inputs[i], c.inputs[i]);
     f.operationChoice.Choose(c.item);
@@ -43,9 +52,7 @@ class ArithmeticRowTest : public FormTest {
     const std::string row = std::string(c.inputs[0]) + " " + c.inputs[1] + "/" + c.inputs[2] + " [" +
                             f.operationChoice.Items()[c.item] + "] " + c.inputs[3] + " " + c.inputs[4] + "/" +
                             c.inputs[5];
-    const char* names[] = {"operatorSign", "firstConvertedNumerator", "firstConvertedDenominator", "secondConvertedNumerator", "secondConvertedDenominator",
-                           "unreducedNumerator",  "unreducedDenominator", "reducedNumerator", "reducedDenominator", "reducedDecimal"};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(Shown(f)[i]->Text(), c.shown[i]) << row << ": " << names[i];
+    for (int i = 0; const auto& [name, field] : Shown(f)) EXPECT_EQ(field->Text(), c.shown[i++]) << row << ": " << name;
     EXPECT_EQ(f.Flags().arithmeticChanged, c.flagSet) << row;
     EXPECT_EQ(run.reporter.shown, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{}) << row;
   }

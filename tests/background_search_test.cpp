@@ -61,7 +61,7 @@ class WatchedForm : public StartedForm {
  public:
   WatchedForm() {
     form.Tick();
-    for (const Shown& shown : shown_)
+    for (const auto& [field, shown] : shown_)
       // The controls also show when an answer goes out of date: only a new
       // text counts here.
       *shown.onShow = [this, &shown, last = shown.field->Text()]() mutable {
@@ -105,19 +105,19 @@ class WatchedForm : public StartedForm {
     const Field* field;
     std::function<void()>* onShow;
   };
-  const Shown& ShownOf(ArithmeticField field) const { return shown_[static_cast<std::size_t>(field)]; }
+  const Shown& ShownOf(ArithmeticField field) const { return shown_.at(field); }
 
-  // In the order of ArithmeticField.
-  const std::array<Shown, 10> shown_ = {{{"operatorSign", &form.operatorSign, &form.operatorSign.OnShow},
-                                         {"firstConvertedNumerator", &form.firstConvertedNumerator, &form.firstConvertedNumerator.OnShow},
-                                         {"firstConvertedDenominator", &form.firstConvertedDenominator, &form.firstConvertedDenominator.OnShow},
-                                         {"secondConvertedNumerator", &form.secondConvertedNumerator, &form.secondConvertedNumerator.OnShow},
-                                         {"secondConvertedDenominator", &form.secondConvertedDenominator, &form.secondConvertedDenominator.OnShow},
-                                         {"unreducedNumerator", &form.unreducedNumerator, &form.unreducedNumerator.OnShow},
-                                         {"unreducedDenominator", &form.unreducedDenominator, &form.unreducedDenominator.OnShow},
-                                         {"reducedNumerator", &form.reducedNumerator, &form.reducedNumerator.OnShow},
-                                         {"reducedDenominator", &form.reducedDenominator, &form.reducedDenominator.OnShow},
-                                         {"reducedDecimal", &form.reducedDecimal, &form.reducedDecimal.OnShow}}};
+  const std::map<ArithmeticField, Shown> shown_ = {
+      {ArithmeticField::operatorSign, {"operatorSign", &form.operatorSign, &form.operatorSign.OnShow}},
+      {ArithmeticField::firstConvertedNumerator, {"firstConvertedNumerator", &form.firstConvertedNumerator, &form.firstConvertedNumerator.OnShow}},
+      {ArithmeticField::firstConvertedDenominator, {"firstConvertedDenominator", &form.firstConvertedDenominator, &form.firstConvertedDenominator.OnShow}},
+      {ArithmeticField::secondConvertedNumerator, {"secondConvertedNumerator", &form.secondConvertedNumerator, &form.secondConvertedNumerator.OnShow}},
+      {ArithmeticField::secondConvertedDenominator, {"secondConvertedDenominator", &form.secondConvertedDenominator, &form.secondConvertedDenominator.OnShow}},
+      {ArithmeticField::unreducedNumerator, {"unreducedNumerator", &form.unreducedNumerator, &form.unreducedNumerator.OnShow}},
+      {ArithmeticField::unreducedDenominator, {"unreducedDenominator", &form.unreducedDenominator, &form.unreducedDenominator.OnShow}},
+      {ArithmeticField::reducedNumerator, {"reducedNumerator", &form.reducedNumerator, &form.reducedNumerator.OnShow}},
+      {ArithmeticField::reducedDenominator, {"reducedDenominator", &form.reducedDenominator, &form.reducedDenominator.OnShow}},
+      {ArithmeticField::reducedDecimal, {"reducedDecimal", &form.reducedDecimal, &form.reducedDecimal.OnShow}}};
 };
 
 TEST(BackgroundSearch, RowsThatOnceTookTheBackgroundAreShownAtTheirFirstTick) {
