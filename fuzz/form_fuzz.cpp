@@ -1,12 +1,14 @@
-// The whole form under arbitrary typing: texts into arbitrary input fields,
-// operations chosen, ticks in between. After every tick no exception but the
-// four calculation errors has escaped (the tick reports those), and the two
-// directions of the mixed-number row are never both pending.
+// The whole form under arbitrary typing: texts into arbitrary fields the
+// user can type into, operations chosen, ticks in between. No exception
+// escapes a tick (it reports every failure), and the two directions of the
+// mixed-number row are never both pending.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "form/control_table.h"
 #include "form/form.h"
 
 namespace {
@@ -17,11 +19,13 @@ class QuietReporter : public numlark::ErrorReporter {
 };
 
 numlark::EditControl& InputField(numlark::CalculatorForm& form, unsigned index) {
-  numlark::EditControl* const inputs[] = {
-      &form.mixedWhole,  &form.mixedNumerator,  &form.mixedDenominator,  &form.improperNumerator,  &form.improperDenominator,  &form.decimalNumber,  &form.factorsNumber,
-      &form.primeFactorsNumber, &form.multipleFirst, &form.multipleSecond, &form.divisorFirst, &form.divisorSecond, &form.firstWhole, &form.firstNumerator,
-      &form.firstDenominator, &form.secondWhole, &form.secondNumerator, &form.secondDenominator, &form.reducedNumerator, &form.reducedDenominator, &form.reducedDecimal};
-  return *inputs[index % std::size(inputs)];
+  static const std::vector<numlark::EditControl numlark::CalculatorForm::*> typeable = [] {
+    std::vector<numlark::EditControl numlark::CalculatorForm::*> edits;
+    for (const auto& entry : numlark::controls::kEdits)
+      if (!entry.options.readOnly) edits.push_back(entry.edit);
+    return edits;
+  }();
+  return form.*typeable[index % typeable.size()];
 }
 
 }  // namespace
