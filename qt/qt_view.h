@@ -16,9 +16,9 @@ class UserGuide;
 // The window on the screen: Qt widgets bound to the form's controls. What
 // the user types goes to the controls at once, every change the program
 // makes to a control shows at once, and the 200 ms timer drives the form's
-// recalculation tick. Every widget's object name is its control's name
-// (improperNumerator, operatorSign, Button3, operationChoice, Panel6, arithmeticBusy), every
-// menu command's that of its menu item (printoptions1, print1, exit1 ...).
+// recalculation tick. Every widget and menu command carries the object name
+// the control table gives it (Edit4, Label13, Button3, RadioGroup1, Panel6,
+// print1 ...).
 class QtView : public QMainWindow {
   Q_OBJECT
 
