@@ -3,9 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-#include <algorithm>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -79,7 +76,7 @@ LanguageOption ReadLanguageOption(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) != "--language") continue;
     const QString code = i + 1 < argc ? QString(argv[i + 1]) : QString();
-    if (code == kAsDesigned || std::ranges::any_of(kLanguages, [&](const Language& l) { return code == l.code; }))
+    if (code == kAsDesigned || IsTranslated(code))
       return {code, std::nullopt};
     std::fprintf(stderr, "numlark: --language takes one of af, de, es, fr, nl or C, not '%s'\n", qPrintable(code));
     return {{}, 2};

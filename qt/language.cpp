@@ -12,10 +12,6 @@ namespace numlark {
 
 namespace {
 
-bool IsTranslated(const QString& code) {
-  return std::ranges::any_of(kLanguages, [&](const Language& language) { return code == language.code; });
-}
-
 // "de-AT", "de_AT.UTF-8" and "de" are all German.
 QString BaseLanguage(const QString& name) {
   return name.section('.', 0, 0).section('@', 0, 0).section('-', 0, 0).section('_', 0, 0).toLower();
@@ -47,6 +43,10 @@ void Install(const QString& code) {
 }
 
 }  // namespace
+
+bool IsTranslated(const QString& code) {
+  return std::ranges::any_of(kLanguages, [&](const Language& language) { return code == language.code; });
+}
 
 QString DesktopLanguage(const QStringList& preferred) {
   for (const QString& name : preferred) {

@@ -17,6 +17,9 @@ inline constexpr Language kLanguages[] = {
 // the C and POSIX locales get.
 inline constexpr const char* kAsDesigned = "C";
 
+// Whether `code` is one of kLanguages.
+bool IsTranslated(const QString& code);
+
 // The language the desktop asks for, given its languages in order of
 // preference (as QLocale::uiLanguages gives them): the first that is either
 // English, C or POSIX (the texts as designed) or a translated one.
