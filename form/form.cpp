@@ -1,6 +1,7 @@
 #include "form/form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "arithmetic/errors.h"
 #include "form/control_table.h"
@@ -76,7 +77,8 @@ std::vector<CalculatorForm::Calculation> CalculatorForm::DescribeCalculations() 
       {.step = &CalculatorForm::ArithmeticStep, .reads = operands, .watches = operands,
        .answers = {&operatorSign, &firstConvertedNumerator, &firstConvertedDenominator, &secondConvertedNumerator, &secondConvertedDenominator, &unreducedNumerator, &unreducedDenominator, &reducedNumerator, &reducedDenominator, &reducedDecimal},
        .sets = &ChangedFlags::arithmeticChanged,
-       .waitingFor = "waiting for two mixed numbers whose denominators are not 0"},
+       .waitingFor = "waiting for two mixed numbers whose denominators are not 0",
+       .waitingBecause = &CalculatorForm::ArithmeticWaitingBecause},
   };
 }
 
@@ -201,16 +203,19 @@ void CalculatorForm::ArithmeticStep() {
 void CalculatorForm::WaitForArithmeticSearch() { arithmeticWorker_.Wait(); }
 
 namespace {
-// Clears a flag on every way out of a scope, also an exception.
-class Raised {
+// Holds a variable at a value for a scope, and gives it back its old value
+// on every way out, also an exception.
+template <class T>
+class Holding {
  public:
-  explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
-  Raised(const Raised&) = delete;
-  Raised& operator=(const Raised&) = delete;
-  ~Raised() { flag_ = false; }
+  Holding(T& variable, T value) : variable_(variable), old_(std::exchange(variable, std::move(value))) {}
+  Holding(const Holding&) = delete;
+  Holding& operator=(const Holding&) = delete;
+  ~Holding() { variable_ = std::move(old_); }
 
  private:
-  bool& flag_;
+  T& variable_;
+  T old_;
 };
 }  // namespace
 
@@ -257,11 +262,7 @@ bool CalculatorForm::Applies(const Calculation& calculation) const {
 }
 
 std::optional<std::string> CalculatorForm::Run(const Calculation& calculation) {
-  running_ = &calculation;
-  const struct Done {
-    const Calculation*& running;
-    ~Done() { running = nullptr; }
-  } done{running_};
+  const Holding running(running_, &calculation);
   try {
     (this->*calculation.step)();
   } catch (const CalculationError& error) {
@@ -296,11 +297,14 @@ std::optional<std::string> CalculatorForm::WhyOutOfDate(const Calculation& calcu
   if (std::ranges::none_of(calculation.watches, [&](const Control* input) { return input->writeTimes.changed > written; }))
     return std::nullopt;
   if (calculation.failure) return "the calculation failed: " + ErrorBoxText(*calculation.failure);
-  if (calculation.step == &CalculatorForm::ArithmeticStep) {
-    if (arithmeticBusy.Active()) return "still being worked out";
-    if (arithmeticLeftOut_) return *arithmeticLeftOut_;
-  }
+  if (calculation.waitingBecause)
+    if (std::optional<std::string> reason = (this->*calculation.waitingBecause)()) return reason;
   return std::string(calculation.waitingFor);
+}
+
+std::optional<std::string> CalculatorForm::ArithmeticWaitingBecause() const {
+  if (arithmeticBusy.Active()) return "still being worked out";
+  return arithmeticLeftOut_;
 }
 
 void CalculatorForm::SetDecimalSeparator(std::string separator) {
@@ -312,7 +316,7 @@ void CalculatorForm::SetDecimalSeparator(std::string separator) {
 
 void CalculatorForm::Report(const std::vector<std::string>& messages) {
   if (messages.empty()) return;
-  Raised guard(reporting_);
+  const Holding reporting(reporting_, true);
   // One box after another, in the order of the tick.
   for (const std::string& message : messages) reporter_.ShowError(ErrorBoxText(message));
 }

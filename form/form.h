@@ -144,6 +144,9 @@ class CalculatorForm : private ChangedFlags {
     bool ChangedFlags::*sets = nullptr;    // set by a change of a watched field
     bool ChangedFlags::*clears = nullptr;  // cleared by the same change
     std::string_view waitingFor{};
+    // Why its answers wait, where the calculation knows more than that
+    // phrase; none when the phrase says it.
+    std::optional<std::string> (CalculatorForm::*waitingBecause)() const = nullptr;
     // The mixed-number row is one step with two directions; the one the user
     // typed into last is the one that applies.
     bool (CalculatorForm::*applies)() const = nullptr;
@@ -164,6 +167,7 @@ class CalculatorForm : private ChangedFlags {
   bool Applies(const Calculation& calculation) const;
   bool MixedToImproperApplies() const { return !improperTypedLast_; }
   bool ImproperToMixedApplies() const { return improperTypedLast_; }
+  std::optional<std::string> ArithmeticWaitingBecause() const;
   void UpdateOutOfDateMarks();
   std::optional<std::string> WhyOutOfDate(const Calculation& calculation, const Control& answer);
   void Report(const std::vector<std::string>& messages);
