@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -17,7 +16,6 @@ namespace numlark {
 
 namespace {
 
-constexpr std::int32_t kLastStep = std::numeric_limits<std::int32_t>::max();
 constexpr double kTwoTo63 = 0x1p63;
 
 double WhenNoCandidatePasses(double rn, double rd) {
@@ -50,7 +48,7 @@ double FirstDivisorAmongTheCandidates(double rn, double rd, double rmin) {
   const std::uint64_t classMask = f >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << f) - 1;
   const auto passes = [&](std::uint64_t distance, Extended candidate) {
     // distance = X - Z, so k = distance × 2^-f.
-    return (distance & classMask) == 0 && (distance >> std::min(f, 63)) <= kLastStep &&
+    return (distance & classMask) == 0 && (distance >> std::min(f, 63)) <= kLastSearchStep &&
            IsWholeQuotient(rn, candidate) && IsWholeQuotient(rd, candidate);
   };
   const std::vector<std::uint64_t> divisors = Divisors(x);
@@ -81,7 +79,7 @@ std::optional<double> FindCommonDivisor(double rn, double rd, SearchBudget& /*bu
     // extended precision: its remainder is a multiple of its last bit, far
     // above the quotient's rounding. So the candidates run down to 0, within
     // 2^31 of them only when Rmin is small enough.
-    if (rmin > kLastStep) return WhenNoCandidatePasses(rn, rd);
+    if (rmin > kLastSearchStep) return WhenNoCandidatePasses(rn, rd);
     throw DivisionByZeroError();
   }
   return FirstDivisorAmongTheCandidates(rn, rd, rmin);

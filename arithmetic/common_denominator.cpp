@@ -1,7 +1,6 @@
 #include "arithmetic/common_denominator.h"
 
 #include <cstdint>
-#include <limits>
 #include <numeric>
 
 #include "arithmetic/denominator_steps.h"
@@ -10,8 +9,6 @@
 namespace numlark {
 
 namespace {
-
-constexpr std::int32_t kLastStep = std::numeric_limits<std::int32_t>::max();
 
 bool IsWholeFromOne(double d) { return d >= 1 && IsWhole(d); }
 
@@ -50,7 +47,7 @@ std::optional<double> FirstStepThenTheFirstToPass(double d1, double d2, SearchBu
   // then 0 or 1. So both are finite and not 0, and with a bound of at least
   // 1 of one sign; no later step can fault. Only storing the L found can
   // still overflow a double.
-  const std::int64_t lastStep = bound < kLastStep ? bound + 1 : kLastStep;
+  const std::int64_t lastStep = bound < kLastSearchStep ? bound + 1 : kLastSearchStep;
   const auto step = FirstPassingStep(d1, d2, 2, lastStep, budget);
   if (!step) return std::nullopt;
   if (*step == kNoStepPasses) return 0;

@@ -7,6 +7,10 @@
 
 namespace numlark {
 
+// The arithmetic row's searches count their steps in 32 bits: none goes
+// past this step.
+inline constexpr std::int32_t kLastSearchStep = std::numeric_limits<std::int32_t>::max();
+
 // The steps a calculation's searches may still take. A search that runs out
 // stops and says so; its caller may run the whole calculation again with a
 // larger budget, for instance away from the window's thread. A search whose
