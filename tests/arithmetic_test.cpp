@@ -18,32 +18,19 @@ constexpr const char* K = "kept";
 struct RowCase {
   std::array<const char*, 6> inputs;  // firstWhole to secondDenominator
   Item item;
-  std::array<const char*, 10> shown;  // operatorSign, firstConvertedNumerator to reducedDecimal
+  std::array<const char*, 10> shown;  // the row's answers, in the order of ArithmeticAnswers
   bool flagSet;                       // arithmeticChanged afterwards
   const char* box = nullptr;          // the error box's text, if any
 };
 
 class ArithmeticRowTest : public FormTest {
  protected:
-  // The row's answers in the order of RowCase::shown.
-  static std::array<std::pair<const char*, Field*>, 10> Shown(CalculatorForm& f) {
-    return {{{"operatorSign", &f.operatorSign},
-             {"firstConvertedNumerator", &f.firstConvertedNumerator},
-             {"firstConvertedDenominator", &f.firstConvertedDenominator},
-             {"secondConvertedNumerator", &f.secondConvertedNumerator},
-             {"secondConvertedDenominator", &f.secondConvertedDenominator},
-             {"unreducedNumerator", &f.unreducedNumerator},
-             {"unreducedDenominator", &f.unreducedDenominator},
-             {"reducedNumerator", &f.reducedNumerator},
-             {"reducedDenominator", &f.reducedDenominator},
-             {"reducedDecimal", &f.reducedDecimal}}};
-  }
-
   static void Check(const RowCase& c, const char* separator = ".") {
     StartedForm run;
     CalculatorForm& f = run.form;
     f.SetDecimalSeparator(separator);
-    for (auto [name, field] : Shown(f)) field->SetText(K);
+    const std::vector<NamedField> answers = ArithmeticAnswers(f);
+    for (auto [name, field] : answers) field->SetText(K);
     EditControl* inputs[] = {&f.firstWhole, &f.firstNumerator, &f.firstDenominator, &f.secondWhole, &f.secondNumerator, &f.secondDenominator};
     for (int i = 0; i < 6; ++i) Type(*inputs[i], c.inputs[i]);
     f.operationChoice.Choose(c.item);
@@ -52,7 +39,7 @@ class ArithmeticRowTest : public FormTest {
     const std::string row = std::string(c.inputs[0]) + " " + c.inputs[1] + "/" + c.inputs[2] + " [" +
                             f.operationChoice.Items()[c.item] + "] " + c.inputs[3] + " " + c.inputs[4] + "/" +
                             c.inputs[5];
-    for (int i = 0; const auto& [name, field] : Shown(f)) EXPECT_EQ(field->Text(), c.shown[i++]) << row << ": " << name;
+    for (int i = 0; auto [name, field] : answers) EXPECT_EQ(field->Text(), c.shown[i++]) << row << ": " << name;
     EXPECT_EQ(f.Flags().arithmeticChanged, c.flagSet) << row;
     EXPECT_EQ(run.reporter.shown, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{}) << row;
   }
@@ -170,9 +157,9 @@ TEST_F(ArithmeticRowTest, AnEmptyTextOrADenominatorZeroWritesNothingAndKeepsTheF
 }
 
 TEST_F(ArithmeticRowTest, TheFieldsAreWrittenInTheirOrder) {
-  LogWrites({{"firstConvertedNumerator", &form.firstConvertedNumerator}, {"firstConvertedDenominator", &form.firstConvertedDenominator}, {"secondConvertedNumerator", &form.secondConvertedNumerator}, {"secondConvertedDenominator", &form.secondConvertedDenominator},
-             {"unreducedNumerator", &form.unreducedNumerator}, {"unreducedDenominator", &form.unreducedDenominator}, {"reducedNumerator", &form.reducedNumerator}, {"reducedDenominator", &form.reducedDenominator},
-             {"reducedDecimal", &form.reducedDecimal}});
+  // From the first converted numerator on; the row tables check the sign.
+  const std::vector<NamedField> answers = ArithmeticAnswers(form);
+  LogWrites({answers.begin() + 1, answers.end()});
   form.operationChoice.Choose(kDivide);
   form.ArithmeticStep();
   EXPECT_EQ(writes, (std::vector<std::string>{"firstConvertedNumerator=30", "firstConvertedDenominator=9", "secondConvertedNumerator=3", "secondConvertedDenominator=8", "unreducedNumerator=90",

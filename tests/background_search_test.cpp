@@ -61,14 +61,7 @@ class WatchedForm : public StartedForm {
  public:
   WatchedForm() {
     form.Tick();
-    for (const auto& [field, shown] : shown_)
-      // The controls also show when an answer goes out of date: only a new
-      // text counts here.
-      *shown.onShow = [this, &shown, last = shown.field->Text()]() mutable {
-        if (shown.field->Text() == last) return;
-        last = shown.field->Text();
-        writes.push_back(std::string(shown.name) + "=" + last);
-      };
+    LogWrites(ArithmeticAnswers(form));
     form.arithmeticBusy.OnShow = [this] { ++activityChanges; };
   }
 
@@ -78,15 +71,19 @@ class WatchedForm : public StartedForm {
     form.operationChoice.Choose(static_cast<int>(inputs.operation));
   }
 
+  // ArithmeticAnswers lists the row in the order of ArithmeticField; were
+  // the two orders apart, the changes expected here would miss those shown.
+  NamedField AnswerOf(ArithmeticField field) { return ArithmeticAnswers(form)[static_cast<std::size_t>(field)]; }
+
   // What an outcome would change on the row as it stands: its writes of a
   // new text, as "name=text", in order.
-  std::vector<std::string> ChangesOf(const ArithmeticOutcome& outcome) const {
+  std::vector<std::string> ChangesOf(const ArithmeticOutcome& outcome) {
     std::map<ArithmeticField, std::string> texts;
-    for (const FieldWrite& write : outcome.writes) texts.try_emplace(write.field, ShownOf(write.field).field->Text());
+    for (const FieldWrite& write : outcome.writes) texts.try_emplace(write.field, AnswerOf(write.field).second->Text());
     std::vector<std::string> changes;
     for (const FieldWrite& write : outcome.writes)
       if (std::exchange(texts[write.field], write.text) != write.text)
-        changes.push_back(std::string(ShownOf(write.field).name) + "=" + write.text);
+        changes.push_back(std::string(AnswerOf(write.field).first) + "=" + write.text);
     return changes;
   }
 
@@ -98,26 +95,6 @@ class WatchedForm : public StartedForm {
   bool Flagged() const { return form.Flags().arithmeticChanged; }
 
   int activityChanges = 0;
-
- private:
-  struct Shown {
-    const char* name;
-    const Field* field;
-    std::function<void()>* onShow;
-  };
-  const Shown& ShownOf(ArithmeticField field) const { return shown_.at(field); }
-
-  const std::map<ArithmeticField, Shown> shown_ = {
-      {ArithmeticField::operatorSign, {"operatorSign", &form.operatorSign, &form.operatorSign.OnShow}},
-      {ArithmeticField::firstConvertedNumerator, {"firstConvertedNumerator", &form.firstConvertedNumerator, &form.firstConvertedNumerator.OnShow}},
-      {ArithmeticField::firstConvertedDenominator, {"firstConvertedDenominator", &form.firstConvertedDenominator, &form.firstConvertedDenominator.OnShow}},
-      {ArithmeticField::secondConvertedNumerator, {"secondConvertedNumerator", &form.secondConvertedNumerator, &form.secondConvertedNumerator.OnShow}},
-      {ArithmeticField::secondConvertedDenominator, {"secondConvertedDenominator", &form.secondConvertedDenominator, &form.secondConvertedDenominator.OnShow}},
-      {ArithmeticField::unreducedNumerator, {"unreducedNumerator", &form.unreducedNumerator, &form.unreducedNumerator.OnShow}},
-      {ArithmeticField::unreducedDenominator, {"unreducedDenominator", &form.unreducedDenominator, &form.unreducedDenominator.OnShow}},
-      {ArithmeticField::reducedNumerator, {"reducedNumerator", &form.reducedNumerator, &form.reducedNumerator.OnShow}},
-      {ArithmeticField::reducedDenominator, {"reducedDenominator", &form.reducedDenominator, &form.reducedDenominator.OnShow}},
-      {ArithmeticField::reducedDecimal, {"reducedDecimal", &form.reducedDecimal, &form.reducedDecimal.OnShow}}};
 };
 
 TEST(BackgroundSearch, RowsThatOnceTookTheBackgroundAreShownAtTheirFirstTick) {

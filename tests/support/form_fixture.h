@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +16,24 @@ class RecordingReporter : public ErrorReporter {
   std::vector<std::string> shown;
 };
 
+// A field of the form with the name a test reports it by.
+using NamedField = std::pair<const char*, Field*>;
+
+// The arithmetic row's answers, in the row's order from the operator sign to
+// the decimal value.
+inline std::vector<NamedField> ArithmeticAnswers(CalculatorForm& form) {
+  return {{"operatorSign", &form.operatorSign},
+          {"firstConvertedNumerator", &form.firstConvertedNumerator},
+          {"firstConvertedDenominator", &form.firstConvertedDenominator},
+          {"secondConvertedNumerator", &form.secondConvertedNumerator},
+          {"secondConvertedDenominator", &form.secondConvertedDenominator},
+          {"unreducedNumerator", &form.unreducedNumerator},
+          {"unreducedDenominator", &form.unreducedDenominator},
+          {"reducedNumerator", &form.reducedNumerator},
+          {"reducedDenominator", &form.reducedDenominator},
+          {"reducedDecimal", &form.reducedDecimal}};
+}
+
 // A started form, as the window has it after SetStartFlags and before its
 // first tick.
 struct StartedForm {
@@ -25,12 +42,13 @@ struct StartedForm {
 
   // Records every shown change of the named fields as "name=text", in the
   // order the calculations make them.
-  void LogWrites(std::initializer_list<std::pair<const char*, EditControl*>> edits) {
-    // The control shows hint changes too; only its text counts here.
-    for (auto [name, edit] : edits)
-      edit->OnShow = [this, name = std::string(name), edit, shown = edit->Text()]() mutable {
-        if (edit->Text() == shown) return;
-        shown = edit->Text();
+  void LogWrites(const std::vector<NamedField>& fields) {
+    // A control also shows a new hint or out-of-date mark; only its text
+    // counts here.
+    for (auto [name, field] : fields)
+      dynamic_cast<Control&>(*field).OnShow = [this, name = std::string(name), field, shown = field->Text()]() mutable {
+        if (field->Text() == shown) return;
+        shown = field->Text();
         writes.push_back(name + "=" + shown);
       };
   }
