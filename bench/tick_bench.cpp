@@ -62,9 +62,9 @@ void TickAfter(benchmark::State& state, const std::vector<std::vector<Entry>>& a
 
 const std::string kMegabyteOfDigits(1 << 20, '7');
 
-// Decimal denominators whose common-denominator search goes on in the
-// background; two such rows alternate, so every tick starts a search and
-// stops the one before.
+// Decimal denominators whose common-denominator search once went on in the
+// background for seconds; two such rows alternate, so every tick searches
+// afresh.
 std::vector<Entry> ArithmeticRow(const char* d1, const char* d2) {
   return {{&CalculatorForm::firstWhole, "3"}, {&CalculatorForm::firstNumerator, "3"}, {&CalculatorForm::firstDenominator, d1},
           {&CalculatorForm::secondWhole, "2"}, {&CalculatorForm::secondNumerator, "2"}, {&CalculatorForm::secondDenominator, d2}};

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "arithmetic/errors.h"
 #include "support/form_fixture.h"
 #include "support/error_of.h"
 
@@ -35,7 +33,6 @@ struct ShownRow : StartedForm {
     return {form.decimalFractionNumerator.Text(), form.decimalFractionDenominator.Text(), form.decimalMixedWhole.Text(), form.decimalMixedNumerator.Text(), form.decimalMixedDenominator.Text()};
   }
 };
-
 
 TEST(DecimalRowTest, TheFirstTickShowsTheStartValueAsFractionThenMixedNumber) {
   StartedForm run;

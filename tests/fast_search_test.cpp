@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iomanip>
 #include <ostream>
 
 #include "search_differential.h"
 
 namespace numlark::testing {
 
+// Every digit of a double, so that two outcomes apart in their last bits
+// print apart.
 void PrintTo(const SearchOutcome& outcome, std::ostream* out) {
-  if (outcome.value) *out << *outcome.value;
+  if (outcome.value) *out << std::setprecision(17) << *outcome.value;
   *out << outcome.error << " found " << outcome.found;
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "arithmetic/errors.h"
 #include "support/form_fixture.h"
 #include "support/error_of.h"
 

@@ -7,7 +7,6 @@
 #include <random>
 #include <vector>
 
-#include "arithmetic/errors.h"
 #include "support/error_of.h"
 
 namespace numlark {

@@ -81,13 +81,14 @@ template <typename StepByStep, typename Program>
 void CompareOnce(Tally& tally, const char* what, std::pair<double, double> input, StepByStep stepByStep,
                  Program program) {
   const auto [a, b] = input;
+  // Every input counts among the program's slowest, compared or not.
+  std::optional<SearchOutcome> actual;
+  tally.slowest.Note(Timed([&] { return program(a, b); }, actual), a, b);
   const auto expected = stepByStep(a, b);
   if (!expected) {
     ++tally.beyondCap;
     return;
   }
-  std::optional<SearchOutcome> actual;
-  tally.slowest.Note(Timed([&] { return program(a, b); }, actual), a, b);
   ++tally.compared;
   if (actual == expected) return;
   if (++tally.differences <= 20)
@@ -179,7 +180,6 @@ std::int64_t TestedSteps(double d1, double d2) {
 int RunWide(std::int64_t count, std::uint64_t seed, std::int64_t cap) {
   SearchInputs inputs(seed);
   Tally tally;
-  Slowest slowest;  // of every input, compared or not
   std::int64_t mostSteps = 0;
   std::pair<double, double> mostAt;
   const auto start = Clock::now();
@@ -188,9 +188,6 @@ int RunWide(std::int64_t count, std::uint64_t seed, std::int64_t cap) {
     CompareOnce(tally, "common denominator", input,
                 [cap](double d1, double d2) { return StepByStepCommonDenominator(d1, d2, cap); },
                 ProgramCommonDenominator);
-    std::optional<SearchOutcome> outcome;
-    slowest.Note(Timed([&] { return ProgramCommonDenominator(input.first, input.second); }, outcome), input.first,
-                 input.second);
     const std::int64_t steps = TestedSteps(input.first, input.second);
     if (steps > mostSteps) std::tie(mostSteps, mostAt) = std::pair{steps, input};
   }
@@ -201,7 +198,7 @@ int RunWide(std::int64_t count, std::uint64_t seed, std::int64_t cap) {
               static_cast<long long>(tally.compared), static_cast<long long>(tally.differences));
   std::printf("  most steps tested: %lld, at %.17g, %.17g\n", static_cast<long long>(mostSteps), mostAt.first,
               mostAt.second);
-  slowest.Print("common denominator", ProgramCommonDenominator);
+  tally.slowest.Print("common denominator", ProgramCommonDenominator);
   return tally.differences == 0 ? 0 : 1;
 }
 

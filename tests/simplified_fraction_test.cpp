@@ -5,7 +5,6 @@
 #include <random>
 #include <string>
 
-#include "arithmetic/errors.h"
 #include "support/form_fixture.h"
 #include "support/literal_searches.h"
 

@@ -1,6 +1,5 @@
 #include <QDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -55,14 +54,10 @@ TEST_F(Help, F1AndTheMenuOpenTheIllustratedGuideBesideTheWindow) {
 TEST_F(Help, EveryAboutEntryOpensTheBoxWithNameVersionLicenceAndHome) {
   for (const char* entry : {"name1", "contact1", "homepage1", "version701"}) {
     SCOPED_TRACE(entry);
-    QString text;
-    QTimer::singleShot(0, [&text] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      text = box->text();
-      box->accept();
-    });
+    BoxWatcher boxes;
     Find<QAction>(entry).trigger();
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    const QString& text = boxes.seen[0].text;
     for (const char* part : {"Numlark", "version 7.0", "MIT License", "Home: the Numlark project's repository"})
       EXPECT_TRUE(text.contains(part)) << part << " not in " << text.toStdString();
   }

@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QLabel>
 
-#include "qt/window_look.h"
 #include "support/window_fixture.h"
 
 namespace numlark::testing {
@@ -38,9 +37,8 @@ class HostileInput : public WindowTest {
 
   // The form's control behind a field.
   const EditControl& Control(const char* name) {
-    for (const auto& control : controls::kEdits)
-      if (QString(control.name) == name) return Form().*control.edit;
-    throw std::runtime_error(std::string("no control for ") + name);
+    if (const auto* edit = dynamic_cast<const EditControl*>(Form().FindControl(name))) return *edit;
+    throw std::runtime_error(std::string("no field is named ") + name);
   }
 };
 
