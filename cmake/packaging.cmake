@@ -4,15 +4,13 @@ include(GNUInstallDirs)
 set(NUMLARK_APP_ID org.numlark.numlark)
 set(NUMLARK_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/numlark)
 
-if(TARGET numlark)
-  install(TARGETS numlark RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  # A stripped install also drops the compiler's notes, as Debian's own
-  # packages do.
-  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note
-                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/numlark\" COMMAND_ERROR_IS_FATAL ANY)
-  endif()")
-endif()
+install(TARGETS numlark RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install also drops the compiler's notes, as Debian's own
+# packages do.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note
+                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/numlark\" COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 install(FILES ${PROJECT_SOURCE_DIR}/data/${NUMLARK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/numlark.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -59,7 +57,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, qt6-qpa-plugins, libqt6svg6, qt6-translations-l10n")
 include(CPack)
 
-if(BUILD_TESTING AND TARGET numlark AND NOT NUMLARK_SANITIZE)
+if(BUILD_TESTING AND NOT NUMLARK_SANITIZE)
   add_test(NAME debian_package_installs_and_starts
            COMMAND ${PROJECT_SOURCE_DIR}/tests/package_test.sh ${CMAKE_BINARY_DIR} ${NUMLARK_APP_ID})
 endif()

@@ -30,7 +30,9 @@ cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   # Deepest first, so a mount inside another one goes before it.
-  mounted_under "$root" | sort -r | while read -r target; do umount -l "$target"; done
+  mounted_under "$root" | sort -r | while read -r target; do
+    umount -l "$target" || echo "could not unmount $target" >&2
+  done
 }
 trap cleanup EXIT
 
@@ -79,6 +81,7 @@ in_root() {
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$logs/display" 2>"$logs/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do [[ -s $logs/display ]] && break; sleep 0.1; done
+[[ -s $logs/display ]] || { cat "$logs/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 display=:$(cat "$logs/display")
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
@@ -88,7 +91,8 @@ begin "scripts/run.sh with a display"
 run_pid=$!
 pids+=("$run_pid")
 shown=no
-while kill -0 "$run_pid" 2>/dev/null; do
+# Half an hour is far beyond installing and building on a slow machine.
+while kill -0 "$run_pid" 2>/dev/null && ((SECONDS - step_start < 1800)); do
   if xwininfo -display "$display" -name Numlark >/dev/null 2>&1; then
     sleep 1
     import -display "$display" -window Numlark "$logs/window.png"

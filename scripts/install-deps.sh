@@ -3,10 +3,11 @@
 #   run      build and start the program
 #   package  also make its Debian package
 #   test     also build and run every test, the fuzzers and the benchmarks
+#   screenshot  take pictures of the built window (scripts/screenshot.sh)
 # Safe to run again: it installs only what is missing. Package names are the
 # ones Debian keeps across releases (libclang-rt-dev, not a versioned one).
 set -euo pipefail
-usage="usage: $0 run|package|test"
+usage="usage: $0 run|package|test|screenshot"
 
 run=(
   build-essential cmake ninja-build pkg-config
@@ -20,14 +21,17 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   lintian desktop-file-utils appstream
-  xvfb xauth imagemagick
+  xvfb xauth
   dbus-bin dbus-daemon at-spi2-core
-  qt6-gtk-platformtheme x11-utils
 )
+# A virtual display, ImageMagick's grab, the window finder and the GTK theme
+# that draws the window dark.
+screenshot=(xvfb imagemagick x11-utils qt6-gtk-platformtheme)
 case ${1:-} in
   run) packages=("${run[@]}") ;;
   package) packages=("${package[@]}") ;;
   test) packages=("${test[@]}") ;;
+  screenshot) packages=("${screenshot[@]}") ;;
   *) echo "$usage" >&2; exit 2 ;;
 esac
 

@@ -6,8 +6,8 @@
 # high-density screen, FACTOR device pixels to a pixel (QT_SCALE_FACTOR).
 # --screen sets the screen's size in device pixels (default: large enough
 # for the window at that scale). --dark shows the window in the GTK dark
-# theme (needs qt6-gtk-platformtheme and x11-utils). Stops everything it
-# started.
+# theme. Installs what it needs first (install-deps.sh screenshot); stops
+# everything it started.
 set -euo pipefail
 usage="usage: $0 [--scale FACTOR] [--screen WxH] [--dark] OUTPUT.png [PROGRAM]"
 scale=1
@@ -24,6 +24,7 @@ done
 output=${1:?$usage}
 program=${2:-"$(dirname "$0")/../build/qt/numlark"}
 [[ -x $program ]] || { echo "no program at $program: build the numlark target first" >&2; exit 1; }
+"$(dirname "$0")/install-deps.sh" screenshot
 
 work=$(mktemp -d)
 pids=()
@@ -56,8 +57,8 @@ pids+=($!)
 # exactly, by its window id.
 for _ in $(seq 100); do
   sleep 0.2
-  if $dark; then window=$(xwininfo -name Numlark 2>/dev/null | awk '/Window id/ { print $4 }') || continue; fi
-  if import -window "$window" "$output" 2>/dev/null; then
+  if $dark; then window=$(xwininfo -name Numlark 2>/dev/null | awk '/Window id/ { print $4 }') || window=; fi
+  if [[ -n $window ]] && import -window "$window" "$output" 2>/dev/null; then
     sleep 0.5
     import -window "$window" "$output"
     echo "saved $output"

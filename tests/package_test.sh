@@ -22,7 +22,8 @@ for expected in ./usr/bin/numlark ./usr/share/applications/$app_id.desktop \
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 qt6-qpa-plugins fonts-urw-base35; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 \
+  qt6-qpa-plugins libqt6svg6 qt6-translations-l10n fonts-urw-base35; do
   grep -q "$library" <<<"$depends" || { echo "not declared: $library (Depends: $depends)"; exit 1; }
 done
 

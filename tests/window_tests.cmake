@@ -38,11 +38,20 @@ numlark_test(window_small_screen_test SOURCES window_small_screen_test.cpp LIBS 
              ENVIRONMENT ${small_screen})
 target_compile_definitions(window_small_screen_test PRIVATE NUMLARK_PROGRAM_FILE="$<TARGET_FILE:numlark>")
 
+find_program(XVFB_RUN xvfb-run REQUIRED)
+
+# The offscreen platform has no X11 selection, so the middle-button paste is
+# skipped there and runs here on a virtual X server; a skip here is a failure.
+set(middle_button_paste Pasting.TheMiddleButtonPastesTheSelectionWhereItIsPressed)
+add_test(NAME x11.${middle_button_paste}
+         COMMAND ${XVFB_RUN} -a $<TARGET_FILE:window_test> --gtest_filter=${middle_button_paste})
+set_tests_properties(x11.${middle_button_paste} PROPERTIES
+                     ENVIRONMENT QT_QPA_PLATFORM=xcb FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+
 # Assistive technology hears of a new answer only through the desktop's
 # accessibility bus: this test runs on a virtual X server in a D-Bus session
 # of its own, with that bus started in it.
 find_program(DBUS_RUN_SESSION dbus-run-session REQUIRED)
-find_program(XVFB_RUN xvfb-run REQUIRED)
 find_program(AT_SPI_BUS_LAUNCHER at-spi-bus-launcher PATHS /usr/libexec /usr/lib/at-spi2-core REQUIRED)
 add_executable(window_announce_test window_announce_test.cpp)
 target_link_libraries(window_announce_test PRIVATE GTest::gtest_main numlark_qt Qt6::Test)
