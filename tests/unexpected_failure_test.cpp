@@ -53,13 +53,12 @@ TEST(UnexpectedFailure, EndsItsCalculationAsAReportedFailureAndTheTickGoesOn) {
 }
 
 TEST(UnexpectedFailure, OfTheErrorBoxLeavesTheTicksRunning) {
-  class FailingBox : public ErrorReporter {
+  class FailingBox : public RecordingReporter {
    public:
     void ShowError(const std::string& boxText) override {
-      shown.push_back(boxText);
+      RecordingReporter::ShowError(boxText);
       if (shown.size() == 1) throw std::runtime_error("no display");
     }
-    std::vector<std::string> shown;
   } box;
   CalculatorForm form(box);
   form.SetStartFlags();

@@ -17,9 +17,8 @@ using Menu = WindowTest;
 QStringList Texts(const QList<QAction*>& actions) {
   QStringList texts;
   for (const QAction* action : actions) {
-    const QString text = action->text();
-    const qsizetype mark = text.indexOf('&');
-    texts << QString(text).remove('&') + (mark < 0 ? "-" : " " + text.mid(mark + 1, 1));
+    const QString key = AccessKey(action->text());
+    texts << QString(action->text()).remove('&') + (key.isEmpty() ? "-" : " " + key);
   }
   return texts;
 }

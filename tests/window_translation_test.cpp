@@ -262,10 +262,8 @@ TEST_F(Translated, TheGuideOpensInTheLanguageInUse) {
 // The letters Alt or an open menu answer to, each once in its menu.
 QStringList AccessKeys(const QList<QAction*>& actions) {
   QStringList keys;
-  for (const QAction* action : actions) {
-    const qsizetype mark = action->text().indexOf('&');
-    if (mark >= 0) keys << action->text().mid(mark + 1, 1).toLower();
-  }
+  for (const QAction* action : actions)
+    if (const QString key = AccessKey(action->text()); !key.isEmpty()) keys << key.toLower();
   return keys;
 }
 

@@ -76,6 +76,12 @@ class WindowTest : public ::testing::Test {
   std::unique_ptr<Program> program_;
 };
 
+// The letter a caption's "&" marks as its access key; empty when it has none.
+inline QString AccessKey(const QString& caption) {
+  const qsizetype mark = caption.indexOf('&');
+  return mark < 0 ? QString() : caption.mid(mark + 1, 1);
+}
+
 // Every error box that opens while it lives, closed with its OK button as
 // soon as it shows.
 class BoxWatcher {
