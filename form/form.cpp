@@ -196,7 +196,6 @@ void CalculatorForm::ArithmeticStep() {
   // set, so that every tick asks again.
   arithmeticBusy.SetActive(!outcome);
   if (!outcome) return;
-  arithmeticLeftOut_ = outcome->leftOut;
   ApplyArithmeticOutcome(fields, *outcome, *this);
 }
 
@@ -304,7 +303,7 @@ std::optional<std::string> CalculatorForm::WhyOutOfDate(const Calculation& calcu
 
 std::optional<std::string> CalculatorForm::ArithmeticWaitingBecause() const {
   if (arithmeticBusy.Active()) return "still being worked out";
-  return arithmeticLeftOut_;
+  return std::nullopt;
 }
 
 void CalculatorForm::SetDecimalSeparator(std::string separator) {

@@ -180,8 +180,6 @@ class CalculatorForm : private ChangedFlags {
   const Calculation* running_ = nullptr;
   // The side of the mixed-number row the user typed into last.
   bool improperTypedLast_ = false;
-  // Why the arithmetic row's last outcome left some of its answers.
-  std::optional<std::string> arithmeticLeftOut_;
   ArithmeticWorker arithmeticWorker_;
 };
 

@@ -23,8 +23,6 @@ constexpr const char* kContext = "Numlark";
     QT_TRANSLATE_NOOP("Numlark", "waiting for a whole number"),
     QT_TRANSLATE_NOOP("Numlark", "waiting for two mixed numbers whose denominators are not 0"),
     QT_TRANSLATE_NOOP("Numlark", "still being worked out"),
-    QT_TRANSLATE_NOOP("Numlark", "a negative difference is not reduced"),
-    QT_TRANSLATE_NOOP("Numlark", "dividing by 0 is not allowed"),
 };
 
 // The messages without a typed text in them, as the error box shows them.

@@ -1,5 +1,6 @@
 #include "sections/arithmetic_row.h"
 
+#include <string_view>
 #include <utility>
 
 #include "arithmetic/arithmetic_reduction.h"
@@ -51,9 +52,20 @@ using enum ArithmeticField;
 // A mixed number W N/D as converted and stored.
 struct Operand {
   double w, n, d;
-  // The whole part enters with its own sign: W × D + N.
-  double Improper() const { return StoreDouble(Add(Mul(w, d), n)); }
+  // As school books read it: -1 2/3 is -(1 + 2/3), so a minus written before
+  // the whole part alone negates the whole mixed number. A numerator with a
+  // sign of its own is added as it is.
+  bool negative;
+  double Improper() const {
+    if (!negative) return StoreDouble(Add(Mul(w, d), n));
+    return -StoreDouble(Add(Mul(-w, d), n));
+  }
 };
+
+bool BeginsWithMinus(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first != std::string_view::npos && text[first] == '-';
+}
 
 class Row {
  public:
@@ -95,15 +107,8 @@ class Row {
     const std::string denominator = WriteNumber(secondConvertedDenominator, l);
     const Extended result = plus ? Add(a1, a2) : Sub(a1, a2);
     const std::string numerator = WriteNumber(unreducedNumerator, result);
-    const double s = StoreDouble(result);
-    // A negative difference is not reduced, and the unreduced denominator
-    // keeps the text of the last calculation that wrote it.
-    if (!plus && s < 0) {
-      outcome.leftOut = "a negative difference is not reduced";
-      return;
-    }
     Write(unreducedDenominator, denominator);
-    Reduce(numerator, denominator, s, l);
+    Reduce(numerator, denominator, StoreDouble(result), l);
   }
 
   void Multiply() {
@@ -115,16 +120,24 @@ class Row {
   }
 
   void Divide() {
-    // Only the typed text counts: "00" or a whole part with "0" pass.
-    if (inputs_.texts[4] == "0") {
-      outcome.leftOut = "dividing by 0 is not allowed";
-      return Write(reducedDecimal, "nee jy mag nie");
-    }
     ClearFlag();
-    Write(operatorSign, "x");
     const double p1 = first_.Improper();
     const double p2 = second_.Improper();
+    // The value decides, not the numerator's text: 2 0/3 is 2 and divides,
+    // while 0 00/3 is 0 and is refused.
+    if (p2 == 0) return Refuse();
+    Write(operatorSign, "x");
     Product(p1, first_.d, second_.d, p2);
+  }
+
+  // The refusal is the row's whole answer: no fraction of an earlier
+  // calculation stays beside it.
+  void Refuse() {
+    for (const ArithmeticField field : {operatorSign, firstConvertedNumerator, firstConvertedDenominator, secondConvertedNumerator,
+                                        secondConvertedDenominator, unreducedNumerator, unreducedDenominator, reducedNumerator,
+                                        reducedDenominator})
+      Write(field, "");
+    Write(reducedDecimal, "nee jy mag nie");
   }
 
   // Multiply, and divide by the inverted second operand: both fractions,
@@ -141,21 +154,35 @@ class Row {
     Reduce(numerator, WriteNumber(unreducedDenominator, t), s, t);
   }
 
-  // The search divides the values read back from the texts just written;
-  // the reduced result divides the values computed.
+  // Whole results are written in lowest terms: the shown fraction divided by
+  // its greatest common divisor (0/9 is 0/1; over a denominator 0 the
+  // division fails as any division by 0 does). Other values keep the search,
+  // which divides the values read back from the texts just written, while
+  // the reduced result divides the values computed. Either way the
+  // denominator is positive and the sign stands on the numerator, as a pupil
+  // writes it.
   void Reduce(const std::string& numerator, const std::string& denominator, double s, double t) {
     const double rn = Convert(numerator);
     const double rd = Convert(denominator);
-    const double rmin = rn > rd ? rd : rn;
-    if (rmin == 0) {
+    double q1, q2;
+    if (IsWhole(rn) && IsWhole(rd)) {
+      const double g = WholeGcd(rn, rd);
+      q1 = StoreDouble(Div(rn, g));
+      q2 = StoreDouble(Div(rd, g));
+    } else if ((rn > rd ? rd : rn) == 0) {
       Write(reducedNumerator, "0");
       Write(reducedDenominator, denominator);
       Write(reducedDecimal, "0");
       return;
+    } else {
+      const double g = Finished(searches_.commonDivisor(rn, rd, budget_));
+      q1 = StoreDouble(Div(s, g));
+      q2 = StoreDouble(Div(t, g));
     }
-    const double g = Finished(searches_.commonDivisor(rn, rd, budget_));
-    const double q1 = StoreDouble(Div(s, g));
-    const double q2 = StoreDouble(Div(t, g));
+    if (q2 < 0) {
+      q1 = -q1;
+      q2 = -q2;
+    }
     WriteNumber(reducedNumerator, q1);
     WriteNumber(reducedDenominator, q2);
     WriteNumber(reducedDecimal, Div(q1, q2));
@@ -168,7 +195,7 @@ class Row {
     const double w = Convert(inputs_.texts[first]);
     const double n = Convert(inputs_.texts[first + 1]);
     const double d = Convert(inputs_.texts[first + 2]);
-    return {w, n, d};
+    return {w, n, d, BeginsWithMinus(inputs_.texts[first]) && !BeginsWithMinus(inputs_.texts[first + 1])};
   }
 
   void Write(ArithmeticField field, std::string text) { outcome.writes.push_back({field, std::move(text)}); }
@@ -195,6 +222,10 @@ std::optional<ArithmeticOutcome> ComputeArithmeticRow(const ArithmeticInputs& in
   try {
     row.Calculate();
   } catch (const CalculationError& error) {
+    // A failure shows none of the row's new answers: a half-written row
+    // would read as a wrong result.
+    if (row.outcome.flagClearedAfter) row.outcome.flagClearedAfter = 0;
+    row.outcome.writes.clear();
     row.outcome.error = RaisedError::Of(error);
   } catch (const OutOfBudget&) {
     return std::nullopt;

@@ -48,9 +48,6 @@ struct ArithmeticOutcome {
   std::vector<FieldWrite> writes;
   std::optional<std::size_t> flagClearedAfter;
   std::optional<RaisedError> error;
-  // Why the writes leave some of the row's answers as they were, when they
-  // do so without a failure.
-  std::optional<std::string> leftOut;
   bool operator==(const ArithmeticOutcome&) const = default;
 };
 

@@ -42,8 +42,10 @@ void WriteMixedNumber(Extended numerator, Extended denominator, const Field& den
                       Field& remainder, Field& denominatorCopy, DecimalSeparator separator) {
   const double w = StoreDouble(IntegralPart(Div(numerator, denominator)));
   whole.SetText(FormatNumber(w, separator));
+  // A negative mixed number is written as a pupil writes it: -3/2 is -1 1/2,
+  // the sign on the whole part alone; below 1 it stays on the numerator.
   const double r = StoreDouble(Sub(numerator, Mul(denominator, w)));
-  remainder.SetText(FormatNumber(r, separator));
+  remainder.SetText(FormatNumber(w != 0 && r < 0 ? -r : r, separator));
   denominatorCopy.SetText(denominatorText.Text());
 }
 

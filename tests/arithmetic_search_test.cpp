@@ -115,7 +115,7 @@ TEST(ArithmeticOutcome, TheFlagIsClearedAtTheOperationsOwnMoment) {
       {{"2", "2", "3"}, Operation::Minus, 1},
       {{"2", "2", "3"}, Operation::Multiply, 0},
       {{"2", "2", "3"}, Operation::Divide, 0},
-      {{"2", "0", "3"}, Operation::Divide, std::nullopt},  // refused
+      {{"0", "0", "3"}, Operation::Divide, 0},  // refused
       {{"2", "2", "-3"}, Operation::Plus, std::nullopt},   // no common denominator
   };
   for (const Case& c : cases) {

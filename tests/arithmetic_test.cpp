@@ -54,35 +54,59 @@ TEST_F(ArithmeticRowTest, EachOperationShowsTheWorkingTheUnreducedAndTheReducedR
       {{"3", "0", "9", "2", "2", "3"}, kPlus, {"+", "27", "9", "24", "9", "51", "9", "17", "3", "5.66666666666667"}, false},
       {{"1", "1", "4", "2", "1", "4"}, kPlus, {"+", "5", "4", "9", "4", "14", "4", "7", "2", "3.5"}, false},
       {{"0", "1", "2", "0", "1", "3"}, kPlus, {"+", "3", "6", "2", "6", "5", "6", "5", "6", "0.833333333333333"}, false},
-      {{"2", "2", "3", "2", "2", "3"}, kMinus, {"-", "8", "3", "8", "3", "0", "3", "0", "3", "0"}, false},
-      {{"0", "0", "9", "2", "2", "3"}, kDivide, {"x", "0", "9", "3", "8", "0", "72", "0", "72", "0"}, false},
+      // A whole result 0 is 0/1 in lowest terms.
+      {{"2", "2", "3", "2", "2", "3"}, kMinus, {"-", "8", "3", "8", "3", "0", "3", "0", "1", "0"}, false},
+      {{"0", "0", "9", "2", "2", "3"}, kDivide, {"x", "0", "9", "3", "8", "0", "72", "0", "1", "0"}, false},
       {{"3", "3", "2.5", "2", "2", "1.5"}, kPlus, {"+", "31.5", "7.5", "25", "7.5", "56.5", "7.5", "113", "15", "7.53333333333333"}, false},
       {{"3", "3", "9", "2", "2", "3.5"}, kPlus, {"+", "210", "63", "162", "63", "372", "63", "124", "21", "5.9047619047619"}, false},
-      {{"-1", "3", "9", "2", "2", "3"}, kPlus, {"+", "-6", "9", "24", "9", "18", "9", "2", "1", "2"}, false},
       {{"1.5", "0", "2", "1", "0", "1"}, kMultiply, {"x", "3", "2", "1", "1", "3", "2", "3", "2", "1.5"}, false},
-      // A negative Rmin that divides the other value: both signs change.
-      {{"-1", "0", "3", "0", "2", "3"}, kPlus, {"+", "-3", "3", "2", "3", "-1", "3", "1", "-3", "-0.333333333333333"}, false},
-      {{"-1", "0", "3", "0", "1", "3"}, kMultiply, {"x", "-3", "3", "1", "3", "-3", "9", "1", "-3", "-0.333333333333333"}, false},
-      {{"3", "3", "9", "-1", "1", "3"}, kDivide, {"x", "30", "9", "3", "-2", "90", "-18", "-5", "1", "-5"}, false},
-      {{"0", "1.75", "1", "0", "1", "2.5"}, kMultiply, {"x", "1.75", "1", "1", "2.5", "1.75", "2.5", "-7", "-10", "0.7"}, false},
-      // A zero unreduced value is not reduced.
-      {{"3", "3", "9", "2", "2", "00"}, kMultiply, {"x", "30", "9", "2", "0", "60", "0", "0", "0", "0"}, false},
-      {{"3", "3", "9", "0", "00", "3"}, kDivide, {"x", "30", "9", "3", "0", "90", "0", "0", "0", "0"}, false},
-      // The numerator "0" refuses the division only.
+      // A negative difference is answered whole, in lowest terms.
+      {{"2", "2", "3", "3", "3", "9"}, kMinus, {"-", "24", "9", "30", "9", "-6", "9", "-2", "3", "-0.666666666666667"}, false},
+      {{"0", "1", "2", "0", "3", "4"}, kMinus, {"-", "2", "4", "3", "4", "-1", "4", "-1", "4", "-0.25"}, false},
+      {{"0", "1", "4", "0", "1", "2"}, kMinus, {"-", "1", "4", "2", "4", "-1", "4", "-1", "4", "-0.25"}, false},
+      // The sign stands on the numerator, never on the denominator.
+      {{"-1", "0", "3", "0", "2", "3"}, kPlus, {"+", "-3", "3", "2", "3", "-1", "3", "-1", "3", "-0.333333333333333"}, false},
+      {{"-1", "0", "3", "0", "1", "3"}, kMultiply, {"x", "-3", "3", "1", "3", "-3", "9", "-1", "3", "-0.333333333333333"}, false},
+      {{"2", "2", "3", "0", "2", "-3"}, kPlus, {"+", "-8", "-3", "2", "-3", "-6", "-3", "2", "1", "2"}, false},
+      {{"-1", "1", "2", "0", "2", "3"}, kMultiply, {"x", "-3", "2", "2", "3", "-6", "6", "-1", "1", "-1"}, false},
+      {{"0", "1.75", "1", "0", "1", "2.5"}, kMultiply, {"x", "1.75", "1", "1", "2.5", "1.75", "2.5", "7", "10", "0.7"}, false},
+      // A non-whole result 0 keeps its unreduced denominator.
+      {{"0", "0", "1", "0", "1", "2.5"}, kMultiply, {"x", "0", "1", "1", "2.5", "0", "2.5", "0", "2.5", "0"}, false},
+      // Only a second number worth 0 refuses the division: 2 0/3 is 2.
       {{"3", "3", "9", "2", "0", "3"}, kMultiply, {"x", "30", "9", "6", "3", "180", "27", "20", "3", "6.66666666666667"}, false},
-      // Beyond 2^64 the divisibility tests round: 1E20 / 3 is whole there.
+      {{"3", "3", "9", "2", "0", "3"}, kDivide, {"x", "30", "9", "3", "6", "90", "54", "5", "3", "1.66666666666667"}, false},
+      // Whole values are reduced by their exact greatest common divisor, also
+      // beyond 2^64, where a divisibility test in extended precision would
+      // round 1E20 / 3 to a whole number.
       {{"1e10", "0", "1", "0", "1e10", "3"}, kMultiply,
-       {"x", "10000000000", "1", "10000000000", "3", "1E20", "3", "3.33333333333333E19", "1", "3.33333333333333E19"}, false},
+       {"x", "10000000000", "1", "10000000000", "3", "1E20", "3", "1E20", "3", "3.33333333333333E19"}, false},
+  };
+  for (const RowCase& c : cases) Check(c);
+}
+
+TEST_F(ArithmeticRowTest, AMinusBeforeTheWholePartAloneMakesTheMixedNumberNegative) {
+  const RowCase cases[] = {
+      // -1 2/3 is -(1 + 2/3) = -5/3, so 3 1/3 + -1 2/3 = 5/3.
+      {{"3", "1", "3", "-1", "2", "3"}, kPlus, {"+", "10", "3", "-5", "3", "5", "3", "5", "3", "1.66666666666667"}, false},
+      {{"-0", "2", "3", "0", "0", "1"}, kPlus, {"+", "-2", "3", "0", "3", "-2", "3", "-2", "3", "-0.666666666666667"}, false},
+      {{"-1", "1", "2", "0", "2", "3"}, kMultiply, {"x", "-3", "2", "2", "3", "-6", "6", "-1", "1", "-1"}, false},
+      {{" -2", "1", "4", "1", "1", "4"}, kPlus, {"+", "-9", "4", "5", "4", "-4", "4", "-1", "1", "-1"}, false},
+      {{"-1.5", "1", "2", "0", "0", "1"}, kPlus, {"+", "-4", "2", "0", "2", "-4", "2", "-2", "1", "-2"}, false},
+      // A numerator with its own sign is added as it is: -1 + -2/3.
+      {{"-1", "-2", "3", "0", "0", "1"}, kPlus, {"+", "-5", "3", "0", "3", "-5", "3", "-5", "3", "-1.66666666666667"}, false},
+      // A minus on the numerator alone: 1 + -2/3.
+      {{"1", "-2", "3", "0", "0", "1"}, kPlus, {"+", "1", "3", "0", "3", "1", "3", "1", "3", "0.333333333333333"}, false},
+      {{"3", "3", "9", "-1", "1", "3"}, kDivide, {"x", "30", "9", "3", "-4", "90", "-36", "-5", "2", "-2.5"}, false},
   };
   for (const RowCase& c : cases) Check(c);
 }
 
 TEST_F(ArithmeticRowTest, RowsThatStopEarlyKeepTheRestAsItWas) {
   const RowCase cases[] = {
-      {{"2", "2", "3", "3", "3", "9"}, kMinus, {"-", "24", "9", "30", "9", "-6", K, K, K, K}, false},
-      {{"3", "3", "9", "2", "0", "3"}, kDivide, {K, K, K, K, K, K, K, K, K, "nee jy mag nie"}, true},
-      // No step up to the bound R = -27 passes: L is 0.
-      {{"3", "3", "-3", "2", "2", "9"}, kPlus, {"+", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, true},
+      // The refusal is the whole answer: nothing of an earlier row stays.
+      {{"3", "3", "9", "0", "0", "3"}, kDivide, {"", "", "", "", "", "", "", "", "", "nee jy mag nie"}, false},
+      {{"3", "3", "9", "0", "00", "3"}, kDivide, {"", "", "", "", "", "", "", "", "", "nee jy mag nie"}, false},
+      {{"3", "3", "9", "-0", "0", "7"}, kDivide, {"", "", "", "", "", "", "", "", "", "nee jy mag nie"}, false},
   };
   for (const RowCase& c : cases) Check(c);
 }
@@ -93,32 +117,34 @@ TEST_F(ArithmeticRowTest, FailuresLeaveTheFlagAsItWasAtTheFailingStep) {
        "'abc' is not a valid floating point value."},
       // The texts are converted in field order and stored one by one.
       {{"1e400", "abc", "9", "2", "2", "3"}, kPlus, {K, K, K, K, K, K, K, K, K, K}, true, "Floating point overflow."},
-      {{"3", "3", "00", "2", "2", "3"}, kPlus, {"+", K, K, K, K, K, K, K, K, K}, true, "Invalid floating point operation."},
-      {{"3", "3", "00", "2", "2", "-3"}, kPlus, {"+", K, K, K, K, K, K, K, K, K}, true, "Floating point division by zero."},
+      // A failure writes none of the row's answers: a half-written row would
+      // read as a wrong result.
+      {{"3", "3", "00", "2", "2", "3"}, kPlus, {K, K, K, K, K, K, K, K, K, K}, true, "Invalid floating point operation."},
+      {{"3", "3", "00", "2", "2", "-3"}, kPlus, {K, K, K, K, K, K, K, K, K, K}, true, "Floating point division by zero."},
       // The bound R: the flag is cleared first when the first step finds L.
-      {{"3", "3", "4000000000", "2", "2", "4000000000"}, kPlus, {"+", K, K, K, K, K, K, K, K, K}, false,
+      {{"3", "3", "4000000000", "2", "2", "4000000000"}, kPlus, {K, K, K, K, K, K, K, K, K, K}, false,
        "Invalid floating point operation."},
-      {{"3", "3", "4000000000", "2", "2", "3000000000"}, kPlus, {"+", K, K, K, K, K, K, K, K, K}, true,
+      {{"3", "3", "4000000000", "2", "2", "3000000000"}, kPlus, {K, K, K, K, K, K, K, K, K, K}, true,
        "Invalid floating point operation."},
       // An improper numerator beyond a double: plus has not searched yet,
-      // multiply and divide cleared the flag before writing.
-      {{"1e300", "0", "1e300", "2", "2", "3"}, kPlus, {"+", K, K, K, K, K, K, K, K, K}, true, "Floating point overflow."},
-      {{"1e300", "0", "1e300", "2", "2", "3"}, kMultiply, {"x", K, K, K, K, K, K, K, K, K}, false, "Floating point overflow."},
-      {{"1e300", "0", "1e300", "2", "2", "3"}, kDivide, {"x", K, K, K, K, K, K, K, K, K}, false, "Floating point overflow."},
+      // multiply and divide cleared the flag first.
+      {{"1e300", "0", "1e300", "2", "2", "3"}, kPlus, {K, K, K, K, K, K, K, K, K, K}, true, "Floating point overflow."},
+      {{"1e300", "0", "1e300", "2", "2", "3"}, kMultiply, {K, K, K, K, K, K, K, K, K, K}, false, "Floating point overflow."},
+      {{"1e300", "0", "1e300", "2", "2", "3"}, kDivide, {K, K, K, K, K, K, K, K, K, K}, false, "Floating point overflow."},
       // Rmin whole, the other value not: the candidates run down to 0.
-      {{"3", "1.5", "9", "2", "2", "3"}, kPlus, {"+", "28.5", "9", "24", "9", "52.5", "9", K, K, K}, false,
-       "Floating point division by zero."},
-      {{"0", "2000000000.5", "1", "0", "1", "2000000000"}, kMultiply,
-       {"x", "2000000000.5", "1", "1", "2000000000", "2000000000.5", "2000000000", K, K, K}, false,
+      {{"3", "1.5", "9", "2", "2", "3"}, kPlus, {K, K, K, K, K, K, K, K, K, K}, false, "Floating point division by zero."},
+      {{"0", "2000000000.5", "1", "0", "1", "2000000000"}, kMultiply, {K, K, K, K, K, K, K, K, K, K}, false,
        "Floating point division by zero."},
       // The largest double is written rounded up to 15 digits, and read
       // back it is too large for a double.
-      {{"0", "1.7976931348623157e308", "1", "1", "0", "1"}, kMultiply,
-       {"x", "1.79769313486232E308", "1", "1", "1", "1.79769313486232E308", "1", K, K, K}, false,
+      {{"0", "1.7976931348623157e308", "1", "1", "0", "1"}, kMultiply, {K, K, K, K, K, K, K, K, K, K}, false,
        "Floating point overflow."},
-      // The reduced denominator is 0 and the numerator is not.
-      {{"-1", "0", "3", "2", "2", "00"}, kMultiply, {"x", "-3", "3", "2", "0", "-6", "0", "1", "0", K}, false,
-       "Floating point division by zero."},
+      // No step up to the bound R = -27 passes: L is 0, and 0/0 is no result.
+      {{"3", "3", "-3", "2", "2", "9"}, kPlus, {K, K, K, K, K, K, K, K, K, K}, true, "Invalid floating point operation."},
+      // A denominator typed as "00" passes the screening; the result over 0
+      // fails as any division by 0 does.
+      {{"-1", "0", "3", "2", "2", "00"}, kMultiply, {K, K, K, K, K, K, K, K, K, K}, false, "Floating point division by zero."},
+      {{"3", "3", "9", "2", "2", "00"}, kMultiply, {K, K, K, K, K, K, K, K, K, K}, false, "Floating point division by zero."},
   };
   for (const RowCase& c : cases) Check(c);
 }
@@ -127,9 +153,9 @@ TEST_F(ArithmeticRowTest, WhereNoCommonDivisorIsEverMetTheResultIsStillRight) {
   const RowCase cases[] = {
       // Whole values: reduced by their greatest common divisor, the sign on
       // the numerator.
-      {{"-5", "3", "9", "2", "2", "3"}, kPlus, {"+", "-42", "9", "24", "9", "-18", "9", "-2", "1", "-2"}, false},
+      {{"-5", "3", "9", "2", "2", "3"}, kPlus, {"+", "-48", "9", "24", "9", "-24", "9", "-8", "3", "-2.66666666666667"}, false},
       {{"3", "3", "9", "-1", "1", "12"}, kDivide,
-       {"x", "30", "9", "12", "-11", "360", "-99", "-40", "11", "-3.63636363636364"}, false},
+       {"x", "30", "9", "12", "-13", "360", "-117", "-40", "13", "-3.07692307692308"}, false},
       // Other values: shown unreduced.
       {{"0", "0.1", "1", "0", "0.2", "1"}, kPlus, {"+", "0.1", "1", "0.2", "1", "0.3", "1", "0.3", "1", "0.3"}, false},
       {{"0", "-1.5", "1", "0", "1", "2.5"}, kMultiply, {"x", "-1.5", "1", "1", "2.5", "-1.5", "2.5", "-1.5", "2.5", "-0.6"}, false},
@@ -166,7 +192,7 @@ TEST_F(ArithmeticRowTest, TheFieldsAreWrittenInTheirOrder) {
                                               "unreducedDenominator=72", "reducedNumerator=5", "reducedDenominator=4", "reducedDecimal=1.25"}));
 }
 
-TEST_F(ArithmeticRowTest, ANegativeDifferenceLeavesTheLastUnreducedDenominator) {
+TEST_F(ArithmeticRowTest, ANegativeDifferenceReplacesEveryAnswerOfTheLastRow) {
   const auto enter = [this](const char* w1, const char* n1, const char* d1, const char* w2, const char* n2,
                             const char* d2) {
     Type(form.firstWhole, w1), Type(form.firstNumerator, n1), Type(form.firstDenominator, d1);
@@ -179,8 +205,8 @@ TEST_F(ArithmeticRowTest, ANegativeDifferenceLeavesTheLastUnreducedDenominator) 
   enter("0", "1", "4", "0", "1", "2");
   EXPECT_EQ(form.firstConvertedNumerator.Text() + "/" + form.firstConvertedDenominator.Text(), "1/4");
   EXPECT_EQ(form.secondConvertedNumerator.Text() + "/" + form.secondConvertedDenominator.Text(), "2/4");
-  EXPECT_EQ(form.unreducedNumerator.Text() + "/" + form.unreducedDenominator.Text(), "-1/6");
-  EXPECT_EQ(form.reducedNumerator.Text() + "/" + form.reducedDenominator.Text() + " " + form.reducedDecimal.Text(), "7/6 1.16666666666667");
+  EXPECT_EQ(form.unreducedNumerator.Text() + "/" + form.unreducedDenominator.Text(), "-1/4");
+  EXPECT_EQ(form.reducedNumerator.Text() + "/" + form.reducedDenominator.Text() + " " + form.reducedDecimal.Text(), "-1/4 -0.25");
   EXPECT_FALSE(form.Flags().arithmeticChanged);
 }
 

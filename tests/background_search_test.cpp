@@ -104,7 +104,8 @@ TEST(BackgroundSearch, RowsThatOnceTookTheBackgroundAreShownAtTheirFirstTick) {
     w.Enter(row.inputs);
     const ArithmeticOutcome literal = LiteralOutcome(row.inputs);
     const std::vector<std::string> changes = w.ChangesOf(literal);
-    ASSERT_FALSE(changes.empty());
+    // A row that fails shows no new answer, only its error.
+    ASSERT_FALSE(changes.empty() && !literal.error);
 
     w.form.Tick();
     EXPECT_EQ(w.writes, changes);

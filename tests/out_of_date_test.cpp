@@ -82,8 +82,8 @@ TEST_F(OutOfDate, AnswersLeftBesideOtherInputsAreMarkedUntilTheirCalculationWrit
        All({"decimalFractionNumerator", "decimalFractionDenominator", "decimalMixedWhole", "decimalMixedNumerator", "decimalMixedDenominator"},
            "the calculation failed: '-' is not a valid floating point value."),
        [](MarkedForm& t) { t.Enter({{&t.form.decimalNumber, "1.5"}}); }},
-      {"a negative decimal number",
-       [](MarkedForm& t) { t.Enter({{&t.form.decimalNumber, "-1.75"}}); },
+      {"a decimal number whose fraction is written in exponent notation",
+       [](MarkedForm& t) { t.Enter({{&t.form.decimalNumber, "1e15"}}); },
        All({"decimalMixedWhole", "decimalMixedNumerator", "decimalMixedDenominator"}, "a mixed number is written only for a fraction of plain whole numbers"),
        [](MarkedForm& t) { t.Enter({{&t.form.decimalNumber, "1.75"}}); }},
       {"an empty decimal number",
@@ -111,22 +111,15 @@ TEST_F(OutOfDate, AnswersLeftBesideOtherInputsAreMarkedUntilTheirCalculationWrit
        All({"operatorSign", "firstConvertedNumerator", "firstConvertedDenominator", "secondConvertedNumerator", "secondConvertedDenominator", "unreducedNumerator", "unreducedDenominator", "reducedNumerator", "reducedDenominator", "reducedDecimal"},
            arithmetic),
        [](MarkedForm& t) { t.Enter({{&t.form.secondDenominator, "5"}}); }},
-      {"a refused division keeps the sign and the working of the sum",
-       [](MarkedForm& t) { t.Enter({{&t.form.secondNumerator, "0"}}, 3); },
-       All({"operatorSign", "firstConvertedNumerator", "firstConvertedDenominator", "secondConvertedNumerator", "secondConvertedDenominator", "unreducedNumerator", "unreducedDenominator", "reducedNumerator", "reducedDenominator"},
-           "dividing by 0 is not allowed"),
-       [](MarkedForm& t) { t.Enter({{&t.form.secondNumerator, "1"}}); }},
-      {"a negative difference keeps the reduced result",
-       [](MarkedForm& t) { t.Enter({{&t.form.firstWhole, "1"}, {&t.form.secondWhole, "5"}}, 1); },
-       All({"unreducedDenominator", "reducedNumerator", "reducedDenominator", "reducedDecimal"}, "a negative difference is not reduced"),
-       [](MarkedForm& t) { t.Enter({{&t.form.secondWhole, "0"}}); }},
       {"an overflowing product",
        [](MarkedForm& t) {
          t.Enter({{&t.form.firstWhole, "1e300"}, {&t.form.firstNumerator, "0"}, {&t.form.secondWhole, "1e300"}, {&t.form.secondNumerator, "0"}},
                  2);
        },
-       // The unreduced numerator is written before it is stored and overflows.
-       All({"unreducedDenominator", "reducedNumerator", "reducedDenominator", "reducedDecimal"}, "the calculation failed: Floating point overflow."),
+       // The unreduced numerator overflows when it is stored: the row writes
+       // none of its answers.
+       All({"operatorSign", "firstConvertedNumerator", "firstConvertedDenominator", "secondConvertedNumerator", "secondConvertedDenominator", "unreducedNumerator", "unreducedDenominator", "reducedNumerator", "reducedDenominator", "reducedDecimal"},
+           "the calculation failed: Floating point overflow."),
        [](MarkedForm& t) { t.Enter({{&t.form.secondWhole, "1"}}); }},
   };
   for (const Case& c : cases) {
@@ -142,7 +135,7 @@ TEST_F(OutOfDate, AnswersLeftBesideOtherInputsAreMarkedUntilTheirCalculationWrit
 }
 
 TEST_F(OutOfDate, ShortAnswersAndTheRefusalAreCurrent) {
-  Enter({{&form.factorsNumber, "0"}, {&form.primeFactorsNumber, "1"}, {&form.divisorFirst, "0"}, {&form.divisorSecond, "0"}, {&form.secondNumerator, "0"}}, 3);
+  Enter({{&form.factorsNumber, "0"}, {&form.primeFactorsNumber, "1"}, {&form.divisorFirst, "0"}, {&form.divisorSecond, "0"}, {&form.secondWhole, "0"}, {&form.secondNumerator, "0"}}, 3);
   form.Tick();
   EXPECT_EQ(form.factorsAnswer.Text(), "0");
   EXPECT_EQ(form.reducedDecimal.Text(), "nee jy mag nie");
@@ -186,8 +179,14 @@ TEST(OutOfDateWhileSearching, TheRowsEarlierAnswersSayTheyAreStillBeingWorkedOut
   CalculatorForm form(reporter, ".", {LiteralCommonDenominator, LiteralCommonDivisor});
   form.SetStartFlags();
   form.Tick();
-  Type(form.firstDenominator, "123.1");
-  Type(form.secondDenominator, "5432.7");
+  // G = 0.25, a million candidates down from 1000000.25.
+  Type(form.firstWhole, "0");
+  Type(form.firstNumerator, "1000000.5");
+  Type(form.firstDenominator, "1000000.25");
+  Type(form.secondWhole, "0");
+  Type(form.secondNumerator, "1");
+  Type(form.secondDenominator, "1");
+  form.operationChoice.Choose(static_cast<int>(Operation::Multiply));
   form.Tick();
   ASSERT_TRUE(form.arithmeticBusy.Active());
   EXPECT_EQ(form.reducedDecimal.OutOfDateReason(), "still being worked out");

@@ -18,7 +18,7 @@ TEST_F(OutOfDateAnswers, FadeWithAReasonAfterAScreenedInputAndReturnWhenItIsMend
   ASSERT_FALSE(Faded(factors) || Faded(mixed));
 
   Retype("Edit15", "abc");
-  Retype("Edit9", "-1.75");
+  Retype("Edit9", "1e15");
   ASSERT_TRUE(TicksUntil([&] { return Faded(factors) && Faded(mixed); }));
   EXPECT_EQ(factors.text(), "1 , 2 , 5 , 10");
   EXPECT_EQ(factors.accessibleDescription(), "list of factors, out of date: waiting for a whole number");

@@ -127,6 +127,7 @@ class Translated : public WindowTest {
       seen.push_back(Shown());
     }
     Form().operationChoice.Choose(3);
+    Retype("Edit24", "0");
     Retype("Edit25", "0");
     Settle();
     seen.push_back(Shown());

@@ -46,10 +46,11 @@ TEST_F(WorstInput, EachCalculationShowsItsResultForItsHardestInput) {
       {{{"Edit4", "1"}, {"Edit5", "2147483647"}},
        {"Edit1", "Edit2", "Edit3", "Edit6", "Edit7", "Edit8"},
        "0 1 2147483647 1 2147483647 4.6566128752458E-10"},
-      // .5586971 is whole, in extended precision, first after 130000000.
+      // .5586971 is whole, in extended precision, first after 130000000;
+      // the fraction is shown in lowest terms.
       {{{"Edit9", ".5586971"}},
        {"Edit10", "Edit11", "Edit12", "Edit13", "Edit14"},
-       "72630623 130000000 0 72630623 130000000"},
+       "5586971 10000000 0 5586971 10000000"},
       {{{"Edit9", "1e-9"}}, {"Edit10", "Edit11", "Edit12", "Edit13", "Edit14"}, "1 1000000000 0 1 1000000000"},
       // Their greatest common divisor is 9, so their smallest common
       // multiple is 12345678 x 87654321 / 9.
