@@ -21,9 +21,9 @@ constexpr std::string_view kHelp =
     "\n"
     "  -h, --help       show this help and exit\n"
     "  --version        show the version and exit\n"
-    "  --language CODE  show the words in this language for this run: af, de, es,\n"
-    "                   fr, nl, or C for the window as designed (English); without\n"
-    "                   it the desktop's language is used\n"
+    "  --language CODE  show the words in this language for this run: af, de, en,\n"
+    "                   es, fr, nl, or C for the window as designed; without it\n"
+    "                   the desktop's language is used\n"
     "\n"
     "Qt's own options, such as -platform or -style, are passed on to Qt.\n";
 
@@ -78,7 +78,7 @@ LanguageOption ReadLanguageOption(int argc, char* argv[]) {
     const QString code = i + 1 < argc ? QString(argv[i + 1]) : QString();
     if (code == kAsDesigned || IsTranslated(code))
       return {code, std::nullopt};
-    std::fprintf(stderr, "numlark: --language takes one of af, de, es, fr, nl or C, not '%s'\n", qPrintable(code));
+    std::fprintf(stderr, "numlark: --language takes one of af, de, en, es, fr, nl or C, not '%s'\n", qPrintable(code));
     return {{}, 2};
   }
   return {};

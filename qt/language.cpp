@@ -51,7 +51,7 @@ bool IsTranslated(const QString& code) {
 QString DesktopLanguage(const QStringList& preferred) {
   for (const QString& name : preferred) {
     const QString base = BaseLanguage(name);
-    if (base == "en" || base == "c" || base == "posix") return kAsDesigned;
+    if (base == "c" || base == "posix") return kAsDesigned;
     if (IsTranslated(base)) return base;
   }
   return kAsDesigned;

@@ -11,10 +11,11 @@ struct Language {
   const char* name;
 };
 inline constexpr Language kLanguages[] = {
-    {"af", "Afrikaans"}, {"de", "Deutsch"}, {"es", "Español"}, {"fr", "Français"}, {"nl", "Nederlands"},
+    {"af", "Afrikaans"}, {"de", "Deutsch"}, {"en", "English"}, {"es", "Español"}, {"fr", "Français"},
+    {"nl", "Nederlands"},
 };
-// The choice of the window's own texts, untranslated; also what English and
-// the C and POSIX locales get.
+// The choice of the window's own texts, untranslated; also what the C and
+// POSIX locales get. English desktops get the school English of "en".
 inline constexpr const char* kAsDesigned = "C";
 
 // Whether `code` is one of kLanguages.
@@ -22,7 +23,7 @@ bool IsTranslated(const QString& code);
 
 // The language the desktop asks for, given its languages in order of
 // preference (as QLocale::uiLanguages gives them): the first that is either
-// English, C or POSIX (the texts as designed) or a translated one.
+// C or POSIX (the texts as designed) or a translated one.
 QString DesktopLanguage(const QStringList& preferred);
 
 // Shows every text in `code` (one of kLanguages, or kAsDesigned) from now on,

@@ -171,7 +171,7 @@ void QtView::CreateLabels(QWidget& client) {
     // the screen reader says the result itself and is told of every change;
     // its description says what it is, and whether it is out of date.
     const auto show = [&label, box, &answer, role = control.role] {
-      box->SetText(ShownText(label.Text()));
+      box->SetText(ShownAnswer(label.Text()));
       ShowWhetherCurrent(label, answer, Shown(role));
     };
     show();

@@ -1,6 +1,7 @@
 #include "qt/shown_text.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace numlark {
 
@@ -13,6 +14,21 @@ constexpr const char* kContext = "Numlark";
 [[maybe_unused]] constexpr const char* kFormTexts[] = {
     QT_TRANSLATE_NOOP("Numlark", "nee jy mag nie"),
     QT_TRANSLATE_NOOP("Numlark", "enigiets behalwe 0"),
+};
+
+// The operator signs the arithmetic row writes ("x" for divide too: it
+// multiplies by the second number turned upside down), each shown as the
+// language's schools write it. A "-" or "x" typed into a field is no sign
+// and stays as typed; the compiled catalogue finds a text whatever its
+// comment, so ShownText passes these by itself.
+constexpr const char* kSign = "operator sign";
+constexpr struct {
+  const char* source;
+  const char* comment;
+} kOperatorSigns[] = {
+    QT_TRANSLATE_NOOP3("Numlark", "+", "operator sign"),
+    QT_TRANSLATE_NOOP3("Numlark", "-", "operator sign"),
+    QT_TRANSLATE_NOOP3("Numlark", "x", "operator sign"),
 };
 
 // Why an answer is out of date, as the form says it.
@@ -48,7 +64,13 @@ constexpr const char* kFailedReason = QT_TRANSLATE_NOOP("Numlark", "the calculat
 
 QString Shown(const char* text) { return QCoreApplication::translate(kContext, text); }
 
-QString ShownText(const std::string& text) { return Shown(text.c_str()); }
+QString ShownText(const std::string& text) {
+  if (std::ranges::any_of(kOperatorSigns, [&](const auto& sign) { return text == sign.source; }))
+    return QString::fromStdString(text);
+  return Shown(text.c_str());
+}
+
+QString ShownAnswer(const std::string& text) { return QCoreApplication::translate(kContext, text.c_str(), kSign); }
 
 QString ShownMessage(const QString& boxText) {
   for (const char* source : kQuotingMessages) {

@@ -12,8 +12,12 @@ namespace numlark {
 
 // One of the program's own texts, looked up as it stands.
 QString Shown(const char* text);
-// A control's text: its caption, an answer, or a refusal written in its place.
+// A control's text: its caption, an answer, or a refusal written in its place;
+// a field's "-" or "x" is typed, and stays as it is.
 QString ShownText(const std::string& text);
+// An answer label's text: as ShownText, and the operator sign in the
+// language's own sign.
+QString ShownAnswer(const std::string& text);
 // An error box's text, with any typed text it quotes kept exactly.
 QString ShownMessage(const QString& boxText);
 // Why an answer is out of date.

@@ -35,9 +35,10 @@ no_display='numlark: needs a graphical desktop, but no display could be opened \
 check help 0 'Usage: numlark .*--help.*--version.*' '' "$program" --help
 check help_among_qt_options 0 'Usage: numlark .*' '' "$program" -style fusion -h
 check version 0 "numlark ${version//./\\.}" '' "$program" --version
-check language_not_shipped 2 '' "numlark: --language takes one of af, de, es, fr, nl or C, not 'xx'" "$program" --language xx
-check language_without_code 2 '' "numlark: --language takes one of af, de, es, fr, nl or C, not ''" "$program" --language
+check language_not_shipped 2 '' "numlark: --language takes one of af, de, en, es, fr, nl or C, not 'xx'" "$program" --language xx
+check language_without_code 2 '' "numlark: --language takes one of af, de, en, es, fr, nl or C, not ''" "$program" --language
 check language_shipped 1 '' "$no_display" "$program" --language de
+check language_english 1 '' "$no_display" "$program" --language en
 check no_display_named 1 '' "$no_display" "$program"
 check display_not_there 1 '' "${no_display/\\(*/\\(tried DISPLAY=:999\\)}" DISPLAY=:999 "$program"
 check wayland_not_there 1 '' "$no_display" WAYLAND_DISPLAY=numlark-none QT_QPA_PLATFORM=wayland "$program"

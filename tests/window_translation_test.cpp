@@ -24,7 +24,7 @@
 namespace numlark::testing {
 namespace {
 
-TEST(DesktopLanguage, IsTheFirstPreferredOneThatIsEnglishOrTranslated) {
+TEST(DesktopLanguage, IsTheFirstPreferredOneThatIsTranslatedOrCOrPosix) {
   struct Case {
     QStringList preferred;
     const char* chosen;
@@ -32,14 +32,32 @@ TEST(DesktopLanguage, IsTheFirstPreferredOneThatIsEnglishOrTranslated) {
       {{"de-DE", "de"}, "de"},
       {{"fr_CA.UTF-8"}, "fr"},
       {{"af-ZA"}, "af"},
-      {{"it-IT", "nl-BE"}, "nl"},          // the first translated one
-      {{"en-US", "de"}, kAsDesigned},       // English comes first: the design's words
-      {{"C"}, kAsDesigned},
+      {{"it-IT", "nl-BE"}, "nl"},           // the first translated one
+      {{"en-US", "de"}, "en"},              // every English gets school English
+      {{"en_GB.UTF-8"}, "en"},
+      {{"C", "en_GB"}, kAsDesigned},        // C and POSIX: the design's words
       {{"POSIX"}, kAsDesigned},
       {{"ja-JP"}, kAsDesigned},             // nothing translated: the design's words
       {{}, kAsDesigned},
   };
   for (const Case& c : cases) EXPECT_EQ(DesktopLanguage(c.preferred), c.chosen) << c.preferred.join(':').toStdString();
+}
+
+TEST(OperatorSign, IsTheSchoolsSignWhereTheRowWritesItAndATypedSignStaysAsTyped) {
+  struct Case {
+    const char* code;
+    const char* signs;  // plus, minus, times
+  } cases[] = {
+      {kAsDesigned, "+-x"}, {"en", "+\u2212\u00d7"}, {"de", "+\u2212\u00b7"}, {"af", "+\u2212\u00d7"},
+      {"es", "+\u2212\u00d7"},  {"fr", "+\u2212\u00d7"},  {"nl", "+\u2212\u00d7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    UseLanguage(c.code);
+    EXPECT_EQ(ShownAnswer("+") + ShownAnswer("-") + ShownAnswer("x"), QString(c.signs));
+    EXPECT_EQ(ShownText("-") + ShownText("x"), "-x");
+  }
+  UseLanguage(kAsDesigned);
 }
 
 // One message of a .ts file as a translator left it.
@@ -135,7 +153,7 @@ class Translated : public WindowTest {
   }
 };
 
-TEST_F(Translated, EveryLanguageShowsTheSameNumbersOnlyTheRefusalDiffers) {
+TEST_F(Translated, EveryLanguageShowsTheSameNumbersOnlyTheRefusalAndTheSignDiffer) {
   BoxWatcher boxes;
   const auto designed = Run();
   // Every edit was taken: the factors of 36 and a refused division.
@@ -151,14 +169,57 @@ TEST_F(Translated, EveryLanguageShowsTheSameNumbersOnlyTheRefusalDiffers) {
       SCOPED_TRACE(step);
       auto expected = designed[step];
       if (expected.at("Edit35") == "nee jy mag nie") expected["Edit35"] = numlark::Shown("nee jy mag nie");
+      expected["Label13"] = ShownAnswer(expected.at("Label13").toStdString());
       EXPECT_EQ(translated[step], expected);
     }
-    // Afrikaans keeps the design's own words.
-    if (QString(language.code) != "af") {
-      EXPECT_NE(translated.back().at("Edit35"), "nee jy mag nie");
-    }
+    EXPECT_NE(translated.back().at("Edit35"), "nee jy mag nie");
   }
   EXPECT_TRUE(boxes.seen.empty());
+}
+
+// The words the design left for a pupil to puzzle over, as an English
+// desktop shows them and as C keeps them.
+TEST_F(Translated, AnEnglishDesktopGetsSchoolWordsAndCKeepsTheDesigns) {
+  struct Case {
+    const char* name;
+    const char* english;
+    const char* designed;
+  } cases[] = {
+      {"Label7", "Lowest common multiple of", "Smallest common denominator"},
+      {"Label8", "and", "en"},
+      {"Label10", "Highest common factor of", "Greatest common divider"},
+      {"Label11", "and", "en"},
+      {"Label12", "any number but 0", "enigiets behalwe 0"},
+      {"Label13", "\u2212", "-"},
+      {"Edit24", "-1", "-1"},  // a typed minus is no sign to translate
+      {"Edit35", "you can't divide by 0", "nee jy mag nie"},
+  };
+  for (const auto& [desktop, english] : {std::pair{"en_GB.UTF-8", true}, std::pair{"C", false}}) {
+    SCOPED_TRACE(desktop);
+    UseLanguage(DesktopLanguage({desktop}));
+    Start();
+    BoxWatcher boxes;
+    Retype("Edit19", "0");
+    Retype("Edit20", "0");
+    Retype("Edit24", "-1");
+    Form().operationChoice.Choose(1);
+    Settle();
+    const QString minus = Find<QLabel>("Label13").text();
+    Form().operationChoice.Choose(3);
+    Retype("Edit25", "0");
+    Settle();
+    for (const Case& c : cases) {
+      const QString name = c.name;
+      const QString shown = name == "Label13"   ? minus
+                            : name.startsWith("Edit") ? Edit(name).text()
+                                                      : Find<QLabel>(name).text();
+      EXPECT_EQ(shown, english ? c.english : c.designed) << c.name;
+    }
+    EXPECT_TRUE(Find<QLabel>("Label1").text().contains(english ? "this improper fraction" : "this untrue fraction"));
+    EXPECT_EQ(Find<QGroupBox>(controls::kOperationChoice.name).title(), english ? "operation" : "action");
+    EXPECT_EQ(Find<QPushButton>(controls::kOutButton.name).text(), english ? "Exit" : "out");
+    EXPECT_TRUE(boxes.seen.empty());
+  }
 }
 
 // The room a caption has: up to the nearest control to its right on the same
@@ -210,13 +271,13 @@ TEST_F(Translated, TheLanguageMenuSwitchesToGermanAndBack) {
   Find<QAction>("language_de").trigger();
   EXPECT_EQ(Find<QLabel>("Label3").text(), "Teiler von ");
   EXPECT_EQ(Find<QGroupBox>(controls::kOperationChoice.name).title(), "Rechenart");
-  EXPECT_EQ(Find<QMenu>("main1").title(), "&über");
+  EXPECT_EQ(Find<QMenu>("main1").title(), "&Über");
 
   BoxWatcher boxes;
   Retype("Edit9", "9,8 7");
   ASSERT_TRUE(TicksUntil([&boxes] { return !boxes.seen.empty(); }));
   EXPECT_EQ(boxes.seen.front().caption, ApplicationTitle(NUMLARK_PROGRAM_FILE));  // a name, not translated
-  EXPECT_EQ(boxes.seen.front().text, "'9,8 7' ist keine gültige Kommazahl.");
+  EXPECT_EQ(boxes.seen.front().text, "\u201e9,8 7\u201c ist keine Dezimalzahl.");
 
   // Qt's own dialogs follow: the print dialog's title.
   EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Drucken");
@@ -288,18 +349,19 @@ TEST(ShownMessage, KeepsTheQuotedTextExactlyAndLeavesUnknownTextsAsTheyAre) {
     const char* boxText;
     const char* shown;
   } cases[] = {
-      {"'%1' is not a valid integer value.", "'%1' n'est pas un nombre entier valide."},
-      {"'' is not a valid floating point value.", "'' n'est pas un nombre décimal valide."},
-      {"'it's' is too large for this calculation.", "'it's' est trop grand pour ce calcul."},
-      {"'1e-9999' is too small to write as a fraction.", "'1e-9999' est trop petit pour s'écrire en fraction."},
-      {"Floating point overflow.", "Le nombre décimal est trop grand."},
+      {"'%1' is not a valid integer value.", "\u00ab\u00a0%1\u00a0\u00bb n'est pas un nombre entier."},
+      {"'' is not a valid floating point value.", "\u00ab\u00a0\u00a0\u00bb n'est pas un nombre."},
+      {"'it's' is too large for this calculation.", "\u00ab\u00a0it's\u00a0\u00bb est trop grand pour ce calcul."},
+      {"'1e-9999' is too small to write as a fraction.",
+       "\u00ab\u00a01e-9999\u00a0\u00bb est trop petit pour s'écrire en fraction."},
+      {"Floating point overflow.", "Le résultat est trop grand."},
       {"The calculation could not be completed: std::bad_alloc.",
        "Le calcul n'a pas pu être terminé : std::bad_alloc."},
       {"Something else entirely.", "Something else entirely."},
   };
   for (const Case& c : cases) EXPECT_EQ(ShownMessage(c.boxText), QString(c.shown)) << c.boxText;
   EXPECT_EQ(ShownReason("the calculation failed: Floating point overflow."),
-            "le calcul a échoué : Le nombre décimal est trop grand.");
+            "le calcul a échoué : Le résultat est trop grand.");
   UseLanguage(kAsDesigned);
   EXPECT_EQ(ShownMessage("Floating point overflow."), "Floating point overflow.");
 }

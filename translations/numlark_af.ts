@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;Numlark&lt;/h3&gt;&lt;p&gt;version %1&lt;/p&gt;&lt;p&gt;A calculator for school arithmetic with fractions and factors.&lt;/p&gt;&lt;p&gt;Licence: MIT License; its full text is installed with the program.&lt;/p&gt;&lt;p&gt;Home: %2.&lt;/p&gt;&lt;p&gt;Press F1 for the user guide.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Numlark&lt;/h3&gt;&lt;p&gt;weergawe %1&lt;/p&gt;&lt;p&gt;&apos;n Sakrekenaar vir skoolrekenkunde met breuke en faktore.&lt;/p&gt;&lt;p&gt;Lisensie: MIT License; die volle teks word saam met die program geïnstalleer.&lt;/p&gt;&lt;p&gt;Tuiste: %2.&lt;/p&gt;&lt;p&gt;Druk F1 vir die gebruikersgids.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Numlark&lt;/h3&gt;&lt;p&gt;weergawe %1&lt;/p&gt;&lt;p&gt;&apos;n Sakrekenaar vir skoolrekenkunde met breuke en faktore.&lt;/p&gt;&lt;p&gt;Lisensie: MIT License; die volle teks word saam met die program geïnstalleer.&lt;/p&gt;&lt;p&gt;Webwerf: %2.&lt;/p&gt;&lt;p&gt;Druk F1 vir die gebruikersgids.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>the Numlark project&apos;s repository and its issue tracker</source>
@@ -81,19 +81,19 @@
     </message>
     <message>
         <source>first number of the smallest common denominator</source>
-        <translation>eerste getal van die kleinste gemene noemer</translation>
+        <translation>eerste getal van die kleinste gemene veelvoud (KGV)</translation>
     </message>
     <message>
         <source>second number of the smallest common denominator</source>
-        <translation>tweede getal van die kleinste gemene noemer</translation>
+        <translation>tweede getal van die kleinste gemene veelvoud (KGV)</translation>
     </message>
     <message>
         <source>first number of the greatest common divisor</source>
-        <translation>eerste getal van die grootste gemene deler</translation>
+        <translation>eerste getal van die grootste gemene deler (GGD)</translation>
     </message>
     <message>
         <source>second number of the greatest common divisor</source>
-        <translation>tweede getal van die grootste gemene deler</translation>
+        <translation>tweede getal van die grootste gemene deler (GGD)</translation>
     </message>
     <message>
         <source>whole part of the first operand</source>
@@ -165,11 +165,11 @@
     </message>
     <message>
         <source>smallest common multiple</source>
-        <translation>kleinste gemene veelvoud</translation>
+        <translation>kleinste gemene veelvoud (KGV)</translation>
     </message>
     <message>
         <source>greatest common divisor</source>
-        <translation>grootste gemene deler</translation>
+        <translation>grootste gemene deler (GGD)</translation>
     </message>
     <message>
         <source>operator sign</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>out</source>
-        <translation>uit</translation>
+        <translation>Verlaat</translation>
     </message>
     <message>
         <source>end the program</source>
@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>&amp;Home page: the project&apos;s repository</source>
-        <translation>&amp;Tuisblad: die projek se bewaarplek</translation>
+        <translation>&amp;Webwerf: die projek se bewaarplek</translation>
     </message>
     <message>
         <source>&amp;version 7.0</source>
-        <translation>&amp;weergawe 7.0</translation>
+        <translation>w&amp;eergawe 7.0</translation>
     </message>
     <message>
         <source>user &amp;guide</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>e&amp;xit</source>
-        <translation>&amp;klaar</translation>
+        <translation>&amp;verlaat</translation>
     </message>
     <message>
         <source>This mixed number               =           this untrue fraction   =    this fraction simplified    =              This decimal number </source>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>Smallest common denominator</source>
-        <translation>Kleinste gemene noemer</translation>
+        <translation>KGV van</translation>
     </message>
     <message>
         <source>Greatest common divider</source>
-        <translation>Grootste gemene deler</translation>
+        <translation>GGD van</translation>
     </message>
     <message>
         <source>en</source>
@@ -341,11 +341,11 @@
     </message>
     <message>
         <source>divide</source>
-        <translation>deel</translation>
+        <translation>gedeel</translation>
     </message>
     <message>
         <source>nee jy mag nie</source>
-        <translation>nee jy mag nie</translation>
+        <translation>jy kan nie deur 0 deel nie</translation>
     </message>
     <message>
         <source>enigiets behalwe 0</source>
@@ -377,31 +377,31 @@
     </message>
     <message>
         <source>a negative difference is not reduced</source>
-        <translation>&apos;n negatiewe verskil word nie vereenvoudig nie</translation>
+        <translation>&apos;n antwoord onder 0 word nie vereenvoudig nie</translation>
     </message>
     <message>
         <source>dividing by 0 is not allowed</source>
-        <translation>deel deur 0 mag nie</translation>
+        <translation>jy kan nie deur 0 deel nie</translation>
     </message>
     <message>
         <source>Invalid floating point operation.</source>
-        <translation>Ongeldige berekening met desimale getalle.</translation>
+        <translation>Hierdie berekening het geen antwoord nie.</translation>
     </message>
     <message>
         <source>Floating point division by zero.</source>
-        <translation>Deling deur nul met desimale getalle.</translation>
+        <translation>Jy kan nie deur 0 deel nie.</translation>
     </message>
     <message>
         <source>Floating point overflow.</source>
-        <translation>Die desimale getal is te groot.</translation>
+        <translation>Die antwoord is te groot.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
-        <translation>&apos;%1&apos; is nie &apos;n geldige heelgetal nie.</translation>
+        <translation>&apos;%1&apos; is nie &apos;n heelgetal nie.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value.</source>
-        <translation>&apos;%1&apos; is nie &apos;n geldige desimale getal nie.</translation>
+        <translation>&apos;%1&apos; is nie &apos;n getal nie.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too large for this calculation.</source>
@@ -426,6 +426,21 @@
     <message>
         <source>The user guide is not installed: %1 is missing.</source>
         <translation>Die gebruikersgids is nie geïnstalleer nie: %1 ontbreek.</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <comment>operator sign</comment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>operator sign</comment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>operator sign</comment>
+        <translation>×</translation>
     </message>
 </context>
 </TS>

@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>first number of the smallest common denominator</source>
-        <translation>erste Zahl des Hauptnenners</translation>
+        <translation>erste Zahl des kleinsten gemeinsamen Vielfachen</translation>
     </message>
     <message>
         <source>second number of the smallest common denominator</source>
-        <translation>zweite Zahl des Hauptnenners</translation>
+        <translation>zweite Zahl des kleinsten gemeinsamen Vielfachen</translation>
     </message>
     <message>
         <source>first number of the greatest common divisor</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>&amp;about</source>
-        <translation>&amp;über</translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>&amp;Numlark</source>
@@ -289,11 +289,11 @@
     </message>
     <message>
         <source>&amp;print</source>
-        <translation>&amp;drucken</translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>e&amp;xit</source>
-        <translation>b&amp;eenden</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <source>This mixed number               =           this untrue fraction   =    this fraction simplified    =              This decimal number </source>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>Smallest common denominator</source>
-        <translation>Hauptnenner</translation>
+        <translation>kgV von</translation>
     </message>
     <message>
         <source>Greatest common divider</source>
-        <translation>Größter gemeinsamer Teiler</translation>
+        <translation>ggT von</translation>
     </message>
     <message>
         <source>en</source>
@@ -341,11 +341,11 @@
     </message>
     <message>
         <source>divide</source>
-        <translation>geteilt</translation>
+        <translation>durch</translation>
     </message>
     <message>
         <source>nee jy mag nie</source>
-        <translation>nein, das geht nicht</translation>
+        <translation>durch 0 kann man nicht teilen</translation>
     </message>
     <message>
         <source>enigiets behalwe 0</source>
@@ -377,39 +377,39 @@
     </message>
     <message>
         <source>a negative difference is not reduced</source>
-        <translation>ein negativer Unterschied wird nicht gekürzt</translation>
+        <translation>ein Ergebnis unter 0 wird nicht gekürzt</translation>
     </message>
     <message>
         <source>dividing by 0 is not allowed</source>
-        <translation>durch 0 teilen ist nicht erlaubt</translation>
+        <translation>durch 0 kann man nicht teilen</translation>
     </message>
     <message>
         <source>Invalid floating point operation.</source>
-        <translation>Ungültige Rechnung mit Kommazahlen.</translation>
+        <translation>Diese Rechnung hat kein Ergebnis.</translation>
     </message>
     <message>
         <source>Floating point division by zero.</source>
-        <translation>Division durch null mit Kommazahlen.</translation>
+        <translation>Durch 0 kann man nicht teilen.</translation>
     </message>
     <message>
         <source>Floating point overflow.</source>
-        <translation>Die Kommazahl ist zu groß.</translation>
+        <translation>Das Ergebnis ist zu groß.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
-        <translation>&apos;%1&apos; ist keine gültige ganze Zahl.</translation>
+        <translation>„%1“ ist keine ganze Zahl.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value.</source>
-        <translation>&apos;%1&apos; ist keine gültige Kommazahl.</translation>
+        <translation>„%1“ ist keine Dezimalzahl.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too large for this calculation.</source>
-        <translation>&apos;%1&apos; ist zu groß für diese Rechnung.</translation>
+        <translation>„%1“ ist zu groß für diese Rechnung.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too small to write as a fraction.</source>
-        <translation>&apos;%1&apos; ist zu klein, um es als Bruch zu schreiben.</translation>
+        <translation>„%1“ ist zu klein, um es als Bruch zu schreiben.</translation>
     </message>
     <message>
         <source>The calculation could not be completed: </source>
@@ -426,6 +426,21 @@
     <message>
         <source>The user guide is not installed: %1 is missing.</source>
         <translation>Die Anleitung ist nicht installiert: %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <comment>operator sign</comment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>operator sign</comment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>operator sign</comment>
+        <translation>·</translation>
     </message>
 </context>
 </TS>

@@ -77,23 +77,23 @@
     </message>
     <message>
         <source>number whose prime factors are listed</source>
-        <translation>número cuyos factores primos se enumeran</translation>
+        <translation>número cuya descomposición en factores primos se busca</translation>
     </message>
     <message>
         <source>first number of the smallest common denominator</source>
-        <translation>primer número del mínimo común denominador</translation>
+        <translation>primer número del mínimo común múltiplo (mcm)</translation>
     </message>
     <message>
         <source>second number of the smallest common denominator</source>
-        <translation>segundo número del mínimo común denominador</translation>
+        <translation>segundo número del mínimo común múltiplo (mcm)</translation>
     </message>
     <message>
         <source>first number of the greatest common divisor</source>
-        <translation>primer número del máximo común divisor</translation>
+        <translation>primer número del máximo común divisor (mcd)</translation>
     </message>
     <message>
         <source>second number of the greatest common divisor</source>
-        <translation>segundo número del máximo común divisor</translation>
+        <translation>segundo número del máximo común divisor (mcd)</translation>
     </message>
     <message>
         <source>whole part of the first operand</source>
@@ -161,15 +161,15 @@
     </message>
     <message>
         <source>list of prime factors</source>
-        <translation>lista de factores primos</translation>
+        <translation>descomposición en factores primos</translation>
     </message>
     <message>
         <source>smallest common multiple</source>
-        <translation>mínimo común múltiplo</translation>
+        <translation>mínimo común múltiplo (mcm)</translation>
     </message>
     <message>
         <source>greatest common divisor</source>
-        <translation>máximo común divisor</translation>
+        <translation>máximo común divisor (mcd)</translation>
     </message>
     <message>
         <source>operator sign</source>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>Smallest common denominator</source>
-        <translation>Mínimo común denominador</translation>
+        <translation>Mínimo común múltiplo (mcm)</translation>
     </message>
     <message>
         <source>Greatest common divider</source>
-        <translation>Máximo común divisor</translation>
+        <translation>Máximo común divisor (mcd)</translation>
     </message>
     <message>
         <source>en</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>nee jy mag nie</source>
-        <translation>no, no se puede</translation>
+        <translation>no se puede dividir entre 0</translation>
     </message>
     <message>
         <source>enigiets behalwe 0</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>a negative difference is not reduced</source>
-        <translation>una diferencia negativa no se simplifica</translation>
+        <translation>un resultado menor que 0 no se simplifica</translation>
     </message>
     <message>
         <source>dividing by 0 is not allowed</source>
@@ -385,31 +385,31 @@
     </message>
     <message>
         <source>Invalid floating point operation.</source>
-        <translation>Operación no válida con números decimales.</translation>
+        <translation>Esta operación no tiene resultado.</translation>
     </message>
     <message>
         <source>Floating point division by zero.</source>
-        <translation>División entre cero con números decimales.</translation>
+        <translation>No se puede dividir entre 0.</translation>
     </message>
     <message>
         <source>Floating point overflow.</source>
-        <translation>El número decimal es demasiado grande.</translation>
+        <translation>El resultado es demasiado grande.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
-        <translation>&apos;%1&apos; no es un número entero válido.</translation>
+        <translation>«%1» no es un número entero.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value.</source>
-        <translation>&apos;%1&apos; no es un número decimal válido.</translation>
+        <translation>«%1» no es un número.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too large for this calculation.</source>
-        <translation>&apos;%1&apos; es demasiado grande para este cálculo.</translation>
+        <translation>«%1» es demasiado grande para este cálculo.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too small to write as a fraction.</source>
-        <translation>&apos;%1&apos; es demasiado pequeño para escribirlo como fracción.</translation>
+        <translation>«%1» es demasiado pequeño para escribirlo como fracción.</translation>
     </message>
     <message>
         <source>The calculation could not be completed: </source>
@@ -426,6 +426,21 @@
     <message>
         <source>The user guide is not installed: %1 is missing.</source>
         <translation>La guía de uso no está instalada: falta %1.</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <comment>operator sign</comment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>operator sign</comment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>operator sign</comment>
+        <translation>×</translation>
     </message>
 </context>
 </TS>

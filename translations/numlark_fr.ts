@@ -77,23 +77,23 @@
     </message>
     <message>
         <source>number whose prime factors are listed</source>
-        <translation>nombre dont on liste les facteurs premiers</translation>
+        <translation>nombre dont on cherche la décomposition en facteurs premiers</translation>
     </message>
     <message>
         <source>first number of the smallest common denominator</source>
-        <translation>premier nombre du plus petit commun multiple</translation>
+        <translation>premier nombre du plus petit commun multiple (PPCM)</translation>
     </message>
     <message>
         <source>second number of the smallest common denominator</source>
-        <translation>deuxième nombre du plus petit commun multiple</translation>
+        <translation>deuxième nombre du plus petit commun multiple (PPCM)</translation>
     </message>
     <message>
         <source>first number of the greatest common divisor</source>
-        <translation>premier nombre du plus grand commun diviseur</translation>
+        <translation>premier nombre du plus grand commun diviseur (PGCD)</translation>
     </message>
     <message>
         <source>second number of the greatest common divisor</source>
-        <translation>deuxième nombre du plus grand commun diviseur</translation>
+        <translation>deuxième nombre du plus grand commun diviseur (PGCD)</translation>
     </message>
     <message>
         <source>whole part of the first operand</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>list of prime factors</source>
-        <translation>liste des facteurs premiers</translation>
+        <translation>décomposition en facteurs premiers</translation>
     </message>
     <message>
         <source>smallest common multiple</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>list the prime factors</source>
-        <translation>lister les facteurs premiers</translation>
+        <translation>décomposer en facteurs premiers</translation>
     </message>
     <message>
         <source>write the decimal number as a fraction</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>out</source>
-        <translation>fin</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>end the program</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>out of date: </source>
-        <translation>périmé : </translation>
+        <translation>pas à jour : </translation>
     </message>
     <message>
         <source>The window could not be printed: %1 cannot be opened.</source>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>Smallest common denominator</source>
-        <translation>Plus petit commun multiple</translation>
+        <translation>PPCM de</translation>
     </message>
     <message>
         <source>Greatest common divider</source>
-        <translation>Plus grand commun diviseur</translation>
+        <translation>PGCD de</translation>
     </message>
     <message>
         <source>en</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>nee jy mag nie</source>
-        <translation>non, c&apos;est interdit</translation>
+        <translation>on ne peut pas diviser par 0</translation>
     </message>
     <message>
         <source>enigiets behalwe 0</source>
@@ -377,39 +377,39 @@
     </message>
     <message>
         <source>a negative difference is not reduced</source>
-        <translation>une différence négative n&apos;est pas simplifiée</translation>
+        <translation>un résultat inférieur à 0 n&apos;est pas simplifié</translation>
     </message>
     <message>
         <source>dividing by 0 is not allowed</source>
-        <translation>diviser par 0 est interdit</translation>
+        <translation>on ne peut pas diviser par 0</translation>
     </message>
     <message>
         <source>Invalid floating point operation.</source>
-        <translation>Opération impossible avec des nombres décimaux.</translation>
+        <translation>Ce calcul n&apos;a pas de résultat.</translation>
     </message>
     <message>
         <source>Floating point division by zero.</source>
-        <translation>Division par zéro avec des nombres décimaux.</translation>
+        <translation>On ne peut pas diviser par 0.</translation>
     </message>
     <message>
         <source>Floating point overflow.</source>
-        <translation>Le nombre décimal est trop grand.</translation>
+        <translation>Le résultat est trop grand.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
-        <translation>&apos;%1&apos; n&apos;est pas un nombre entier valide.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value.</source>
-        <translation>&apos;%1&apos; n&apos;est pas un nombre décimal valide.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too large for this calculation.</source>
-        <translation>&apos;%1&apos; est trop grand pour ce calcul.</translation>
+        <translation>«&#xa0;%1&#xa0;» est trop grand pour ce calcul.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too small to write as a fraction.</source>
-        <translation>&apos;%1&apos; est trop petit pour s&apos;écrire en fraction.</translation>
+        <translation>«&#xa0;%1&#xa0;» est trop petit pour s&apos;écrire en fraction.</translation>
     </message>
     <message>
         <source>The calculation could not be completed: </source>
@@ -426,6 +426,21 @@
     <message>
         <source>The user guide is not installed: %1 is missing.</source>
         <translation>Le guide d&apos;utilisation n&apos;est pas installé : %1 est absent.</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <comment>operator sign</comment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>operator sign</comment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>operator sign</comment>
+        <translation>×</translation>
     </message>
 </context>
 </TS>

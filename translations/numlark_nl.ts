@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;Numlark&lt;/h3&gt;&lt;p&gt;version %1&lt;/p&gt;&lt;p&gt;A calculator for school arithmetic with fractions and factors.&lt;/p&gt;&lt;p&gt;Licence: MIT License; its full text is installed with the program.&lt;/p&gt;&lt;p&gt;Home: %2.&lt;/p&gt;&lt;p&gt;Press F1 for the user guide.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Numlark&lt;/h3&gt;&lt;p&gt;versie %1&lt;/p&gt;&lt;p&gt;Een rekenmachine voor het rekenen op school met breuken en delers.&lt;/p&gt;&lt;p&gt;Licentie: MIT License; de volledige tekst wordt met het programma geïnstalleerd.&lt;/p&gt;&lt;p&gt;Thuis: %2.&lt;/p&gt;&lt;p&gt;Druk op F1 voor de handleiding.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Numlark&lt;/h3&gt;&lt;p&gt;versie %1&lt;/p&gt;&lt;p&gt;Een rekenmachine voor het rekenen op school met breuken en delers.&lt;/p&gt;&lt;p&gt;Licentie: MIT License; de volledige tekst wordt met het programma geïnstalleerd.&lt;/p&gt;&lt;p&gt;Website: %2.&lt;/p&gt;&lt;p&gt;Druk op F1 voor de handleiding.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>the Numlark project&apos;s repository and its issue tracker</source>
@@ -81,19 +81,19 @@
     </message>
     <message>
         <source>first number of the smallest common denominator</source>
-        <translation>eerste getal van de kleinste gemene noemer</translation>
+        <translation>eerste getal van het kleinste gemene veelvoud (kgv)</translation>
     </message>
     <message>
         <source>second number of the smallest common denominator</source>
-        <translation>tweede getal van de kleinste gemene noemer</translation>
+        <translation>tweede getal van het kleinste gemene veelvoud (kgv)</translation>
     </message>
     <message>
         <source>first number of the greatest common divisor</source>
-        <translation>eerste getal van de grootste gemene deler</translation>
+        <translation>eerste getal van de grootste gemene deler (ggd)</translation>
     </message>
     <message>
         <source>second number of the greatest common divisor</source>
-        <translation>tweede getal van de grootste gemene deler</translation>
+        <translation>tweede getal van de grootste gemene deler (ggd)</translation>
     </message>
     <message>
         <source>whole part of the first operand</source>
@@ -165,11 +165,11 @@
     </message>
     <message>
         <source>smallest common multiple</source>
-        <translation>kleinste gemene veelvoud</translation>
+        <translation>kleinste gemene veelvoud (kgv)</translation>
     </message>
     <message>
         <source>greatest common divisor</source>
-        <translation>grootste gemene deler</translation>
+        <translation>grootste gemene deler (ggd)</translation>
     </message>
     <message>
         <source>operator sign</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>out</source>
-        <translation>stop</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>end the program</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>&amp;Home page: the project&apos;s repository</source>
-        <translation>&amp;Startpagina: de opslagplaats van het project</translation>
+        <translation>&amp;Website: de opslagplaats van het project</translation>
     </message>
     <message>
         <source>&amp;version 7.0</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>e&amp;xit</source>
-        <translation>&amp;afsluiten</translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>This mixed number               =           this untrue fraction   =    this fraction simplified    =              This decimal number </source>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>Smallest common denominator</source>
-        <translation>Kleinste gemene noemer</translation>
+        <translation>kgv van</translation>
     </message>
     <message>
         <source>Greatest common divider</source>
-        <translation>Grootste gemene deler</translation>
+        <translation>ggd van</translation>
     </message>
     <message>
         <source>en</source>
@@ -341,11 +341,11 @@
     </message>
     <message>
         <source>divide</source>
-        <translation>delen</translation>
+        <translation>gedeeld</translation>
     </message>
     <message>
         <source>nee jy mag nie</source>
-        <translation>nee, dat mag niet</translation>
+        <translation>je kunt niet delen door 0</translation>
     </message>
     <message>
         <source>enigiets behalwe 0</source>
@@ -377,31 +377,31 @@
     </message>
     <message>
         <source>a negative difference is not reduced</source>
-        <translation>een negatief verschil wordt niet vereenvoudigd</translation>
+        <translation>een uitkomst onder 0 wordt niet vereenvoudigd</translation>
     </message>
     <message>
         <source>dividing by 0 is not allowed</source>
-        <translation>delen door 0 mag niet</translation>
+        <translation>je kunt niet delen door 0</translation>
     </message>
     <message>
         <source>Invalid floating point operation.</source>
-        <translation>Ongeldige berekening met kommagetallen.</translation>
+        <translation>Deze berekening heeft geen uitkomst.</translation>
     </message>
     <message>
         <source>Floating point division by zero.</source>
-        <translation>Deling door nul met kommagetallen.</translation>
+        <translation>Je kunt niet delen door 0.</translation>
     </message>
     <message>
         <source>Floating point overflow.</source>
-        <translation>Het kommagetal is te groot.</translation>
+        <translation>De uitkomst is te groot.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
-        <translation>&apos;%1&apos; is geen geldig heel getal.</translation>
+        <translation>&apos;%1&apos; is geen heel getal.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value.</source>
-        <translation>&apos;%1&apos; is geen geldig kommagetal.</translation>
+        <translation>&apos;%1&apos; is geen decimaal getal.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is too large for this calculation.</source>
@@ -426,6 +426,21 @@
     <message>
         <source>The user guide is not installed: %1 is missing.</source>
         <translation>De handleiding is niet geïnstalleerd: %1 ontbreekt.</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <comment>operator sign</comment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>operator sign</comment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>operator sign</comment>
+        <translation>×</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,446 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Numlark</name>
+    <message>
+        <source>About Numlark</source>
+        <translation>About Numlark</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Numlark&lt;/h3&gt;&lt;p&gt;version %1&lt;/p&gt;&lt;p&gt;A calculator for school arithmetic with fractions and factors.&lt;/p&gt;&lt;p&gt;Licence: MIT License; its full text is installed with the program.&lt;/p&gt;&lt;p&gt;Home: %2.&lt;/p&gt;&lt;p&gt;Press F1 for the user guide.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Numlark&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;A calculator for school maths with fractions and factors.&lt;/p&gt;&lt;p&gt;Licence: MIT License; its full text is installed with the program.&lt;/p&gt;&lt;p&gt;Website: %2.&lt;/p&gt;&lt;p&gt;Press F1 for the user guide.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>the Numlark project&apos;s repository and its issue tracker</source>
+        <translation>the Numlark project&apos;s repository and its issue tracker</translation>
+    </message>
+    <message>
+        <source>whole part of the mixed number</source>
+        <translation>whole number part of the mixed number</translation>
+    </message>
+    <message>
+        <source>numerator of the mixed number</source>
+        <translation>numerator of the mixed number</translation>
+    </message>
+    <message>
+        <source>denominator of the mixed number</source>
+        <translation>denominator of the mixed number</translation>
+    </message>
+    <message>
+        <source>numerator of the improper fraction</source>
+        <translation>numerator of the improper fraction</translation>
+    </message>
+    <message>
+        <source>denominator of the improper fraction</source>
+        <translation>denominator of the improper fraction</translation>
+    </message>
+    <message>
+        <source>numerator of the simplified fraction</source>
+        <translation>numerator of the simplified fraction</translation>
+    </message>
+    <message>
+        <source>denominator of the simplified fraction</source>
+        <translation>denominator of the simplified fraction</translation>
+    </message>
+    <message>
+        <source>decimal value of the simplified fraction</source>
+        <translation>the simplified fraction as a decimal</translation>
+    </message>
+    <message>
+        <source>decimal number to write as a fraction</source>
+        <translation>decimal to write as a fraction</translation>
+    </message>
+    <message>
+        <source>numerator of the decimal number as a fraction</source>
+        <translation>numerator of the decimal as a fraction</translation>
+    </message>
+    <message>
+        <source>denominator of the decimal number as a fraction</source>
+        <translation>denominator of the decimal as a fraction</translation>
+    </message>
+    <message>
+        <source>whole part of the decimal number as a mixed number</source>
+        <translation>whole number part of the decimal as a mixed number</translation>
+    </message>
+    <message>
+        <source>numerator of the decimal number as a mixed number</source>
+        <translation>numerator of the decimal as a mixed number</translation>
+    </message>
+    <message>
+        <source>denominator of the decimal number as a mixed number</source>
+        <translation>denominator of the decimal as a mixed number</translation>
+    </message>
+    <message>
+        <source>number whose factors are listed</source>
+        <translation>number whose factors are listed</translation>
+    </message>
+    <message>
+        <source>number whose prime factors are listed</source>
+        <translation>number whose prime factors are listed</translation>
+    </message>
+    <message>
+        <source>first number of the smallest common denominator</source>
+        <translation>first number for the lowest common multiple</translation>
+    </message>
+    <message>
+        <source>second number of the smallest common denominator</source>
+        <translation>second number for the lowest common multiple</translation>
+    </message>
+    <message>
+        <source>first number of the greatest common divisor</source>
+        <translation>first number for the highest common factor</translation>
+    </message>
+    <message>
+        <source>second number of the greatest common divisor</source>
+        <translation>second number for the highest common factor</translation>
+    </message>
+    <message>
+        <source>whole part of the first operand</source>
+        <translation>whole number part of the first number</translation>
+    </message>
+    <message>
+        <source>numerator of the first operand</source>
+        <translation>numerator of the first number</translation>
+    </message>
+    <message>
+        <source>denominator of the first operand</source>
+        <translation>denominator of the first number</translation>
+    </message>
+    <message>
+        <source>whole part of the second operand</source>
+        <translation>whole number part of the second number</translation>
+    </message>
+    <message>
+        <source>numerator of the second operand</source>
+        <translation>numerator of the second number</translation>
+    </message>
+    <message>
+        <source>denominator of the second operand</source>
+        <translation>denominator of the second number</translation>
+    </message>
+    <message>
+        <source>numerator of the first operand as a fraction</source>
+        <translation>numerator of the first number as a fraction</translation>
+    </message>
+    <message>
+        <source>denominator of the first operand as a fraction</source>
+        <translation>denominator of the first number as a fraction</translation>
+    </message>
+    <message>
+        <source>numerator of the second operand as a fraction</source>
+        <translation>numerator of the second number as a fraction</translation>
+    </message>
+    <message>
+        <source>denominator of the second operand as a fraction</source>
+        <translation>denominator of the second number as a fraction</translation>
+    </message>
+    <message>
+        <source>numerator of the unreduced result</source>
+        <translation>numerator of the answer before simplifying</translation>
+    </message>
+    <message>
+        <source>denominator of the unreduced result</source>
+        <translation>denominator of the answer before simplifying</translation>
+    </message>
+    <message>
+        <source>numerator of the reduced result</source>
+        <translation>numerator of the simplified answer</translation>
+    </message>
+    <message>
+        <source>denominator of the reduced result</source>
+        <translation>denominator of the simplified answer</translation>
+    </message>
+    <message>
+        <source>decimal value of the result</source>
+        <translation>the answer as a decimal</translation>
+    </message>
+    <message>
+        <source>list of factors</source>
+        <translation>list of factors</translation>
+    </message>
+    <message>
+        <source>list of prime factors</source>
+        <translation>list of prime factors</translation>
+    </message>
+    <message>
+        <source>smallest common multiple</source>
+        <translation>lowest common multiple</translation>
+    </message>
+    <message>
+        <source>greatest common divisor</source>
+        <translation>highest common factor</translation>
+    </message>
+    <message>
+        <source>operator sign</source>
+        <translation>operation sign</translation>
+    </message>
+    <message>
+        <source>convert the mixed number to the improper fraction</source>
+        <translation>write the mixed number as an improper fraction</translation>
+    </message>
+    <message>
+        <source>simplify the fraction</source>
+        <translation>simplify the fraction</translation>
+    </message>
+    <message>
+        <source>write the fraction as a decimal number</source>
+        <translation>write the fraction as a decimal</translation>
+    </message>
+    <message>
+        <source>list the factors</source>
+        <translation>list the factors</translation>
+    </message>
+    <message>
+        <source>list the prime factors</source>
+        <translation>list the prime factors</translation>
+    </message>
+    <message>
+        <source>write the decimal number as a fraction</source>
+        <translation>write the decimal as a fraction</translation>
+    </message>
+    <message>
+        <source>write the fraction as a mixed number</source>
+        <translation>write the fraction as a mixed number</translation>
+    </message>
+    <message>
+        <source>find the smallest common multiple</source>
+        <translation>find the lowest common multiple</translation>
+    </message>
+    <message>
+        <source>find the greatest common divisor</source>
+        <translation>find the highest common factor</translation>
+    </message>
+    <message>
+        <source>calculate the arithmetic row</source>
+        <translation>work out the calculation</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>equals</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>end the program</source>
+        <translation>close the program</translation>
+    </message>
+    <message>
+        <source>operation</source>
+        <translation>operation</translation>
+    </message>
+    <message>
+        <source>working</source>
+        <translation>working it out</translation>
+    </message>
+    <message>
+        <source>as designed</source>
+        <translation>as designed (the original words)</translation>
+    </message>
+    <message>
+        <source>out of date: </source>
+        <translation>out of date: </translation>
+    </message>
+    <message>
+        <source>The window could not be printed: %1 cannot be opened.</source>
+        <translation>The window could not be printed: %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>The window could not be printed: the page did not reach %1.</source>
+        <translation>The window could not be printed: the page did not reach %1.</translation>
+    </message>
+    <message>
+        <source>&amp;about</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Numlark</source>
+        <translation>&amp;Numlark</translation>
+    </message>
+    <message>
+        <source>&amp;Contact: the issue tracker</source>
+        <translation>&amp;Contact: the issue tracker</translation>
+    </message>
+    <message>
+        <source>&amp;Home page: the project&apos;s repository</source>
+        <translation>&amp;Website: the project&apos;s repository</translation>
+    </message>
+    <message>
+        <source>&amp;version 7.0</source>
+        <translation>&amp;Version 7.0</translation>
+    </message>
+    <message>
+        <source>user &amp;guide</source>
+        <translation>User &amp;guide</translation>
+    </message>
+    <message>
+        <source>&amp;language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;print screen</source>
+        <translation>&amp;Print screen</translation>
+    </message>
+    <message>
+        <source>print &amp;options</source>
+        <translation>Print &amp;options</translation>
+    </message>
+    <message>
+        <source>&amp;print</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>e&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>This mixed number               =           this untrue fraction   =    this fraction simplified    =              This decimal number </source>
+        <translation>This mixed number               =         this improper fraction =    this fraction simplified    =              This decimal number </translation>
+    </message>
+    <message>
+        <source>Factors of </source>
+        <translation>Factors of </translation>
+    </message>
+    <message>
+        <source>Prime factors of </source>
+        <translation>Prime factors of </translation>
+    </message>
+    <message>
+        <source>This decimal number                 =           this fraction              =              this mixed number</source>
+        <translation>This decimal number                 =           this fraction              =              this mixed number</translation>
+    </message>
+    <message>
+        <source>Smallest common denominator</source>
+        <translation>Lowest common multiple of</translation>
+    </message>
+    <message>
+        <source>Greatest common divider</source>
+        <translation>Highest common factor of</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>action</source>
+        <translation>operation</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>subtract</translation>
+    </message>
+    <message>
+        <source>multiply</source>
+        <translation>multiply</translation>
+    </message>
+    <message>
+        <source>divide</source>
+        <translation>divide</translation>
+    </message>
+    <message>
+        <source>nee jy mag nie</source>
+        <translation>you can&apos;t divide by 0</translation>
+    </message>
+    <message>
+        <source>enigiets behalwe 0</source>
+        <translation>any number but 0</translation>
+    </message>
+    <message>
+        <source>waiting for whole numbers</source>
+        <translation>waiting for whole numbers</translation>
+    </message>
+    <message>
+        <source>waiting for a number</source>
+        <translation>waiting for a number</translation>
+    </message>
+    <message>
+        <source>a mixed number is written only for a fraction of plain whole numbers</source>
+        <translation>a mixed number needs a fraction made of whole numbers</translation>
+    </message>
+    <message>
+        <source>waiting for a whole number</source>
+        <translation>waiting for a whole number</translation>
+    </message>
+    <message>
+        <source>waiting for two mixed numbers whose denominators are not 0</source>
+        <translation>waiting for two mixed numbers whose denominators are not 0</translation>
+    </message>
+    <message>
+        <source>still being worked out</source>
+        <translation>still being worked out</translation>
+    </message>
+    <message>
+        <source>a negative difference is not reduced</source>
+        <translation>an answer below 0 is not simplified</translation>
+    </message>
+    <message>
+        <source>dividing by 0 is not allowed</source>
+        <translation>you can&apos;t divide by 0</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation.</source>
+        <translation>This calculation has no answer.</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero.</source>
+        <translation>You can&apos;t divide by 0.</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>The answer is too big.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value.</source>
+        <translation>&apos;%1&apos; is not a whole number.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value.</source>
+        <translation>&apos;%1&apos; is not a number.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too large for this calculation.</source>
+        <translation>&apos;%1&apos; is too big for this calculation.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is too small to write as a fraction.</source>
+        <translation>&apos;%1&apos; is too small to write as a fraction.</translation>
+    </message>
+    <message>
+        <source>The calculation could not be completed: </source>
+        <translation>The calculation could not be finished: </translation>
+    </message>
+    <message>
+        <source>the calculation failed: </source>
+        <translation>the calculation went wrong: </translation>
+    </message>
+    <message>
+        <source>Numlark user guide</source>
+        <translation>Numlark user guide</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed: %1 is missing.</source>
+        <translation>The user guide is not installed: %1 is missing.</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <comment>operator sign</comment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>operator sign</comment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <comment>operator sign</comment>
+        <translation>×</translation>
+    </message>
+</context>
+</TS>
