@@ -101,20 +101,22 @@ Working DecimalRowWorking(std::string_view text, DecimalSeparator separator) {
   const auto denominator = static_cast<WideInteger>(*m);
   const std::uint64_t g = GreatestCommonDivisor(numerator, denominator);
   const Fraction shown = FractionOf(numerator / g, denominator / g);
+  // The row shows its fraction as numerator and denominator, 1 included.
+  constexpr WholeResult kFractionLine = WholeResult::AsFraction;
 
   bool placeValueGivesIt = false;
   if (exact) {
     const Fraction byPlaceValue = FractionOf(Signed(exact->digits), PowerOfTen(exact->places));
     working.push_back({StepKind::PlaceValueFraction, {*exact, byPlaceValue}});
     Working reduction;
-    placeValueGivesIt = AddReduction(reduction, Signed(exact->digits), PowerOfTen(exact->places)) == shown;
+    placeValueGivesIt = AddReduction(reduction, Signed(exact->digits), PowerOfTen(exact->places), kFractionLine) == shown;
     if (placeValueGivesIt) working.insert(working.end(), reduction.begin(), reduction.end());
   } else if (tooManyDigits) {
     working.push_back({StepKind::TooManyDigits, {Decimal{x}}});
   }
   if (!placeValueGivesIt) {
     working.push_back({StepKind::BinaryApproximation, {Decimal{x}, Whole::Of(static_cast<std::int64_t>(*m)), FractionOf(numerator, denominator)}});
-    AddReduction(working, numerator, denominator);
+    AddReduction(working, numerator, denominator, kFractionLine);
   }
 
   // The mixed number is written from the fraction's texts read as 32-bit

@@ -13,6 +13,13 @@ namespace {
 constexpr std::uint64_t kLargestListedMultiple = 100;
 constexpr std::uint64_t kLongestMultiplesList = 12;
 
+// From 10^15 on, the window writes a number with 15 significant digits.
+constexpr std::uint64_t kLargestInFull = 999'999'999'999'999;
+
+void AddShownRounded(Working& working, std::uint64_t number) {
+  if (number > kLargestInFull) working.push_back({StepKind::ShownRounded, {Whole{false, number}, Decimal{static_cast<Extended>(number)}}});
+}
+
 NumberList MultiplesUpTo(std::uint64_t number, std::uint64_t last) {
   NumberList list;
   for (std::uint64_t m = number; m <= last; m += number) list.numbers.push_back(m);
@@ -57,6 +64,7 @@ Working LowestCommonMultipleWorking(std::uint64_t a, std::uint64_t b) {
   }
   const auto lcm = static_cast<std::uint64_t>(multiple);
   if (!highest.powers.empty()) working.push_back({StepKind::HighestPowers, {highest, Whole{false, lcm}}});
+  AddShownRounded(working, lcm);
   if (lcm <= kLargestListedMultiple && lcm / smaller <= kLongestMultiplesList) {
     working.push_back({StepKind::MultiplesOf, {Whole{false, a}, MultiplesUpTo(a, lcm)}});
     working.push_back({StepKind::MultiplesOf, {Whole{false, b}, MultiplesUpTo(b, lcm)}});
@@ -90,6 +98,7 @@ Working GreatestCommonDivisorWorking(std::uint64_t a, std::uint64_t b) {
     working.push_back({StepKind::NoCommonPrime, {Whole{false, a}, Whole{false, b}, gcd}});
   else
     working.push_back({StepKind::LowestPowers, {lowest, gcd}});
+  AddShownRounded(working, gcd.magnitude);
   return working;
 }
 

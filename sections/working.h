@@ -98,7 +98,7 @@ enum class StepKind {
   SignToNumerator,     // the fraction, the same with a positive denominator
   BetweenMinusOneAndOne,  // the fraction, whose whole part is 0
   GreatestCommonDivisorOf,  // a, b, their greatest common divisor
-  FractionReduced,     // the fraction, the reduced fraction (or whole number), the divisor
+  FractionReduced,     // the fraction, the divisor, the reduced fraction (or whole number)
   LowestTerms,         // the fraction
   DecimalByDivision,   // numerator, denominator, the decimal value
   // The decimal number
@@ -127,6 +127,7 @@ enum class StepKind {
   PrimeFactorisation,  // the number, its prime factors
   HighestPowers,       // each prime at its highest power, their product
   HighestPowersRounded,  // each prime at its highest power, their product as the window writes it
+  ShownRounded,        // a whole number of 16 digits or more, as the window writes it
   MultipleOfZero,      // a, b
   EuclidLine,          // a, q, b, r: a = q × b + r
   EuclidResult,        // the last remainder that is not 0

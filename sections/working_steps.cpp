@@ -30,14 +30,14 @@ std::uint64_t GreatestCommonDivisor(WideInteger a, WideInteger b) {
   return static_cast<std::uint64_t>(x);
 }
 
-Fraction AddReduction(Working& working, WideInteger numerator, WideInteger denominator) {
+Fraction AddReduction(Working& working, WideInteger numerator, WideInteger denominator, WholeResult whole) {
   const std::uint64_t g = GreatestCommonDivisor(numerator, denominator);
   const Fraction reduced = FractionOf(numerator / g, denominator / g);
-  const WorkingValue written = reduced.denominator.magnitude == 1 ? WorkingValue{reduced.numerator} : WorkingValue{reduced};
+  const WorkingValue written = reduced.denominator.magnitude == 1 && whole == WholeResult::AsNumber ? WorkingValue{reduced.numerator} : WorkingValue{reduced};
   if (g == 1)
     working.push_back({StepKind::LowestTerms, {FractionOf(numerator, denominator)}});
   else
-    working.push_back({StepKind::FractionReduced, {FractionOf(numerator, denominator), written, Whole{false, g}}});
+    working.push_back({StepKind::FractionReduced, {FractionOf(numerator, denominator), Whole{false, g}, written}});
   return reduced;
 }
 

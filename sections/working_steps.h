@@ -23,8 +23,11 @@ std::uint64_t GreatestCommonDivisor(WideInteger a, WideInteger b);
 // numerator/denominator (denominator above 0) in lowest terms: the step that
 // divides top and bottom by their greatest common divisor, or says they are
 // already in lowest terms. A reduced denominator of 1 is written as a whole
-// number. Returns the reduced fraction.
-Fraction AddReduction(Working& working, WideInteger numerator, WideInteger denominator);
+// number where the section shows the result as one. Returns the reduced
+// fraction.
+enum class WholeResult { AsNumber, AsFraction };
+Fraction AddReduction(Working& working, WideInteger numerator, WideInteger denominator,
+                      WholeResult whole = WholeResult::AsNumber);
 
 // numerator ÷ denominator as a mixed number (denominator above 0): the whole
 // part and remainder of the magnitude, with the sign on the whole part; a
