@@ -11,6 +11,7 @@
 
 #include "arithmetic/number_theory.h"
 #include "arithmetic/smallest_multiplier.h"
+#include "sections/working_steps.h"
 #include "sections/working_text.h"
 
 namespace numlark::testing {
@@ -55,18 +56,6 @@ std::optional<UnsignedWide> ProductOf(const PowerProduct& powers) {
   return ProductOf(factors);
 }
 
-bool SamePowers(const PowerProduct& a, const PowerProduct& b) { return a == b; }
-
-PowerProduct Gathered(const std::vector<std::uint64_t>& primes) {
-  PowerProduct powers;
-  for (const std::uint64_t p : primes) {
-    if (!powers.powers.empty() && powers.powers.back().prime == p)
-      ++powers.powers.back().exponent;
-    else
-      powers.powers.push_back({p, 1});
-  }
-  return powers;
-}
 
 class Checker {
  public:
@@ -291,13 +280,13 @@ class Checker {
         Expect(ProductOf(primes) == Abs(W(0)) && std::ranges::is_sorted(primes) && std::ranges::all_of(primes, Prime),
                "not the number's primes, smallest first");
         if (rung_) Expect(*rung_ == 1, "the ladder does not end at 1");
-        factorisations_.push_back(Gathered(primes));
+        factorisations_.push_back(PowersOf(primes));
         break;
       }
       case StepKind::PrimePowers: {
         Shape(2);
         const PowerProduct& powers = Value<PowerProduct>(1);
-        Expect(!factorisations_.empty() && SamePowers(powers, factorisations_.back()) && ProductOf(powers) == Abs(W(0)),
+        Expect(!factorisations_.empty() && powers == factorisations_.back() && ProductOf(powers) == Abs(W(0)),
                "not the same primes as powers");
         break;
       }

@@ -13,6 +13,7 @@
 #include "sections/multiple_divisor.h"
 #include "sections/section_working.h"
 #include "sections/simplified_fraction.h"
+#include "sections/working_steps.h"
 #include "sections/working_text.h"
 #include "tests/support/working_check.h"
 
@@ -158,17 +159,13 @@ Case PrimeFactorsCase(Inputs& in) {
   ListPrimeFactors(number, answer, flags, ".");
   Case c{number.text, PrimeFactorsWorking(std::stoull(number.text)), {Rejoined(answer.text, " × ")}};
   // A number with several prime factors ends with them written as powers.
-  PowerProduct powers;
+  std::vector<std::uint64_t> primes;
   for (std::size_t start = 0; start < answer.text.size();) {
     const std::size_t end = std::min(answer.text.find(" , ", start), answer.text.size());
-    const std::uint64_t p = std::stoull(answer.text.substr(start, end - start));
-    if (!powers.powers.empty() && powers.powers.back().prime == p)
-      ++powers.powers.back().exponent;
-    else
-      powers.powers.push_back({p, 1});
+    primes.push_back(std::stoull(answer.text.substr(start, end - start)));
     start = end + 3;
   }
-  if (answer.text.find(',') != std::string::npos) c.answers.push_back(PlainText(powers, "."));
+  if (primes.size() > 1) c.answers.push_back(PlainText(PowersOf(primes), "."));
   return c;
 }
 
