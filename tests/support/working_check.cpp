@@ -56,7 +56,6 @@ std::optional<UnsignedWide> ProductOf(const PowerProduct& powers) {
   return ProductOf(factors);
 }
 
-
 class Checker {
  public:
   explicit Checker(const Working& working) : working_(working) {}
