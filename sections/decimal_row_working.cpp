@@ -1,0 +1,130 @@
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "arithmetic/smallest_multiplier.h"
+#include "sections/section_working.h"
+#include "sections/working_steps.h"
+
+namespace numlark {
+
+namespace {
+
+// The decimal number's text as the number rules read it: sign, the digits of
+// the mantissa, how many of them follow the separator, and the exponent.
+struct DecimalText {
+  bool negative = false;
+  std::string digits;
+  std::size_t fractionDigits = 0;
+  std::optional<long> exponent;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+DecimalText ReadDecimalText(std::string_view text, DecimalSeparator separator) {
+  DecimalText read;
+  std::size_t pos = text.find_first_not_of(' ');
+  if (pos == std::string_view::npos) return read;
+  if (text[pos] == '+' || text[pos] == '-') read.negative = text[pos++] == '-';
+  while (pos < text.size() && IsDigit(text[pos])) read.digits += text[pos++];
+  if (!separator.empty() && text.substr(pos).starts_with(separator)) {
+    pos += separator.size();
+    while (pos < text.size() && IsDigit(text[pos])) {
+      read.digits += text[pos++];
+      ++read.fractionDigits;
+    }
+  }
+  if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+    ++pos;
+    bool negativeExponent = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negativeExponent = text[pos++] == '-';
+    long exponent = 0;
+    while (pos < text.size() && IsDigit(text[pos]) && exponent < 500) exponent = exponent * 10 + (text[pos++] - '0');
+    read.exponent = negativeExponent ? -exponent : exponent;
+  }
+  return read;
+}
+
+// digits × 10^shift exactly, when it and the power of ten fit a whole number.
+std::optional<PlaceValue> Exactly(const DecimalText& read, long shift) {
+  const std::size_t first = read.digits.find_first_not_of('0');
+  const std::string significant = first == std::string::npos ? "0" : read.digits.substr(first);
+  constexpr long kPlaces = 19;  // 10^19 is the largest power of ten below 2^64
+  if (significant.size() > kPlaces || shift > kPlaces || shift < -kPlaces) return std::nullopt;
+  WideInteger value = std::stoull(significant);
+  for (long i = 0; i < shift; ++i) value *= 10;
+  if (!FitsWhole(value)) return std::nullopt;
+  return PlaceValue{Whole{read.negative, static_cast<std::uint64_t>(value)}, static_cast<unsigned>(shift < 0 ? -shift : 0)};
+}
+
+WideInteger PowerOfTen(unsigned places) {
+  WideInteger power = 1;
+  for (unsigned i = 0; i < places; ++i) power *= 10;
+  return power;
+}
+
+WideInteger Signed(const Whole& whole) {
+  const WideInteger magnitude = whole.magnitude;
+  return whole.negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+Working DecimalRowWorking(std::string_view text, DecimalSeparator separator) {
+  const double x = StoreDouble(ParseNumber(text, separator));
+  const std::optional<double> m = SmallestWholeMultiplier(x);
+  if (!m) return NoWorkingBecause(NoWorkingReason::CalculationFailed);
+  const double p = StoredProduct(*m, x);
+
+  Working working;
+  const DecimalText read = ReadDecimalText(text, separator);
+  const long shift = read.exponent.value_or(0) - static_cast<long>(read.fractionDigits);
+  const std::optional<PlaceValue> exact = Exactly(read, shift);
+  if (read.exponent && exact) {
+    const std::optional<PlaceValue> mantissa = Exactly(read, -static_cast<long>(read.fractionDigits));
+    if (mantissa) working.push_back({StepKind::ExponentNotation, {*mantissa, Whole::Of(*read.exponent), *exact}});
+  }
+
+  // A double keeps 15 significant digits for certain.
+  constexpr std::size_t kKeptDigits = 15;
+  const std::size_t first = read.digits.find_first_not_of('0');
+  const bool tooManyDigits = first != std::string::npos && read.digits.size() - first > kKeptDigits;
+
+  // The window's fraction: p over m, reduced by their greatest common divisor.
+  constexpr double kTwoTo63 = 9223372036854775808.0;
+  if (p >= kTwoTo63 || p <= -kTwoTo63) {
+    if (tooManyDigits) working.push_back({StepKind::TooManyDigits, {Decimal{x}}});
+    working.push_back({StepKind::WholeDecimal, {Decimal{x}}});
+    return working;
+  }
+  const auto numerator = static_cast<WideInteger>(p);
+  const auto denominator = static_cast<WideInteger>(*m);
+  const std::uint64_t g = GreatestCommonDivisor(numerator, denominator);
+  const Fraction shown = FractionOf(numerator / g, denominator / g);
+  // The row shows its fraction as numerator and denominator, 1 included.
+  constexpr WholeResult kFractionLine = WholeResult::AsFraction;
+
+  bool placeValueGivesIt = false;
+  if (exact) {
+    const Fraction byPlaceValue = FractionOf(Signed(exact->digits), PowerOfTen(exact->places));
+    working.push_back({StepKind::PlaceValueFraction, {*exact, byPlaceValue}});
+    Working reduction;
+    placeValueGivesIt = AddReduction(reduction, Signed(exact->digits), PowerOfTen(exact->places), kFractionLine) == shown;
+    if (placeValueGivesIt) working.insert(working.end(), reduction.begin(), reduction.end());
+  } else if (tooManyDigits) {
+    working.push_back({StepKind::TooManyDigits, {Decimal{x}}});
+  }
+  if (!placeValueGivesIt) {
+    working.push_back({StepKind::BinaryApproximation, {Decimal{x}, Whole::Of(static_cast<std::int64_t>(*m)), FractionOf(numerator, denominator)}});
+    AddReduction(working, numerator, denominator, kFractionLine);
+  }
+
+  // The mixed number is written from the fraction's texts read as 32-bit
+  // integers, so only such fractions have one.
+  constexpr WideInteger kLargest32 = 2147483647;
+  const WideInteger top = Signed(shown.numerator), bottom = Signed(shown.denominator);
+  if (top >= -kLargest32 && top <= kLargest32 && bottom <= kLargest32) AddMixedNumber(working, top, bottom);
+  return working;
+}
+
+}  // namespace numlark

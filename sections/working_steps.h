@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "sections/working.h"
+
+namespace numlark {
+
+// Steps that several sections' workings share. Numbers are worked in 128
+// bits, where every product of two 64-bit numbers is exact.
+__extension__ using WideInteger = __int128;
+
+// The number as a signed whole; it must fit 64 bits of magnitude.
+Whole WholeOf(WideInteger value);
+Fraction FractionOf(WideInteger numerator, WideInteger denominator);
+// Exactly representable: |value| < 2^64.
+bool FitsWhole(WideInteger value);
+
+// The greatest common divisor of the two magnitudes.
+std::uint64_t GreatestCommonDivisor(WideInteger a, WideInteger b);
+
+// numerator/denominator (denominator above 0) in lowest terms: the step that
+// divides top and bottom by their greatest common divisor, or says they are
+// already in lowest terms. A reduced denominator of 1 is written as a whole
+// number where the section shows the result as one. Returns the reduced
+// fraction.
+enum class WholeResult { AsNumber, AsFraction };
+Fraction AddReduction(Working& working, WideInteger numerator, WideInteger denominator,
+                      WholeResult whole = WholeResult::AsNumber);
+
+// numerator ÷ denominator as a mixed number (denominator above 0): the whole
+// part and remainder of the magnitude, with the sign on the whole part; a
+// negative fraction above -1 keeps its sign on the numerator.
+void AddMixedNumber(Working& working, WideInteger numerator, WideInteger denominator);
+
+// "12 = 2 × 2 × 3", or that 1 has no prime factors.
+Step Factorisation(std::uint64_t number, const std::vector<std::uint64_t>& primes);
+
+// Prime factors, smallest first, gathered into powers.
+PowerProduct PowersOf(const std::vector<std::uint64_t>& primes);
+
+}  // namespace numlark

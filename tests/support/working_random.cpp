@@ -1,0 +1,284 @@
+#include "tests/support/working_random.h"
+
+#include <cmath>
+#include <functional>
+#include <numeric>
+#include <random>
+
+#include "arithmetic/number_text.h"
+#include "arithmetic/smallest_multiplier.h"
+#include "sections/decimal_row.h"
+#include "sections/factors.h"
+#include "sections/mixed_number.h"
+#include "sections/multiple_divisor.h"
+#include "sections/section_working.h"
+#include "sections/simplified_fraction.h"
+#include "sections/working_steps.h"
+#include "sections/working_text.h"
+#include "tests/support/working_check.h"
+
+namespace numlark::testing {
+
+namespace {
+
+struct TextField : HintedField {
+  std::string text;
+  explicit TextField(std::string start = "") : text(std::move(start)) {}
+  const std::string& Text() const override { return text; }
+  void SetText(const std::string& t) override { text = t; }
+  void SetHint(const std::string&) override {}
+};
+
+// The window joins list entries with " , "; the working writes products
+// with " × " and lists with ", ".
+std::string Rejoined(const std::string& list, const std::string& between) {
+  std::string text;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list.compare(i, 3, " , ") == 0) {
+      text += between;
+      i += 2;
+    } else {
+      text += list[i];
+    }
+  }
+  return text;
+}
+
+std::string FractionAnswer(const std::string& numerator, const std::string& denominator) {
+  return denominator == "1" ? numerator : numerator + "/" + denominator;
+}
+
+__extension__ using Wide = __int128;
+
+std::string WideText(Wide v) {
+  if (v < 0) return "-" + WideText(-v);
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+    v /= 10;
+  } while (v != 0);
+  return digits;
+}
+
+class Inputs {
+ public:
+  explicit Inputs(std::uint64_t seed) : random_(seed) {}
+
+  std::uint64_t Below(std::uint64_t n) { return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(random_); }
+  // Mostly small numbers, as typed in class, and some of every size.
+  std::uint64_t Number(std::uint64_t largest) {
+    const std::uint64_t digits = 1 + Below(static_cast<std::uint64_t>(std::log10(static_cast<double>(largest))) + 1);
+    std::uint64_t limit = 1;
+    for (std::uint64_t i = 0; i < digits && limit <= largest / 10; ++i) limit *= 10;
+    return Below(std::min(limit, largest));
+  }
+
+ private:
+  std::mt19937_64 random_;
+};
+
+struct Case {
+  std::string input;
+  Working working;
+  std::vector<std::string> answers;
+};
+
+Case MixedToImproperCase(Inputs& in) {
+  TextField w(std::to_string(in.Number(9999))), n(std::to_string(in.Number(9999))), d(std::to_string(1 + in.Number(9998)));
+  TextField in_, id;
+  ChangedFlags flags{.mixedChanged = true};
+  ConvertMixedNumber({w, n, d, in_, id}, flags, ".");
+  return {w.text + " " + n.text + "/" + d.text,
+          MixedToImproperWorking(static_cast<std::uint32_t>(std::stoul(w.text)), static_cast<std::uint32_t>(std::stoul(n.text)),
+                                 static_cast<std::uint32_t>(std::stoul(d.text))),
+          {in_.text + "/" + id.text}};
+}
+
+Case ImproperToMixedCase(Inputs& in) {
+  TextField w, n, d, in_(std::to_string(in.Number(2147483647))), id(std::to_string(1 + in.Number(99999)));
+  ChangedFlags flags{.improperChanged = true};
+  ConvertMixedNumber({w, n, d, in_, id}, flags, ".");
+  return {in_.text + "/" + id.text,
+          ImproperToMixedWorking(static_cast<std::uint32_t>(std::stoul(in_.text)), static_cast<std::uint32_t>(std::stoul(id.text))),
+          {w.text + " " + n.text + "/" + d.text}};
+}
+
+Case SimplifiedFractionCase(Inputs& in) {
+  const std::uint64_t common = 1 + in.Number(999);
+  const std::uint64_t n = common * in.Number(2147483647 / common), d = common * (1 + in.Number(2147483647 / common - 1));
+  TextField numerator(std::to_string(n)), denominator(std::to_string(d)), sn, sd, decimal;
+  ChangedFlags flags{.simplifiedChanged = true};
+  const SimplifiedFractionFields fields{numerator, denominator, sn, sd, decimal};
+  ReduceFraction(fields, flags, ".");
+  WriteDecimalValue(fields, flags, ".");
+  return {numerator.text + "/" + denominator.text,
+          SimplifiedFractionWorking(static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(d)),
+          {FractionAnswer(sn.text, sd.text), decimal.text}};
+}
+
+// The decimal row as mended: the multiplier search's fraction divided by
+// the greatest common divisor of its terms, and the mixed number of any
+// fraction whose terms are 32-bit integers, the sign on the whole part (or
+// on the numerator when the whole part is 0).
+Case DecimalRowCase(Inputs& in) {
+  std::string text = in.Below(4) == 0 ? "-" : "";
+  text += std::to_string(in.Number(99999));
+  if (in.Below(5) > 0) text += "." + std::to_string(in.Number(9999999)).substr(0, 1 + in.Below(7));
+  if (in.Below(8) == 0) text += "e" + std::string(in.Below(2) ? "-" : "") + std::to_string(in.Below(12));
+  Case c{text, DecimalRowWorking(text, "."), {}};
+  const double x = StoreDouble(ParseNumber(text, "."));
+  const std::optional<double> m = SmallestWholeMultiplier(x);
+  if (!m) return c;
+  const double p = StoredProduct(*m, x);
+  if (std::fabs(p) >= 0x1p63) {
+    c.answers = {FormatNumber(x, ".")};
+    return c;
+  }
+  const auto top = static_cast<Wide>(p), bottom = static_cast<Wide>(*m);
+  const Wide g = std::gcd(static_cast<long long>(top < 0 ? -top : top), static_cast<long long>(bottom));
+  const Wide n = top / g, d = bottom / g;
+  c.answers = {WideText(n) + "/" + WideText(d)};
+  if (n > 2147483647 || n < -2147483647 || d > 2147483647) return c;
+  const Wide size = n < 0 ? -n : n;
+  if (n < 0 && size < d) return c;
+  c.answers.push_back(WideText(n < 0 ? -(size / d) : size / d) + " " + WideText(size % d) + "/" + WideText(d));
+  return c;
+}
+
+Case FactorsCase(Inputs& in) {
+  TextField number(std::to_string(1 + in.Number(99999998))), answer;
+  ChangedFlags flags{.factorsChanged = true};
+  ListFactors(number, answer, flags, ".");
+  return {number.text, FactorsWorking(std::stoull(number.text)), {Rejoined(answer.text, ", ")}};
+}
+
+Case PrimeFactorsCase(Inputs& in) {
+  // Up to 15 digits, where the window writes every prime in full.
+  TextField number(std::to_string(2 + in.Number(999'999'999'999'997))), answer;
+  ChangedFlags flags{.primeFactorsChanged = true};
+  ListPrimeFactors(number, answer, flags, ".");
+  Case c{number.text, PrimeFactorsWorking(std::stoull(number.text)), {Rejoined(answer.text, " × ")}};
+  // A number with several prime factors ends with them written as powers.
+  std::vector<std::uint64_t> primes;
+  for (std::size_t start = 0; start < answer.text.size();) {
+    const std::size_t end = std::min(answer.text.find(" , ", start), answer.text.size());
+    primes.push_back(std::stoull(answer.text.substr(start, end - start)));
+    start = end + 3;
+  }
+  if (primes.size() > 1) c.answers.push_back(PlainText(PowersOf(primes), "."));
+  return c;
+}
+
+
+std::pair<std::string, std::string> TwoNumbers(Inputs& in) {
+  const std::uint64_t common = 1 + in.Number(9999);
+  const bool large = in.Below(10) == 0;
+  const std::uint64_t limit = large ? UINT64_MAX / common : 99'999'999 / common;
+  return {std::to_string(2 + in.Number(limit - 2) * common), std::to_string(2 + in.Number(limit - 2) * common)};
+}
+
+Case LowestCommonMultipleCase(Inputs& in) {
+  const auto [a, b] = TwoNumbers(in);
+  TextField first(a), second(b), answer;
+  ChangedFlags flags{.multipleChanged = true};
+  SmallestCommonMultiple(first, second, answer, flags, ".");
+  return {a + ", " + b, LowestCommonMultipleWorking(std::stoull(a), std::stoull(b)), {answer.text}};
+}
+
+Case GreatestCommonDivisorCase(Inputs& in) {
+  const auto [a, b] = TwoNumbers(in);
+  TextField first(a), second(b), answer;
+  ChangedFlags flags{.divisorChanged = true};
+  GreatestCommonDivisor(first, second, answer, flags, ".");
+  return {a + ", " + b, GreatestCommonDivisorWorking(std::stoull(a), std::stoull(b)), {answer.text}};
+}
+
+// The arithmetic row as mended, worked out here on its own in exact
+// rationals: the sign rule of a negative mixed number, the result in lowest
+// terms with the sign on the numerator, and its decimal value.
+Case ArithmeticRowCase(Inputs& in) {
+  ArithmeticInputs inputs;
+  auto part = [&in](std::uint64_t largest, bool nonzero) {
+    const std::string sign = in.Below(5) == 0 ? "-" : "";
+    return sign + std::to_string((nonzero ? 1 : 0) + in.Number(largest));
+  };
+  for (std::size_t i = 0; i < 6; i += 3) {
+    inputs.texts[i] = part(99999, false);
+    inputs.texts[i + 1] = part(99999, false);
+    inputs.texts[i + 2] = part(99999, true);
+  }
+  inputs.operation = static_cast<Operation>(in.Below(4));
+  std::string input;
+  for (const std::string& t : inputs.texts) input += t + " ";
+  input += std::to_string(static_cast<int>(inputs.operation));
+  Case c{input, ArithmeticRowWorking(inputs), {}};
+
+  auto improper = [&](std::size_t i) {
+    const Wide w = std::stoll(inputs.texts[i]), n = std::stoll(inputs.texts[i + 1]), d = std::stoll(inputs.texts[i + 2]);
+    const bool negative = inputs.texts[i].starts_with('-') && !inputs.texts[i + 1].starts_with('-');
+    return std::pair{negative ? -(-w * d + n) : w * d + n, d};
+  };
+  const auto [a, b] = improper(0);
+  const auto [p, q] = improper(3);
+  Wide n = 0, d = 1;
+  switch (inputs.operation) {
+    case Operation::Plus: n = a * q + p * b; d = b * q; break;
+    case Operation::Minus: n = a * q - p * b; d = b * q; break;
+    case Operation::Multiply: n = a * p; d = b * q; break;
+    case Operation::Divide:
+      if (p == 0 || inputs.texts[4] == "0") return c;
+      n = a * q;
+      d = b * p;
+      break;
+  }
+  if (d < 0) {
+    n = -n;
+    d = -d;
+  }
+  const Wide g = std::gcd(static_cast<long long>(n < 0 ? -n : n), static_cast<long long>(d));
+  n /= g;
+  d /= g;
+  c.answers = {d == 1 ? WideText(n) : WideText(n) + "/" + WideText(d),
+               FormatNumber(Div(static_cast<double>(n), static_cast<double>(d)), ".")};
+  return c;
+}
+
+Case RandomCase(WorkingSection section, Inputs& in) {
+  switch (section) {
+    case WorkingSection::MixedToImproper: return MixedToImproperCase(in);
+    case WorkingSection::ImproperToMixed: return ImproperToMixedCase(in);
+    case WorkingSection::SimplifiedFraction: return SimplifiedFractionCase(in);
+    case WorkingSection::DecimalRow: return DecimalRowCase(in);
+    case WorkingSection::Factors: return FactorsCase(in);
+    case WorkingSection::PrimeFactors: return PrimeFactorsCase(in);
+    case WorkingSection::LowestCommonMultiple: return LowestCommonMultipleCase(in);
+    case WorkingSection::GreatestCommonDivisor: return GreatestCommonDivisorCase(in);
+    case WorkingSection::ArithmeticRow: return ArithmeticRowCase(in);
+  }
+  return {};
+}
+
+}  // namespace
+
+const char* SectionName(WorkingSection section) {
+  constexpr const char* kNames[] = {"mixed to improper", "improper to mixed", "simplified fraction", "decimal row", "factors",
+                                    "prime factors", "lowest common multiple", "greatest common divisor", "arithmetic row"};
+  return kNames[static_cast<std::size_t>(section)];
+}
+
+std::vector<std::string> CheckRandomWorkings(WorkingSection section, std::uint64_t count, std::uint64_t seed) {
+  constexpr std::size_t kReported = 5;
+  Inputs in(seed);
+  std::vector<std::string> faults;
+  std::size_t failing = 0;
+  for (std::uint64_t i = 0; i < count && failing < kReported; ++i) {
+    const Case c = RandomCase(section, in);
+    const std::vector<std::string> found = WorkingFaults(c.working, c.answers);
+    if (found.empty()) continue;
+    ++failing;
+    for (const std::string& fault : found) faults.push_back(c.input + ": " + fault);
+  }
+  return faults;
+}
+
+}  // namespace numlark::testing
