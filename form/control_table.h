@@ -32,7 +32,7 @@ struct Point {
 inline constexpr struct {
   int width;
   int height;
-} kClientArea{943, 571};
+} kClientArea{943, 661};
 
 // An answer runs at most this far right (the client area's width less the
 // left margin); a longer one scrolls.
@@ -57,39 +57,40 @@ inline constexpr EditEntry kEdits[] = {
     {"Edit7", &CalculatorForm::simplifiedDenominator, {338, 96, 57, 21}, "3", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the simplified fraction")},
     {"Edit8", &CalculatorForm::decimalValue, {474, 72, 121, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "decimal value of the simplified fraction")},
     // Written with the form's decimal separator in place of the point.
-    {"Edit9", &CalculatorForm::decimalNumber, {50, 256, 121, 21}, "9.876", {.maxLength = 8}, QT_TRANSLATE_NOOP("Numlark", "decimal number to write as a fraction")},
-    {"Edit10", &CalculatorForm::decimalFractionNumerator, {242, 240, 57, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "numerator of the decimal number as a fraction")},
-    {"Edit11", &CalculatorForm::decimalFractionDenominator, {242, 288, 57, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the decimal number as a fraction")},
-    {"Edit12", &CalculatorForm::decimalMixedWhole, {370, 256, 57, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "whole part of the decimal number as a mixed number")},
-    {"Edit13", &CalculatorForm::decimalMixedNumerator, {442, 240, 57, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "numerator of the decimal number as a mixed number")},
-    {"Edit14", &CalculatorForm::decimalMixedDenominator, {442, 288, 57, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the decimal number as a mixed number")},
-    {"Edit15", &CalculatorForm::factorsNumber, {98, 136, 81, 21}, "10", {.maxLength = 8}, QT_TRANSLATE_NOOP("Numlark", "number whose factors are listed")},
-    {"Edit16", &CalculatorForm::primeFactorsNumber, {122, 168, 121, 21}, "10", {}, QT_TRANSLATE_NOOP("Numlark", "number whose prime factors are listed")},
-    {"Edit17", &CalculatorForm::multipleFirst, {186, 328, 121, 21}, "12", {}, QT_TRANSLATE_NOOP("Numlark", "first number of the smallest common denominator")},
-    {"Edit18", &CalculatorForm::multipleSecond, {346, 328, 121, 21}, "15", {}, QT_TRANSLATE_NOOP("Numlark", "second number of the smallest common denominator")},
-    {"Edit19", &CalculatorForm::divisorFirst, {186, 360, 121, 21}, "12", {}, QT_TRANSLATE_NOOP("Numlark", "first number of the greatest common divisor")},
-    {"Edit20", &CalculatorForm::divisorSecond, {346, 360, 121, 21}, "15", {}, QT_TRANSLATE_NOOP("Numlark", "second number of the greatest common divisor")},
-    {"Edit21", &CalculatorForm::firstWhole, {26, 448, 33, 21}, "3", {}, QT_TRANSLATE_NOOP("Numlark", "whole part of the first operand")},
-    {"Edit22", &CalculatorForm::firstNumerator, {66, 424, 33, 21}, "3", {}, QT_TRANSLATE_NOOP("Numlark", "numerator of the first operand")},
-    {"Edit23", &CalculatorForm::firstDenominator, {66, 480, 33, 21}, "9", {}, QT_TRANSLATE_NOOP("Numlark", "denominator of the first operand")},
-    {"Edit24", &CalculatorForm::secondWhole, {178, 448, 33, 21}, "2", {}, QT_TRANSLATE_NOOP("Numlark", "whole part of the second operand")},
-    {"Edit25", &CalculatorForm::secondNumerator, {218, 424, 33, 21}, "2", {}, QT_TRANSLATE_NOOP("Numlark", "numerator of the second operand")},
-    {"Edit26", &CalculatorForm::secondDenominator, {218, 480, 33, 21}, "3", {}, QT_TRANSLATE_NOOP("Numlark", "denominator of the second operand")},
-    {"Edit27", &CalculatorForm::firstConvertedNumerator, {306, 424, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "numerator of the first operand as a fraction")},
-    {"Edit28", &CalculatorForm::firstConvertedDenominator, {306, 480, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the first operand as a fraction")},
-    {"Edit29", &CalculatorForm::secondConvertedNumerator, {402, 424, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "numerator of the second operand as a fraction")},
-    {"Edit30", &CalculatorForm::secondConvertedDenominator, {402, 480, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the second operand as a fraction")},
-    {"Edit31", &CalculatorForm::unreducedNumerator, {506, 424, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "numerator of the unreduced result")},
-    {"Edit32", &CalculatorForm::unreducedDenominator, {506, 480, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the unreduced result")},
-    {"Edit33", &CalculatorForm::reducedNumerator, {610, 424, 65, 21}, "", {}, QT_TRANSLATE_NOOP("Numlark", "numerator of the reduced result")},
-    {"Edit34", &CalculatorForm::reducedDenominator, {610, 480, 65, 21}, "", {}, QT_TRANSLATE_NOOP("Numlark", "denominator of the reduced result")},
-    {"Edit35", &CalculatorForm::reducedDecimal, {714, 448, 121, 21}, "", {}, QT_TRANSLATE_NOOP("Numlark", "decimal value of the result")},
+    {"Edit9", &CalculatorForm::decimalNumber, {50, 292, 121, 21}, "9.876", {.maxLength = 8}, QT_TRANSLATE_NOOP("Numlark", "decimal number to write as a fraction")},
+    {"Edit10", &CalculatorForm::decimalFractionNumerator, {242, 276, 57, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "numerator of the decimal number as a fraction")},
+    {"Edit11", &CalculatorForm::decimalFractionDenominator, {242, 324, 57, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the decimal number as a fraction")},
+    {"Edit12", &CalculatorForm::decimalMixedWhole, {370, 292, 57, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "whole part of the decimal number as a mixed number")},
+    {"Edit13", &CalculatorForm::decimalMixedNumerator, {442, 276, 57, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "numerator of the decimal number as a mixed number")},
+    {"Edit14", &CalculatorForm::decimalMixedDenominator, {442, 324, 57, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the decimal number as a mixed number")},
+    {"Edit15", &CalculatorForm::factorsNumber, {98, 154, 81, 21}, "10", {.maxLength = 8}, QT_TRANSLATE_NOOP("Numlark", "number whose factors are listed")},
+    {"Edit16", &CalculatorForm::primeFactorsNumber, {122, 186, 121, 21}, "10", {}, QT_TRANSLATE_NOOP("Numlark", "number whose prime factors are listed")},
+    {"Edit17", &CalculatorForm::multipleFirst, {186, 382, 121, 21}, "12", {}, QT_TRANSLATE_NOOP("Numlark", "first number of the smallest common denominator")},
+    {"Edit18", &CalculatorForm::multipleSecond, {346, 382, 121, 21}, "15", {}, QT_TRANSLATE_NOOP("Numlark", "second number of the smallest common denominator")},
+    {"Edit19", &CalculatorForm::divisorFirst, {186, 414, 121, 21}, "12", {}, QT_TRANSLATE_NOOP("Numlark", "first number of the greatest common divisor")},
+    {"Edit20", &CalculatorForm::divisorSecond, {346, 414, 121, 21}, "15", {}, QT_TRANSLATE_NOOP("Numlark", "second number of the greatest common divisor")},
+    {"Edit21", &CalculatorForm::firstWhole, {26, 520, 33, 21}, "3", {}, QT_TRANSLATE_NOOP("Numlark", "whole part of the first operand")},
+    {"Edit22", &CalculatorForm::firstNumerator, {66, 496, 33, 21}, "3", {}, QT_TRANSLATE_NOOP("Numlark", "numerator of the first operand")},
+    {"Edit23", &CalculatorForm::firstDenominator, {66, 552, 33, 21}, "9", {}, QT_TRANSLATE_NOOP("Numlark", "denominator of the first operand")},
+    {"Edit24", &CalculatorForm::secondWhole, {178, 520, 33, 21}, "2", {}, QT_TRANSLATE_NOOP("Numlark", "whole part of the second operand")},
+    {"Edit25", &CalculatorForm::secondNumerator, {218, 496, 33, 21}, "2", {}, QT_TRANSLATE_NOOP("Numlark", "numerator of the second operand")},
+    {"Edit26", &CalculatorForm::secondDenominator, {218, 552, 33, 21}, "3", {}, QT_TRANSLATE_NOOP("Numlark", "denominator of the second operand")},
+    {"Edit27", &CalculatorForm::firstConvertedNumerator, {306, 496, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "numerator of the first operand as a fraction")},
+    {"Edit28", &CalculatorForm::firstConvertedDenominator, {306, 552, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the first operand as a fraction")},
+    {"Edit29", &CalculatorForm::secondConvertedNumerator, {402, 496, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "numerator of the second operand as a fraction")},
+    {"Edit30", &CalculatorForm::secondConvertedDenominator, {402, 552, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the second operand as a fraction")},
+    {"Edit31", &CalculatorForm::unreducedNumerator, {506, 496, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "numerator of the unreduced result")},
+    {"Edit32", &CalculatorForm::unreducedDenominator, {506, 552, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the unreduced result")},
+    {"Edit33", &CalculatorForm::reducedNumerator, {610, 496, 65, 21}, "", {}, QT_TRANSLATE_NOOP("Numlark", "numerator of the reduced result")},
+    {"Edit34", &CalculatorForm::reducedDenominator, {610, 552, 65, 21}, "", {}, QT_TRANSLATE_NOOP("Numlark", "denominator of the reduced result")},
+    {"Edit35", &CalculatorForm::reducedDecimal, {714, 520, 121, 21}, "", {}, QT_TRANSLATE_NOOP("Numlark", "decimal value of the result")},
 };
 
 enum class LabelLook {
   Caption,  // window font, on the window's background
   Result,   // bold 16 pixels on white
   Sign,     // bold 19 pixels on white
+  Message,  // a section's failure or why its answers wait, across the section
 };
 
 // Labels size themselves to their text: only the top-left corner is fixed.
@@ -110,22 +111,28 @@ inline constexpr LabelEntry kLabels[] = {
                        "This mixed number               =           this untrue fraction   =    this fraction "
                        "simplified    =              This decimal number "),
      nullptr},
-    {"Label3", &CalculatorForm::factorsCaption, {34, 136}, LabelLook::Caption, QT_TRANSLATE_NOOP("Numlark", "Factors of "), nullptr},
-    {"Label4", &CalculatorForm::factorsAnswer, {242, 136}, LabelLook::Result, "1 , 2 , 5 , 10", QT_TRANSLATE_NOOP("Numlark", "list of factors")},
-    {"Label5", &CalculatorForm::primeFactorsCaption, {34, 168}, LabelLook::Caption, QT_TRANSLATE_NOOP("Numlark", "Prime factors of "), nullptr},
-    {"Label6", &CalculatorForm::primeFactorsAnswer, {306, 168}, LabelLook::Result, "2 , 5", QT_TRANSLATE_NOOP("Numlark", "list of prime factors")},
-    {"Label2", &CalculatorForm::decimalRowHeader, {50, 224}, LabelLook::Caption,
+    {"Label3", &CalculatorForm::factorsCaption, {34, 154}, LabelLook::Caption, QT_TRANSLATE_NOOP("Numlark", "Factors of "), nullptr},
+    {"Label4", &CalculatorForm::factorsAnswer, {242, 154}, LabelLook::Result, "1 , 2 , 5 , 10", QT_TRANSLATE_NOOP("Numlark", "list of factors")},
+    {"Label5", &CalculatorForm::primeFactorsCaption, {34, 186}, LabelLook::Caption, QT_TRANSLATE_NOOP("Numlark", "Prime factors of "), nullptr},
+    {"Label6", &CalculatorForm::primeFactorsAnswer, {306, 186}, LabelLook::Result, "2 , 5", QT_TRANSLATE_NOOP("Numlark", "list of prime factors")},
+    {"Label2", &CalculatorForm::decimalRowHeader, {50, 260}, LabelLook::Caption,
      QT_TRANSLATE_NOOP("Numlark",
                        "This decimal number                 =           this fraction              =              this "
                        "mixed number"),
      nullptr},
-    {"Label7", &CalculatorForm::multipleCaption, {34, 328}, LabelLook::Caption, QT_TRANSLATE_NOOP("Numlark", "Smallest common denominator"), nullptr},
-    {"Label8", &CalculatorForm::multipleAnd, {322, 336}, LabelLook::Caption, QT_TRANSLATE_NOOP("Numlark", "en"), nullptr},
-    {"Label9", &CalculatorForm::multipleAnswer, {538, 328}, LabelLook::Result, "60", QT_TRANSLATE_NOOP("Numlark", "smallest common multiple")},
-    {"Label10", &CalculatorForm::divisorCaption, {34, 360}, LabelLook::Caption, QT_TRANSLATE_NOOP("Numlark", "Greatest common divider"), nullptr},
-    {"Label11", &CalculatorForm::divisorAnd, {314, 360}, LabelLook::Caption, QT_TRANSLATE_NOOP("Numlark", "en"), nullptr},
-    {"Label12", &CalculatorForm::divisorAnswer, {538, 360}, LabelLook::Result, "3", QT_TRANSLATE_NOOP("Numlark", "greatest common divisor")},
-    {"Label13", &CalculatorForm::operatorSign, {378, 448}, LabelLook::Sign, "+", QT_TRANSLATE_NOOP("Numlark", "operator sign")},
+    {"Label7", &CalculatorForm::multipleCaption, {34, 382}, LabelLook::Caption, QT_TRANSLATE_NOOP("Numlark", "Smallest common denominator"), nullptr},
+    {"Label8", &CalculatorForm::multipleAnd, {322, 390}, LabelLook::Caption, QT_TRANSLATE_NOOP("Numlark", "en"), nullptr},
+    {"Label9", &CalculatorForm::multipleAnswer, {538, 382}, LabelLook::Result, "60", QT_TRANSLATE_NOOP("Numlark", "smallest common multiple")},
+    {"Label10", &CalculatorForm::divisorCaption, {34, 414}, LabelLook::Caption, QT_TRANSLATE_NOOP("Numlark", "Greatest common divider"), nullptr},
+    {"Label11", &CalculatorForm::divisorAnd, {314, 414}, LabelLook::Caption, QT_TRANSLATE_NOOP("Numlark", "en"), nullptr},
+    {"Label12", &CalculatorForm::divisorAnswer, {538, 414}, LabelLook::Result, "3", QT_TRANSLATE_NOOP("Numlark", "greatest common divisor")},
+    {"Label13", &CalculatorForm::operatorSign, {378, 520}, LabelLook::Sign, "+", QT_TRANSLATE_NOOP("Numlark", "operator sign")},
+    // Each band of the window ends in its line of messages.
+    {"MixedNumberMessage", &CalculatorForm::mixedRowMessage, {34, 120}, LabelLook::Message, "", QT_TRANSLATE_NOOP("Numlark", "message of the mixed number row")},
+    {"FactorsMessage", &CalculatorForm::factorsMessage, {34, 218}, LabelLook::Message, "", QT_TRANSLATE_NOOP("Numlark", "message of the factors")},
+    {"DecimalNumberMessage", &CalculatorForm::decimalRowMessage, {34, 348}, LabelLook::Message, "", QT_TRANSLATE_NOOP("Numlark", "message of the decimal number row")},
+    {"MultipleDivisorMessage", &CalculatorForm::multipleDivisorMessage, {34, 446}, LabelLook::Message, "", QT_TRANSLATE_NOOP("Numlark", "message of the common multiple and divisor")},
+    {"ArithmeticMessage", &CalculatorForm::arithmeticMessage, {34, 592}, LabelLook::Message, "", QT_TRANSLATE_NOOP("Numlark", "message of the arithmetic row")},
 };
 
 // The operation of the arithmetic row; its items in the order of the
@@ -140,7 +147,7 @@ inline constexpr struct {
   const char* role;
 } kOperationChoice{"RadioGroup1",
                    &CalculatorForm::operationChoice,
-                   {106, 408, 65, 105},
+                   {106, 480, 65, 105},
                    QT_TRANSLATE_NOOP("Numlark", "action"),
                    {QT_TRANSLATE_NOOP("Numlark", "plus"), QT_TRANSLATE_NOOP("Numlark", "minus"),
                     QT_TRANSLATE_NOOP("Numlark", "multiply"), QT_TRANSLATE_NOOP("Numlark", "divide")},
@@ -153,7 +160,7 @@ inline constexpr struct {
   ActivityControl CalculatorForm::*activity;
   Rect place;
   const char* role;
-} kArithmeticActivity{"ArithmeticActivity", &CalculatorForm::arithmeticBusy, {714, 480, 121, 12},
+} kArithmeticActivity{"ArithmeticActivity", &CalculatorForm::arithmeticBusy, {714, 552, 121, 12},
                       QT_TRANSLATE_NOOP("Numlark", "working")};
 
 // Every "=" looks the same, so each says to a screen reader what it does.
@@ -168,17 +175,17 @@ inline constexpr ButtonEntry kEqualsButtons[] = {
     {"Button1", {146, 72, 41, 25}, &CalculatorForm::MixedNumberStep, QT_TRANSLATE_NOOP("Numlark", "convert the mixed number to the improper fraction")},
     {"Button2", {282, 72, 41, 25}, &CalculatorForm::SimplifiedFractionStep, QT_TRANSLATE_NOOP("Numlark", "simplify the fraction")},
     {"Button4", {410, 72, 41, 25}, &CalculatorForm::DecimalValueStep, QT_TRANSLATE_NOOP("Numlark", "write the fraction as a decimal number")},
-    {"Button7", {186, 136, 41, 25}, &CalculatorForm::FactorsStep, QT_TRANSLATE_NOOP("Numlark", "list the factors")},
-    {"Button8", {250, 168, 41, 25}, &CalculatorForm::PrimeFactorsStep, QT_TRANSLATE_NOOP("Numlark", "list the prime factors")},
-    {"Button5", {186, 256, 41, 25}, &CalculatorForm::DecimalFractionStep, QT_TRANSLATE_NOOP("Numlark", "write the decimal number as a fraction")},
-    {"Button6", {314, 256, 41, 25}, &CalculatorForm::DecimalMixedNumberStep, QT_TRANSLATE_NOOP("Numlark", "write the fraction as a mixed number")},
-    {"Button9", {482, 328, 41, 25}, &CalculatorForm::CommonMultipleStep, QT_TRANSLATE_NOOP("Numlark", "find the smallest common multiple")},
-    {"Button10", {482, 360, 41, 25}, &CalculatorForm::CommonDivisorStep, QT_TRANSLATE_NOOP("Numlark", "find the greatest common divisor")},
-    {"Button11", {258, 448, 41, 25}, &CalculatorForm::ArithmeticStep, QT_TRANSLATE_NOOP("Numlark", "calculate the arithmetic row")},
+    {"Button7", {186, 154, 41, 25}, &CalculatorForm::FactorsStep, QT_TRANSLATE_NOOP("Numlark", "list the factors")},
+    {"Button8", {250, 186, 41, 25}, &CalculatorForm::PrimeFactorsStep, QT_TRANSLATE_NOOP("Numlark", "list the prime factors")},
+    {"Button5", {186, 292, 41, 25}, &CalculatorForm::DecimalFractionStep, QT_TRANSLATE_NOOP("Numlark", "write the decimal number as a fraction")},
+    {"Button6", {314, 292, 41, 25}, &CalculatorForm::DecimalMixedNumberStep, QT_TRANSLATE_NOOP("Numlark", "write the fraction as a mixed number")},
+    {"Button9", {482, 382, 41, 25}, &CalculatorForm::CommonMultipleStep, QT_TRANSLATE_NOOP("Numlark", "find the smallest common multiple")},
+    {"Button10", {482, 414, 41, 25}, &CalculatorForm::CommonDivisorStep, QT_TRANSLATE_NOOP("Numlark", "find the greatest common divisor")},
+    {"Button11", {258, 520, 41, 25}, &CalculatorForm::ArithmeticStep, QT_TRANSLATE_NOOP("Numlark", "calculate the arithmetic row")},
     // Only signs between the columns of the working.
-    {"Button12", {474, 448, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
-    {"Button13", {578, 448, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
-    {"Button14", {682, 448, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
+    {"Button12", {474, 520, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
+    {"Button13", {578, 520, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
+    {"Button14", {682, 520, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
 };
 
 inline constexpr struct {
@@ -186,7 +193,7 @@ inline constexpr struct {
   Rect place;
   const char* text;
   const char* role;
-} kOutButton{"Button3", {346, 536, 75, 25}, QT_TRANSLATE_NOOP("Numlark", "out"),
+} kOutButton{"Button3", {346, 626, 75, 25}, QT_TRANSLATE_NOOP("Numlark", "out"),
              QT_TRANSLATE_NOOP("Numlark", "end the program")};
 
 enum class PanelLook {
@@ -201,14 +208,14 @@ struct PanelEntry {
 };
 
 inline constexpr PanelEntry kPanels[] = {
-    {"Panel11", {10, 0, 833, 9}, PanelLook::Separator},   {"Panel6", {10, 120, 833, 9}, PanelLook::Separator},
-    {"Panel7", {10, 200, 833, 9}, PanelLook::Separator},  {"Panel8", {10, 312, 833, 9}, PanelLook::Separator},
-    {"Panel9", {10, 392, 833, 9}, PanelLook::Separator},  {"Panel1", {74, 80, 33, 9}, PanelLook::FractionBar},
+    {"Panel11", {10, 0, 833, 9}, PanelLook::Separator},   {"Panel6", {10, 138, 833, 9}, PanelLook::Separator},
+    {"Panel7", {10, 236, 833, 9}, PanelLook::Separator},  {"Panel8", {10, 366, 833, 9}, PanelLook::Separator},
+    {"Panel9", {10, 464, 833, 9}, PanelLook::Separator},  {"Panel1", {74, 80, 33, 9}, PanelLook::FractionBar},
     {"Panel2", {210, 80, 57, 9}, PanelLook::FractionBar}, {"Panel3", {338, 80, 57, 9}, PanelLook::FractionBar},
-    {"Panel4", {242, 272, 57, 9}, PanelLook::FractionBar}, {"Panel5", {442, 272, 57, 9}, PanelLook::FractionBar},
-    {"Panel10", {66, 456, 33, 9}, PanelLook::FractionBar}, {"Panel12", {218, 456, 33, 9}, PanelLook::FractionBar},
-    {"Panel13", {306, 456, 65, 9}, PanelLook::FractionBar}, {"Panel14", {402, 456, 65, 9}, PanelLook::FractionBar},
-    {"Panel15", {506, 456, 65, 9}, PanelLook::FractionBar}, {"Panel16", {610, 456, 65, 9}, PanelLook::FractionBar},
+    {"Panel4", {242, 308, 57, 9}, PanelLook::FractionBar}, {"Panel5", {442, 308, 57, 9}, PanelLook::FractionBar},
+    {"Panel10", {66, 528, 33, 9}, PanelLook::FractionBar}, {"Panel12", {218, 528, 33, 9}, PanelLook::FractionBar},
+    {"Panel13", {306, 528, 65, 9}, PanelLook::FractionBar}, {"Panel14", {402, 528, 65, 9}, PanelLook::FractionBar},
+    {"Panel15", {506, 528, 65, 9}, PanelLook::FractionBar}, {"Panel16", {610, 528, 65, 9}, PanelLook::FractionBar},
 };
 
 // The menu bar, in order: a menu and then its entries, or a command of the

@@ -1,6 +1,7 @@
 #include "form/form.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "arithmetic/errors.h"
@@ -51,34 +52,34 @@ std::vector<CalculatorForm::Calculation> CalculatorForm::DescribeCalculations() 
   return {
       {.step = &CalculatorForm::MixedNumberStep, .reads = mixed, .watches = mixed, .answers = {&improperNumerator, &improperDenominator},
        .sets = &ChangedFlags::mixedChanged, .clears = &ChangedFlags::improperChanged, .waitingFor = kWholeNumbers,
-       .applies = &CalculatorForm::MixedToImproperApplies},
+       .applies = &CalculatorForm::MixedToImproperApplies, .messageLine = &mixedRowMessage},
       {.step = &CalculatorForm::MixedNumberStep, .reads = improper, .watches = improper, .answers = {&mixedWhole, &mixedNumerator, &mixedDenominator},
        .sets = &ChangedFlags::improperChanged, .clears = &ChangedFlags::mixedChanged, .waitingFor = kWholeNumbers,
-       .applies = &CalculatorForm::ImproperToMixedApplies},
+       .applies = &CalculatorForm::ImproperToMixedApplies, .messageLine = &mixedRowMessage},
       {.step = &CalculatorForm::SimplifiedFractionStep, .reads = improper, .watches = improper, .answers = {&simplifiedNumerator, &simplifiedDenominator},
-       .waitingFor = kWholeNumbers},
+       .waitingFor = kWholeNumbers, .messageLine = &mixedRowMessage},
       // The decimal value is that of the fraction in lowest terms: it runs
       // again when those change, though it reads the improper fraction.
       {.step = &CalculatorForm::DecimalValueStep, .reads = improper, .watches = {&simplifiedNumerator, &simplifiedDenominator}, .answers = {&decimalValue},
-       .sets = &ChangedFlags::simplifiedChanged, .waitingFor = kWholeNumbers},
+       .sets = &ChangedFlags::simplifiedChanged, .waitingFor = kWholeNumbers, .messageLine = &mixedRowMessage},
       {.step = &CalculatorForm::DecimalFractionStep, .reads = {&decimalNumber}, .watches = {&decimalNumber}, .answers = {&decimalFractionNumerator, &decimalFractionDenominator},
-       .sets = &ChangedFlags::decimalChanged, .waitingFor = "waiting for a number"},
+       .sets = &ChangedFlags::decimalChanged, .waitingFor = "waiting for a number", .messageLine = &decimalRowMessage},
       {.step = &CalculatorForm::DecimalMixedNumberStep, .reads = {&decimalFractionNumerator, &decimalFractionDenominator}, .watches = {&decimalFractionNumerator, &decimalFractionDenominator},
        .answers = {&decimalMixedWhole, &decimalMixedNumerator, &decimalMixedDenominator}, .sets = &ChangedFlags::decimalFractionChanged,
-       .waitingFor = "a mixed number is written only for a fraction of plain whole numbers"},
+       .waitingFor = "a mixed number is written only for a fraction of plain whole numbers", .messageLine = &decimalRowMessage},
       {.step = &CalculatorForm::FactorsStep, .reads = {&factorsNumber}, .watches = {&factorsNumber}, .answers = {&factorsAnswer},
-       .sets = &ChangedFlags::factorsChanged, .waitingFor = "waiting for a whole number"},
+       .sets = &ChangedFlags::factorsChanged, .waitingFor = "waiting for a whole number", .messageLine = &factorsMessage},
       {.step = &CalculatorForm::PrimeFactorsStep, .reads = {&primeFactorsNumber}, .watches = {&primeFactorsNumber}, .answers = {&primeFactorsAnswer},
-       .sets = &ChangedFlags::primeFactorsChanged, .waitingFor = "waiting for a whole number"},
+       .sets = &ChangedFlags::primeFactorsChanged, .waitingFor = "waiting for a whole number", .messageLine = &factorsMessage},
       {.step = &CalculatorForm::CommonMultipleStep, .reads = {&multipleFirst, &multipleSecond}, .watches = {&multipleFirst, &multipleSecond},
-       .answers = {&multipleAnswer}, .sets = &ChangedFlags::multipleChanged, .waitingFor = kWholeNumbers},
+       .answers = {&multipleAnswer}, .sets = &ChangedFlags::multipleChanged, .waitingFor = kWholeNumbers, .messageLine = &multipleDivisorMessage},
       {.step = &CalculatorForm::CommonDivisorStep, .reads = {&divisorFirst, &divisorSecond}, .watches = {&divisorFirst, &divisorSecond},
-       .answers = {&divisorAnswer}, .sets = &ChangedFlags::divisorChanged, .waitingFor = kWholeNumbers},
+       .answers = {&divisorAnswer}, .sets = &ChangedFlags::divisorChanged, .waitingFor = kWholeNumbers, .messageLine = &multipleDivisorMessage},
       {.step = &CalculatorForm::ArithmeticStep, .reads = operands, .watches = operands,
        .answers = {&operatorSign, &firstConvertedNumerator, &firstConvertedDenominator, &secondConvertedNumerator, &secondConvertedDenominator, &unreducedNumerator, &unreducedDenominator, &reducedNumerator, &reducedDenominator, &reducedDecimal},
        .sets = &ChangedFlags::arithmeticChanged,
        .waitingFor = "waiting for two mixed numbers whose denominators are not 0",
-       .waitingBecause = &CalculatorForm::ArithmeticWaitingBecause},
+       .waitingBecause = &CalculatorForm::ArithmeticWaitingBecause, .messageLine = &arithmeticMessage},
   };
 }
 
@@ -223,31 +224,28 @@ void CalculatorForm::Tick() {
   // start a tick inside the one that is reporting.
   if (reporting_) return;
   // A failure ends its own calculation only: the later ones still bring
-  // their sections up to date.
-  std::vector<std::string> newFailures;
+  // their sections up to date. It is shown in its section's message line,
+  // never in a box: a box would take the keys the pupil goes on typing.
   for (Calculation& calculation : calculations_) {
     if (!Applies(calculation)) continue;
-    const std::optional<std::string> failure = Run(calculation);
-    if (!failure) continue;
-    // A failure that persists on unchanged inputs fails again at every
-    // tick; it is shown once, not five times a second, and a message that
-    // two calculations raise in one tick is shown once.
-    if (calculation.failure != failure && !std::ranges::count(newFailures, *failure))
-      newFailures.push_back(*failure);
-    calculation.failure = failure;
+    if (std::optional<std::string> failure = Run(calculation)) calculation.failure = std::move(failure);
   }
   UpdateOutOfDateMarks();
-  Report(newFailures);
+  UpdateMessageLines();
 }
 
 void CalculatorForm::Click(Step step) {
   if (reporting_) return;
   Calculation& calculation = ApplyingTo(step);
-  // A click reports its failure even when the ticks have shown it before.
   const std::optional<std::string> failure = Run(calculation);
   if (failure) calculation.failure = failure;
   UpdateOutOfDateMarks();
-  Report(failure ? std::vector{*failure} : std::vector<std::string>{});
+  UpdateMessageLines();
+  // A click asks for its answer, so its failure is told in a box even when
+  // the message line shows it already.
+  if (!failure) return;
+  const Holding reporting(reporting_, true);
+  reporter_.ShowError(ErrorBoxText(*failure));
 }
 
 CalculatorForm::Calculation& CalculatorForm::ApplyingTo(Step step) {
@@ -289,6 +287,23 @@ void CalculatorForm::UpdateOutOfDateMarks() {
   }
 }
 
+void CalculatorForm::UpdateMessageLines() {
+  // Each section's line says its first failure, in the tick's order, and
+  // otherwise why its first faded answer waits; nothing when all is current.
+  struct Said {
+    std::optional<std::string> failure, reason;
+  };
+  std::map<LabelControl*, Said> lines;
+  for (const Calculation& calculation : calculations_) {
+    Said& said = lines[calculation.messageLine];
+    if (!Applies(calculation)) continue;
+    if (calculation.failure && !said.failure) said.failure = ErrorBoxText(*calculation.failure);
+    for (const Control* answer : calculation.answers)
+      if (answer->OutOfDate() && !said.reason) said.reason = answer->OutOfDateReason();
+  }
+  for (auto& [line, said] : lines) line->SetText(said.failure ? *said.failure : said.reason.value_or(""));
+}
+
 std::optional<std::string> CalculatorForm::WhyOutOfDate(const Calculation& calculation, const Control& answer) {
   for (const Control* input : calculation.watches)
     if (input->OutOfDate()) return input->OutOfDateReason();
@@ -313,11 +328,5 @@ void CalculatorForm::SetDecimalSeparator(std::string separator) {
   for (Calculation& calculation : calculations_) calculation.failure.reset();
 }
 
-void CalculatorForm::Report(const std::vector<std::string>& messages) {
-  if (messages.empty()) return;
-  const Holding reporting(reporting_, true);
-  // One box after another, in the order of the tick.
-  for (const std::string& message : messages) reporter_.ShowError(ErrorBoxText(message));
-}
 
 }  // namespace numlark

@@ -78,6 +78,7 @@ class CalculatorForm : private ChangedFlags {
   EditControl simplifiedDenominator;
   EditControl decimalValue;
   LabelControl mixedRowHeader;
+  LabelControl mixedRowMessage;
 
   // Factors and prime factors
   LabelControl factorsCaption;
@@ -86,6 +87,7 @@ class CalculatorForm : private ChangedFlags {
   LabelControl primeFactorsCaption;
   EditControl primeFactorsNumber;
   LabelControl primeFactorsAnswer;
+  LabelControl factorsMessage;
 
   // Decimal row
   LabelControl decimalRowHeader;
@@ -95,6 +97,7 @@ class CalculatorForm : private ChangedFlags {
   EditControl decimalMixedWhole;
   EditControl decimalMixedNumerator;
   EditControl decimalMixedDenominator;
+  LabelControl decimalRowMessage;
 
   // Smallest common denominator and greatest common divisor
   LabelControl multipleCaption;
@@ -107,6 +110,7 @@ class CalculatorForm : private ChangedFlags {
   LabelControl divisorAnd;
   EditControl divisorSecond;
   LabelControl divisorAnswer;
+  LabelControl multipleDivisorMessage;
 
   // Arithmetic row
   EditControl firstWhole;
@@ -128,6 +132,7 @@ class CalculatorForm : private ChangedFlags {
   EditControl reducedDecimal;
   // Active while the arithmetic row's search runs in the background.
   ActivityControl arithmeticBusy;
+  LabelControl arithmeticMessage;
 
  private:
   // One calculation of the window: the texts it reads, the fields whose
@@ -152,6 +157,8 @@ class CalculatorForm : private ChangedFlags {
     bool (CalculatorForm::*applies)() const = nullptr;
     // The failure of its last run, while its inputs stay the same.
     std::optional<std::string> failure{};
+    // Where its section says why it failed or why its answers wait.
+    LabelControl* messageLine = nullptr;
   };
   std::vector<Calculation> DescribeCalculations();
   void StartControls();
@@ -169,8 +176,8 @@ class CalculatorForm : private ChangedFlags {
   bool ImproperToMixedApplies() const { return improperTypedLast_; }
   std::optional<std::string> ArithmeticWaitingBecause() const;
   void UpdateOutOfDateMarks();
+  void UpdateMessageLines();
   std::optional<std::string> WhyOutOfDate(const Calculation& calculation, const Control& answer);
-  void Report(const std::vector<std::string>& messages);
 
   ErrorReporter& reporter_;
   std::string decimalSeparator_;

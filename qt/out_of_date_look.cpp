@@ -13,7 +13,7 @@ namespace {
 constexpr qreal kOutOfDateOpacity = 0.6;
 }  // namespace
 
-void ShowWhetherCurrent(const Control& control, QWidget& widget, const QString& description) {
+void ShowWhetherCurrent(const Control& control, QWidget& widget, const QString& description, const QString& toolTip) {
   if (control.OutOfDate() != (widget.graphicsEffect() != nullptr)) {
     if (control.OutOfDate()) {
       auto* fade = new QGraphicsOpacityEffect(&widget);
@@ -24,10 +24,14 @@ void ShowWhetherCurrent(const Control& control, QWidget& widget, const QString& 
     }
   }
   QString said = description;
-  if (control.OutOfDate())
-    said = (said.isEmpty() ? QString() : said + ", ") + Shown(QT_TRANSLATE_NOOP("Numlark", "out of date: ")) +
-           ShownReason(control.OutOfDateReason());
+  QString hover = toolTip;
+  if (control.OutOfDate()) {
+    const QString why = Shown(QT_TRANSLATE_NOOP("Numlark", "out of date: ")) + ShownReason(control.OutOfDateReason());
+    said = (said.isEmpty() ? QString() : said + ", ") + why;
+    hover = (hover.isEmpty() ? QString() : hover + "\n") + why;
+  }
   if (widget.accessibleDescription() != said) widget.setAccessibleDescription(said);
+  if (widget.toolTip() != hover) widget.setToolTip(hover);
 }
 
 }  // namespace numlark

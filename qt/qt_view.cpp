@@ -56,8 +56,7 @@ void ShowEdit(const EditControl& edit, QLineEdit& box) {
     box.setText(text);
     box.setCursorPosition(cursor);
   }
-  box.setToolTip(ToQt(edit.Hint()));
-  ShowWhetherCurrent(edit, box, {});
+  ShowWhetherCurrent(edit, box, {}, ToQt(edit.Hint()));
 }
 
 // The user's typing goes to the control at once; its change handler runs
@@ -151,6 +150,10 @@ void QtView::CreateLabels(QWidget& client) {
   const QFont sign = SansSerif(look::kSignFontPixels, true);
   for (const auto& control : controls::kLabels) {
     LabelControl& label = form_.*control.label;
+    if (control.look == controls::LabelLook::Message) {
+      CreateMessageLine(client, label, control);
+      continue;
+    }
     if (control.look == controls::LabelLook::Caption) {
       auto* widget = new QLabel(&client);
       widget->setObjectName(control.name);
@@ -177,6 +180,26 @@ void QtView::CreateLabels(QWidget& client) {
     show();
     label.OnShow = show;
   }
+}
+
+// A section's failure, or why its faded answers wait, in words on the
+// screen: it never takes the focus, so typing goes on. Without an accessible
+// name it is read by its text, and a screen reader is told of each new text
+// once, when it appears.
+void QtView::CreateMessageLine(QWidget& client, LabelControl& label, const controls::LabelEntry& control) {
+  auto* line = new QLabel(&client);
+  line->setObjectName(control.name);
+  line->setTextFormat(Qt::PlainText);
+  line->setGeometry(QRect(look::Position(control.place), QSize(controls::kAnswersRightEdge - control.place.left, look::kMessageLineHeight)));
+  QFont font = line->font();
+  font.setItalic(true);
+  line->setFont(font);
+  const auto show = [&label, line, role = control.role] {
+    line->setText(label.Text().empty() ? QString() : ShownMessage(ToQt(label.Text())));
+    line->setAccessibleDescription(Shown(role));
+  };
+  show();
+  label.OnShow = show;
 }
 
 void QtView::CreateButtons(QWidget& client) {

@@ -7,6 +7,10 @@
 #include "form/form.h"
 #include "qt/regional_separator.h"
 
+namespace numlark::controls {
+struct LabelEntry;
+}
+
 class QPrinter;
 
 namespace numlark {
@@ -42,6 +46,7 @@ class QtView : public QMainWindow {
  private:
   void CreateFields(QWidget& client);
   void CreateLabels(QWidget& client);
+  void CreateMessageLine(QWidget& client, LabelControl& label, const controls::LabelEntry& control);
   void CreateButtons(QWidget& client);
   void CreatePanels(QWidget& client);
   void CreateRadioGroup(QWidget& client);

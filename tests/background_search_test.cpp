@@ -87,9 +87,8 @@ class WatchedForm : public StartedForm {
     return changes;
   }
 
-  std::vector<std::string> BoxesOf(const ArithmeticOutcome& outcome) const {
-    if (!outcome.error) return {};
-    return {ErrorBoxText(outcome.error->message)};
+  std::string MessageOf(const ArithmeticOutcome& outcome) const {
+    return outcome.error ? ErrorBoxText(outcome.error->message) : "";
   }
 
   bool Flagged() const { return form.Flags().arithmeticChanged; }
@@ -110,7 +109,7 @@ TEST(BackgroundSearch, RowsThatOnceTookTheBackgroundAreShownAtTheirFirstTick) {
     w.form.Tick();
     EXPECT_EQ(w.writes, changes);
     EXPECT_EQ(w.Flagged(), !literal.flagClearedAfter.has_value());
-    EXPECT_EQ(w.reporter.shown, w.BoxesOf(literal));
+    EXPECT_EQ(w.form.arithmeticMessage.Text(), w.MessageOf(literal));
     EXPECT_EQ(w.activityChanges, 0);
   }
 }

@@ -211,7 +211,7 @@ TEST(DecimalRowTest, WithACommaSeparatorTheStartValueIsRefusedUntilCorrected) {
   StartedForm run;
   run.form.SetDecimalSeparator(",");
   run.form.Tick();
-  EXPECT_EQ(run.reporter.shown, (std::vector<std::string>{"'9.876' is not a valid floating point value."}));
+  EXPECT_EQ(run.form.decimalRowMessage.Text(), "'9.876' is not a valid floating point value.");
   EXPECT_EQ(run.form.decimalFractionNumerator.Text(), "");
   EXPECT_TRUE(run.form.Flags().decimalChanged);
 
@@ -222,7 +222,8 @@ TEST(DecimalRowTest, WithACommaSeparatorTheStartValueIsRefusedUntilCorrected) {
   EXPECT_EQ(run.form.decimalMixedWhole.Text(), "9");
   EXPECT_EQ(run.form.decimalMixedNumerator.Text(), "219");
   EXPECT_EQ(run.form.decimalMixedDenominator.Text(), "250");
-  EXPECT_EQ(run.reporter.shown.size(), 1u);
+  EXPECT_EQ(run.form.decimalRowMessage.Text(), "");
+  EXPECT_TRUE(run.reporter.shown.empty());
 }
 
 }  // namespace

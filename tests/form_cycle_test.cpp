@@ -156,30 +156,37 @@ TEST_F(RecalculationCycle, AnEmptiedWholePartKeepsTheMixedFlagAndLaterFieldsWait
   EXPECT_EQ(form.improperNumerator.Text(), "12");
 }
 
-TEST_F(RecalculationCycle, AFailureEndsItsOwnCalculationAndIsReportedOnceWhileItsInputStays) {
+// Each text the section's message line takes is said to a screen reader
+// once, so the log of its writes is what the pupil is told.
+TEST_F(RecalculationCycle, AFailureEndsItsOwnCalculationAndIsSaidOnceInPlaceWhileItsInputStays) {
   form.Tick();
+  LogWrites({{"message", &form.mixedRowMessage}});
   Type(form.improperDenominator, "00");
   Type(form.multipleFirst, "7");
   for (int tick = 0; tick < 10; ++tick) form.Tick();
-  EXPECT_EQ(reporter.shown, (std::vector<std::string>{"Floating point division by zero."}));
+  EXPECT_EQ(writes, (std::vector<std::string>{"message=Floating point division by zero."}));
   EXPECT_TRUE(form.Flags().improperChanged);
   // The later calculations went on in the same tick.
   EXPECT_FALSE(form.Flags().multipleChanged);
   EXPECT_EQ(form.multipleAnswer.Text(), "105");
 
-  // Another failing text is another failure: reported once too.
+  // Another failing text is another failure, said once too.
   Type(form.improperNumerator, "0");
   for (int tick = 0; tick < 3; ++tick) form.Tick();
-  EXPECT_EQ(reporter.shown.back(), "Invalid floating point operation.");
-  EXPECT_EQ(reporter.shown.size(), 2u);
+  EXPECT_EQ(writes.back(), "message=Invalid floating point operation.");
+  EXPECT_EQ(writes.size(), 2u);
 
-  // Corrected, the calculation completes; broken again, it is reported again.
+  // Corrected, the calculation completes and the line is empty; broken
+  // again, the failure is said again.
   Type(form.improperDenominator, "9");
   form.Tick();
   EXPECT_EQ(form.mixedWhole.Text(), "0");
+  EXPECT_EQ(writes.back(), "message=");
   Type(form.improperDenominator, "00");
   form.Tick();
-  EXPECT_EQ(reporter.shown.size(), 3u);
+  EXPECT_EQ(writes.back(), "message=Invalid floating point operation.");
+  // No box ever took the keys.
+  EXPECT_TRUE(reporter.shown.empty());
 }
 
 TEST_F(RecalculationCycle, NoTickRunsWhileTheErrorBoxIsOpen) {
@@ -198,7 +205,7 @@ TEST_F(RecalculationCycle, NoTickRunsWhileTheErrorBoxIsOpen) {
   boxed.SetStartFlags();
   Type(boxed.improperNumerator, "21");
   Type(boxed.improperDenominator, "00");
-  boxed.Tick();
+  boxed.Click(&CalculatorForm::MixedNumberStep);
   EXPECT_EQ(nested.boxes, 1);
 }
 
@@ -243,7 +250,9 @@ TEST(CalculationGuards, NothingRunsWhileItsFlagIsClear) {
     const auto shown = [&form] {
       std::vector<std::string> texts;
       for (const auto& entry : controls::kEdits) texts.push_back((form.*entry.edit).Text() + " " + (form.*entry.edit).Hint());
-      for (const auto& entry : controls::kLabels) texts.push_back((form.*entry.label).Text());
+      // The message lines say in words what the out-of-date marks say.
+      for (const auto& entry : controls::kLabels)
+        if (entry.look != controls::LabelLook::Message) texts.push_back((form.*entry.label).Text());
       return texts;
     };
     const std::vector<std::string> before = shown();

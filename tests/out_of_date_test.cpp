@@ -159,7 +159,8 @@ TEST_F(OutOfDate, MarkingChangesNoTextNoFlagAndNoMessage) {
   EXPECT_EQ(form.factorsAnswer.Text(), "1 , 2 , 5 , 10");
   EXPECT_EQ(form.decimalFractionNumerator.Text(), "2469");
   EXPECT_TRUE(form.Flags().decimalChanged && form.Flags().factorsChanged);
-  EXPECT_EQ(reporter.shown, std::vector<std::string>{"'-' is not a valid floating point value."});
+  EXPECT_EQ(form.decimalRowMessage.Text(), "'-' is not a valid floating point value.");
+  EXPECT_EQ(form.factorsMessage.Text(), "waiting for a whole number");
 }
 
 TEST_F(OutOfDate, AFailureNoLongerHoldsUpTheSectionsAfterIt) {
@@ -167,7 +168,7 @@ TEST_F(OutOfDate, AFailureNoLongerHoldsUpTheSectionsAfterIt) {
   form.Tick();
   Enter({{&form.factorsNumber, "12"}, {&form.multipleFirst, "4"}, {&form.multipleSecond, "6"}});
   form.Tick();
-  EXPECT_EQ(reporter.shown, std::vector<std::string>{"'-' is not a valid floating point value."});
+  EXPECT_EQ(form.decimalRowMessage.Text(), "'-' is not a valid floating point value.");
   EXPECT_EQ(form.factorsAnswer.Text(), "1 , 2 , 3 , 4 , 6 , 12");
   EXPECT_EQ(form.multipleAnswer.Text(), "12");
   EXPECT_FALSE(form.factorsAnswer.OutOfDate() || form.multipleAnswer.OutOfDate());
@@ -196,22 +197,24 @@ TEST(OutOfDateWhileSearching, TheRowsEarlierAnswersSayTheyAreStillBeingWorkedOut
   EXPECT_FALSE(form.reducedDecimal.OutOfDate());
 }
 
-TEST(FailureReports, EachNewFailureOfATickIsShownOnceInTheTicksOrder) {
+TEST(FailureReports, EachSectionSaysItsOwnFailureInPlace) {
   MarkedForm two;
   Type(two.form.improperDenominator, "00");
   Type(two.form.decimalNumber, "-");
   for (int tick = 0; tick < 3; ++tick) two.form.Tick();
-  EXPECT_EQ(two.reporter.shown, (std::vector<std::string>{"Floating point division by zero.",
-                                                          "'-' is not a valid floating point value."}));
+  EXPECT_EQ(two.form.mixedRowMessage.Text(), "Floating point division by zero.");
+  EXPECT_EQ(two.form.decimalRowMessage.Text(), "'-' is not a valid floating point value.");
+  EXPECT_EQ(two.form.arithmeticMessage.Text(), "");
+  EXPECT_TRUE(two.reporter.shown.empty());
 
   // An improper numerator beyond 32 bits fails both the lowest terms and the
-  // decimal value with the same message: one box.
+  // decimal value with the same message: said once, in their section.
   StartedForm same;
   Type(same.form.mixedNumerator, "2");
   Type(same.form.mixedDenominator, "1073741823");
   same.form.Tick();
   EXPECT_EQ(same.form.improperNumerator.Text(), "2147483648");
-  EXPECT_EQ(same.reporter.shown, std::vector<std::string>{"'2147483648' is not a valid integer value."});
+  EXPECT_EQ(same.form.mixedRowMessage.Text(), "'2147483648' is not a valid integer value.");
 }
 
 }  // namespace

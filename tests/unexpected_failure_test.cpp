@@ -43,13 +43,12 @@ TEST(UnexpectedFailure, EndsItsCalculationAsAReportedFailureAndTheTickGoesOn) {
   form.SetStartFlags();
   Type(form.factorsNumber, "12");
   form.Tick();
-  EXPECT_EQ(reporter.shown,
-            std::vector<std::string>{"The calculation could not be completed: std::bad_alloc."});
+  EXPECT_EQ(form.arithmeticMessage.Text(), "The calculation could not be completed: std::bad_alloc.");
   EXPECT_EQ(form.factorsAnswer.Text(), "1 , 2 , 3 , 4 , 6 , 12");
   EXPECT_EQ(form.decimalFractionDenominator.Text(), "250");
   EXPECT_TRUE(form.reducedDecimal.Text().empty());
   form.Tick();
-  EXPECT_EQ(reporter.shown.size(), 1u);
+  EXPECT_TRUE(reporter.shown.empty());
 }
 
 TEST(UnexpectedFailure, OfTheErrorBoxLeavesTheTicksRunning) {
@@ -64,10 +63,10 @@ TEST(UnexpectedFailure, OfTheErrorBoxLeavesTheTicksRunning) {
   form.SetStartFlags();
   form.Tick();
   Type(form.improperDenominator, "00");
-  EXPECT_THROW(form.Tick(), std::runtime_error);
-  // The box's failure left no tick blocked.
+  EXPECT_THROW(form.Click(&CalculatorForm::MixedNumberStep), std::runtime_error);
+  // The box's failure left no tick blocked, nor the next click's box.
   Type(form.decimalNumber, "-");
-  form.Tick();
+  form.Click(&CalculatorForm::DecimalFractionStep);
   EXPECT_EQ(box.shown.back(), "'-' is not a valid floating point value.");
   Type(form.factorsNumber, "6");
   form.Tick();

@@ -20,7 +20,7 @@ using StartUp = WindowTest;
 
 TEST_F(StartUp, TheWindowIsNumlarkWithAFixedClientAreaThatCannotBeMaximised) {
   EXPECT_EQ(Window().windowTitle(), "Numlark");
-  EXPECT_EQ(Window().centralWidget()->size(), QSize(943, 571));
+  EXPECT_EQ(Window().centralWidget()->size(), QSize(943, 661));
   EXPECT_EQ(Window().minimumSize(), Window().maximumSize());
   EXPECT_TRUE(Window().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(Window().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -37,20 +37,20 @@ TEST_F(StartUp, EveryFieldAndButtonStandsAtItsPlaceWithItsInitialText) {
       {"Edit3", {74, 96, 33, 21}, "9", false},      {"Edit4", {210, 48, 57, 21}, "21", false},
       {"Edit5", {210, 96, 57, 21}, "9", false},     {"Edit6", {338, 48, 57, 21}, "7", true},
       {"Edit7", {338, 96, 57, 21}, "3", true},      {"Edit8", {474, 72, 121, 21}, "", true},
-      {"Edit15", {98, 136, 81, 21}, "10", false},   {"Edit16", {122, 168, 121, 21}, "10", false},
-      {"Edit9", {50, 256, 121, 21}, "9.876", false}, {"Edit10", {242, 240, 57, 21}, "", true},
-      {"Edit11", {242, 288, 57, 21}, "", true},     {"Edit12", {370, 256, 57, 21}, "", true},
-      {"Edit13", {442, 240, 57, 21}, "", true},     {"Edit14", {442, 288, 57, 21}, "", true},
-      {"Edit17", {186, 328, 121, 21}, "12", false}, {"Edit18", {346, 328, 121, 21}, "15", false},
-      {"Edit19", {186, 360, 121, 21}, "12", false}, {"Edit20", {346, 360, 121, 21}, "15", false},
-      {"Edit21", {26, 448, 33, 21}, "3", false},    {"Edit22", {66, 424, 33, 21}, "3", false},
-      {"Edit23", {66, 480, 33, 21}, "9", false},    {"Edit24", {178, 448, 33, 21}, "2", false},
-      {"Edit25", {218, 424, 33, 21}, "2", false},   {"Edit26", {218, 480, 33, 21}, "3", false},
-      {"Edit27", {306, 424, 65, 21}, "", true},     {"Edit28", {306, 480, 65, 21}, "", true},
-      {"Edit29", {402, 424, 65, 21}, "", true},     {"Edit30", {402, 480, 65, 21}, "", true},
-      {"Edit31", {506, 424, 65, 21}, "", true},     {"Edit32", {506, 480, 65, 21}, "", true},
-      {"Edit33", {610, 424, 65, 21}, "", false},    {"Edit34", {610, 480, 65, 21}, "", false},
-      {"Edit35", {714, 448, 121, 21}, "", false},
+      {"Edit15", {98, 154, 81, 21}, "10", false},   {"Edit16", {122, 186, 121, 21}, "10", false},
+      {"Edit9", {50, 292, 121, 21}, "9.876", false}, {"Edit10", {242, 276, 57, 21}, "", true},
+      {"Edit11", {242, 324, 57, 21}, "", true},     {"Edit12", {370, 292, 57, 21}, "", true},
+      {"Edit13", {442, 276, 57, 21}, "", true},     {"Edit14", {442, 324, 57, 21}, "", true},
+      {"Edit17", {186, 382, 121, 21}, "12", false}, {"Edit18", {346, 382, 121, 21}, "15", false},
+      {"Edit19", {186, 414, 121, 21}, "12", false}, {"Edit20", {346, 414, 121, 21}, "15", false},
+      {"Edit21", {26, 520, 33, 21}, "3", false},    {"Edit22", {66, 496, 33, 21}, "3", false},
+      {"Edit23", {66, 552, 33, 21}, "9", false},    {"Edit24", {178, 520, 33, 21}, "2", false},
+      {"Edit25", {218, 496, 33, 21}, "2", false},   {"Edit26", {218, 552, 33, 21}, "3", false},
+      {"Edit27", {306, 496, 65, 21}, "", true},     {"Edit28", {306, 552, 65, 21}, "", true},
+      {"Edit29", {402, 496, 65, 21}, "", true},     {"Edit30", {402, 552, 65, 21}, "", true},
+      {"Edit31", {506, 496, 65, 21}, "", true},     {"Edit32", {506, 552, 65, 21}, "", true},
+      {"Edit33", {610, 496, 65, 21}, "", false},    {"Edit34", {610, 552, 65, 21}, "", false},
+      {"Edit35", {714, 520, 121, 21}, "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,10 +66,10 @@ TEST_F(StartUp, EveryFieldAndButtonStandsAtItsPlaceWithItsInitialText) {
     const char* text;
   } buttons[] = {
       {"Button1", {146, 72, 41, 25}, "="},   {"Button2", {282, 72, 41, 25}, "="},   {"Button4", {410, 72, 41, 25}, "="},
-      {"Button7", {186, 136, 41, 25}, "="},  {"Button8", {250, 168, 41, 25}, "="},  {"Button5", {186, 256, 41, 25}, "="},
-      {"Button6", {314, 256, 41, 25}, "="},  {"Button9", {482, 328, 41, 25}, "="},  {"Button10", {482, 360, 41, 25}, "="},
-      {"Button11", {258, 448, 41, 25}, "="}, {"Button12", {474, 448, 25, 25}, "="}, {"Button13", {578, 448, 25, 25}, "="},
-      {"Button14", {682, 448, 25, 25}, "="}, {"Button3", {346, 536, 75, 25}, "out"},
+      {"Button7", {186, 154, 41, 25}, "="},  {"Button8", {250, 186, 41, 25}, "="},  {"Button5", {186, 292, 41, 25}, "="},
+      {"Button6", {314, 292, 41, 25}, "="},  {"Button9", {482, 382, 41, 25}, "="},  {"Button10", {482, 414, 41, 25}, "="},
+      {"Button11", {258, 520, 41, 25}, "="}, {"Button12", {474, 520, 25, 25}, "="}, {"Button13", {578, 520, 25, 25}, "="},
+      {"Button14", {682, 520, 25, 25}, "="}, {"Button3", {346, 626, 75, 25}, "out"},
   };
   for (const Button& b : buttons) {
     SCOPED_TRACE(b.name);
@@ -120,12 +120,12 @@ TEST_F(StartUp, PanelsAndTheActionGroupStandAtTheirPlaces) {
     const char* name;
     QRect place;
   } cases[] = {
-      {"Panel11", {10, 0, 833, 9}},  {"Panel6", {10, 120, 833, 9}}, {"Panel7", {10, 200, 833, 9}},
-      {"Panel8", {10, 312, 833, 9}}, {"Panel9", {10, 392, 833, 9}}, {"Panel1", {74, 80, 33, 9}},
-      {"Panel2", {210, 80, 57, 9}},  {"Panel3", {338, 80, 57, 9}},  {"Panel4", {242, 272, 57, 9}},
-      {"Panel5", {442, 272, 57, 9}}, {"Panel10", {66, 456, 33, 9}}, {"Panel12", {218, 456, 33, 9}},
-      {"Panel13", {306, 456, 65, 9}}, {"Panel14", {402, 456, 65, 9}}, {"Panel15", {506, 456, 65, 9}},
-      {"Panel16", {610, 456, 65, 9}}, {"RadioGroup1", {106, 408, 65, 105}},
+      {"Panel11", {10, 0, 833, 9}},  {"Panel6", {10, 138, 833, 9}}, {"Panel7", {10, 236, 833, 9}},
+      {"Panel8", {10, 366, 833, 9}}, {"Panel9", {10, 464, 833, 9}}, {"Panel1", {74, 80, 33, 9}},
+      {"Panel2", {210, 80, 57, 9}},  {"Panel3", {338, 80, 57, 9}},  {"Panel4", {242, 308, 57, 9}},
+      {"Panel5", {442, 308, 57, 9}}, {"Panel10", {66, 528, 33, 9}}, {"Panel12", {218, 528, 33, 9}},
+      {"Panel13", {306, 528, 65, 9}}, {"Panel14", {402, 528, 65, 9}}, {"Panel15", {506, 528, 65, 9}},
+      {"Panel16", {610, 528, 65, 9}}, {"RadioGroup1", {106, 480, 65, 105}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
