@@ -287,6 +287,14 @@ void CalculatorForm::UpdateOutOfDateMarks() {
   }
 }
 
+std::vector<std::string> CalculatorForm::CurrentFailures() const {
+  std::vector<std::string> failures;
+  for (const Calculation& calculation : calculations_)
+    if (calculation.failure && Applies(calculation) && !std::ranges::count(failures, ErrorBoxText(*calculation.failure)))
+      failures.push_back(ErrorBoxText(*calculation.failure));
+  return failures;
+}
+
 void CalculatorForm::UpdateMessageLines() {
   // Each section's line says its first failure, in the tick's order, and
   // otherwise why its first faded answer waits; nothing when all is current.

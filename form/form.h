@@ -61,6 +61,10 @@ class CalculatorForm : private ChangedFlags {
   // no text is rewritten.
   void SetDecimalSeparator(std::string separator);
 
+  // The failures the message lines say now, as the error box would, in the
+  // order of the tick.
+  std::vector<std::string> CurrentFailures() const;
+
   // The control the window's table names so; nullptr for an unknown name.
   Control* FindControl(std::string_view objectName);
 

@@ -87,6 +87,11 @@ TEST_F(Accessibility, EveryControlSaysWhatItHoldsOrDoes) {
       {"Button14", "equals", ""},
       {"Edit35", "decimal value of the result", ""},
       {"ArithmeticActivity", "working", ""},
+      {"MixedNumberMessage", "", "message of the mixed number row"},
+      {"FactorsMessage", "", "message of the factors"},
+      {"DecimalNumberMessage", "", "message of the decimal number row"},
+      {"MultipleDivisorMessage", "", "message of the common multiple and divisor"},
+      {"ArithmeticMessage", "", "message of the arithmetic row"},
       {"Button3", "end the program", ""},
   };
   QSet<QString> listed;

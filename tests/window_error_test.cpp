@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QPushButton>
 
 #include "qt/error_box.h"
@@ -21,33 +22,31 @@ TEST(ApplicationTitle, IsTheProgramFileNameWithoutExtensionInLowerCaseButItsFirs
 
 using ErrorBoxTest = WindowTest;
 
-TEST_F(ErrorBoxTest, AFailureOnUnchangedInputIsShownOnceHoweverManyTicksPass) {
+TEST_F(ErrorBoxTest, ATicksFailureIsSaidInItsSectionAndNoBoxOpens) {
   BoxWatcher boxes;
   Retype("Edit5", "00");
-  ASSERT_TRUE(TicksUntil([&boxes] { return !boxes.seen.empty(); }));
+  ASSERT_TRUE(TicksUntil([this] { return Find<QLabel>("MixedNumberMessage").text() == "Floating point division by zero."; }));
+  QTest::qWait(1200);  // six ticks and more on the same input
+  EXPECT_TRUE(boxes.seen.empty());
+  EXPECT_EQ(Edit("Edit1").text(), "2");  // the failing conversion wrote nothing
+
+  Retype("Edit5", "9");
+  ASSERT_TRUE(TicksUntil([this] { return Find<QLabel>("MixedNumberMessage").text().isEmpty(); }));
+  EXPECT_TRUE(boxes.seen.empty());
+}
+
+TEST_F(ErrorBoxTest, EachClickOnAFailingEqualsButtonIsReportedInABox) {
+  BoxWatcher boxes;
+  Retype("Edit5", "00");
+  ASSERT_TRUE(TicksUntil([this] { return !Find<QLabel>("MixedNumberMessage").text().isEmpty(); }));
+  Find<QPushButton>("Button1").click();
+  Find<QPushButton>("Button1").click();
+  ASSERT_EQ(boxes.seen.size(), 2u);
   const BoxWatcher::Box& box = boxes.seen.front();
   EXPECT_EQ(box.text, "Floating point division by zero.");
   EXPECT_EQ(box.caption, "numlark");
   EXPECT_EQ(box.icon, QMessageBox::Critical);
   EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-
-  QTest::qWait(1200);  // six ticks and more on the same input
-  EXPECT_EQ(boxes.seen.size(), 1u);
-  EXPECT_EQ(Edit("Edit1").text(), "2");  // the failing conversion wrote nothing
-
-  Retype("Edit5", "9");
-  ASSERT_TRUE(TicksUntil([this] { return Edit("Edit2").text() == "3" && Edit("Edit1").text() == "2"; }));
-  QTest::qWait(400);
-  EXPECT_EQ(boxes.seen.size(), 1u);
-}
-
-TEST_F(ErrorBoxTest, EachClickOnAFailingEqualsButtonIsReported) {
-  BoxWatcher boxes;
-  Retype("Edit5", "00");
-  ASSERT_TRUE(TicksUntil([&boxes] { return boxes.seen.size() == 1; }));
-  Find<QPushButton>("Button1").click();
-  Find<QPushButton>("Button1").click();
-  EXPECT_EQ(boxes.seen.size(), 3u);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Pastes no table of the calculations lists: megabytes of digits, control
 // characters, other scripts' digits, lone signs. Each is answered by the
 // screening, by a result, or by exactly one error box with a readable
-// message, and no field is left showing a wrong number.
+// message in its section, and no field is left showing a wrong number.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -25,12 +25,18 @@ class HostileInput : public WindowTest {
     QTest::keySequence(&edit, QKeySequence::Paste);
   }
 
-  // Three ticks, as the timer would run them, with every box they open
-  // recorded and closed.
-  std::vector<BoxWatcher::Box> Ticks() {
+  struct Said {
+    QString text;
+  };
+  // Three ticks, as the timer would run them, and the failures the message
+  // lines say then; no tick opens a box.
+  std::vector<Said> Ticks() {
     BoxWatcher boxes;
     for (int tick = 0; tick < 3; ++tick) Form().Tick();
-    return boxes.seen;
+    EXPECT_TRUE(boxes.seen.empty());
+    std::vector<Said> said;
+    for (const std::string& failure : Form().CurrentFailures()) said.push_back({QString::fromStdString(failure)});
+    return said;
   }
 
   QString Shown(const char* name) { return Edit(name).text(); }

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QEvent>
 
 #include "qt/regional_separator.h"
@@ -72,8 +73,8 @@ TEST_F(LocaleSwitch, ChangesHowNumbersAreReadAndWrittenFromTheNextTickOn) {
   EXPECT_TRUE(boxes.seen.empty());
 
   Retype("Edit9", "2.5");
-  ASSERT_TRUE(TicksUntil([&boxes] { return !boxes.seen.empty(); }));
-  EXPECT_EQ(boxes.seen.front().text, "'2.5' is not a valid floating point value.");
+  ASSERT_TRUE(TicksUntil([this] { return Find<QLabel>("DecimalNumberMessage").text() == "'2.5' is not a valid floating point value."; }));
+  EXPECT_TRUE(boxes.seen.empty());
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ TEST_F(Translated, AnEnglishDesktopGetsSchoolWordsAndCKeepsTheDesigns) {
       {"Label11", "and", "en"},
       {"Label12", "any number but 0", "enigiets behalwe 0"},
       {"Label13", "\u2212", "-"},
-      {"Edit24", "-1", "-1"},  // a typed minus is no sign to translate
+      {"Edit24", "-0", "-0"},  // a typed minus is no sign to translate
       {"Edit35", "you can't divide by 0", "nee jy mag nie"},
   };
   for (const auto& [desktop, english] : {std::pair{"en_GB.UTF-8", true}, std::pair{"C", false}}) {
@@ -206,6 +206,7 @@ TEST_F(Translated, AnEnglishDesktopGetsSchoolWordsAndCKeepsTheDesigns) {
     Settle();
     const QString minus = Find<QLabel>("Label13").text();
     Form().operationChoice.Choose(3);
+    Retype("Edit24", "-0");
     Retype("Edit25", "0");
     Settle();
     for (const Case& c : cases) {
@@ -273,10 +274,15 @@ TEST_F(Translated, TheLanguageMenuSwitchesToGermanAndBack) {
   EXPECT_EQ(Find<QGroupBox>(controls::kOperationChoice.name).title(), "Rechenart");
   EXPECT_EQ(Find<QMenu>("main1").title(), "&Über");
 
+  // A tick's failure is said in German in its section; a click's in a box
+  // whose caption is a name, not translated.
   BoxWatcher boxes;
   Retype("Edit9", "9,8 7");
-  ASSERT_TRUE(TicksUntil([&boxes] { return !boxes.seen.empty(); }));
-  EXPECT_EQ(boxes.seen.front().caption, ApplicationTitle(NUMLARK_PROGRAM_FILE));  // a name, not translated
+  ASSERT_TRUE(TicksUntil([this] { return Find<QLabel>("DecimalNumberMessage").text() == "\u201e9,8 7\u201c ist keine Dezimalzahl."; }));
+  EXPECT_TRUE(boxes.seen.empty());
+  Find<QPushButton>("Button5").click();
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_EQ(boxes.seen.front().caption, ApplicationTitle(NUMLARK_PROGRAM_FILE));
   EXPECT_EQ(boxes.seen.front().text, "\u201e9,8 7\u201c ist keine Dezimalzahl.");
 
   // Qt's own dialogs follow: the print dialog's title.

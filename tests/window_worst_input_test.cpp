@@ -68,10 +68,10 @@ TEST_F(WorstInput, TheArithmeticRowAnswersItsHardestInputsWithoutTheBackground) 
   const std::initializer_list<const char*> row = {"Label13", "Edit27", "Edit28", "Edit29", "Edit30",
                                                   "Edit31",  "Edit32", "Edit33", "Edit34", "Edit35"};
   // No multiple of 12345.1 up to the bound 670606819 passes both tests, nor
-  // of 100000.1 up to step 2^31 - 1: the common denominator is 0 and so is
-  // everything over it.
-  const QString noCommonDenominator = "+ 0 0 0 0 0 0 0 0 0";
+  // of 100000.1 up to step 2^31 - 1: the common denominator is 0, and 0/0 is
+  // no result, so the row says so in place and writes nothing.
   ASSERT_TRUE(TicksUntil([&] { return Shown("Edit31") == "54"; }));  // the start-up row
+  const QString startRow = Shown(row);
 
   bool sawBusy = false;
   for (const auto& [d1, d2] : {std::pair{"12345.1", "54321.7"}, std::pair{"100000.1", "100000.3"}}) {
@@ -79,8 +79,9 @@ TEST_F(WorstInput, TheArithmeticRowAnswersItsHardestInputsWithoutTheBackground) 
     Retype("Edit26", d2);
     EXPECT_TRUE(TicksUntil([&] {
       sawBusy = sawBusy || Busy();
-      return Shown(row) == noCommonDenominator;
+      return Find<QLabel>("ArithmeticMessage").text() == "Invalid floating point operation.";
     })) << d1 << ", " << d2;
+    EXPECT_EQ(Shown(row), startRow);
     EXPECT_TRUE(Form().Flags().arithmeticChanged);
   }
   // A billion candidates down, by 0.25: 4000000002 / 4000000001.
