@@ -376,14 +376,6 @@
         <translation>word nog uitgewerk</translation>
     </message>
     <message>
-        <source>a negative difference is not reduced</source>
-        <translation>&apos;n antwoord onder 0 word nie vereenvoudig nie</translation>
-    </message>
-    <message>
-        <source>dividing by 0 is not allowed</source>
-        <translation>jy kan nie deur 0 deel nie</translation>
-    </message>
-    <message>
         <source>Invalid floating point operation.</source>
         <translation>Hierdie berekening het geen antwoord nie.</translation>
     </message>
@@ -441,6 +433,26 @@
         <source>x</source>
         <comment>operator sign</comment>
         <translation>×</translation>
+    </message>
+    <message>
+        <source>message of the mixed number row</source>
+        <translation>boodskap van die ry van die gemengde getal</translation>
+    </message>
+    <message>
+        <source>message of the factors</source>
+        <translation>boodskap van die faktore</translation>
+    </message>
+    <message>
+        <source>message of the decimal number row</source>
+        <translation>boodskap van die ry van die desimale getal</translation>
+    </message>
+    <message>
+        <source>message of the common multiple and divisor</source>
+        <translation>boodskap van KGV en GGD</translation>
+    </message>
+    <message>
+        <source>message of the arithmetic row</source>
+        <translation>boodskap van die berekeningsry</translation>
     </message>
 </context>
 </TS>

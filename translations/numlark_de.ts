@@ -376,14 +376,6 @@
         <translation>wird noch ausgerechnet</translation>
     </message>
     <message>
-        <source>a negative difference is not reduced</source>
-        <translation>ein Ergebnis unter 0 wird nicht gekürzt</translation>
-    </message>
-    <message>
-        <source>dividing by 0 is not allowed</source>
-        <translation>durch 0 kann man nicht teilen</translation>
-    </message>
-    <message>
         <source>Invalid floating point operation.</source>
         <translation>Diese Rechnung hat kein Ergebnis.</translation>
     </message>
@@ -441,6 +433,26 @@
         <source>x</source>
         <comment>operator sign</comment>
         <translation>·</translation>
+    </message>
+    <message>
+        <source>message of the mixed number row</source>
+        <translation>Meldung der Zeile mit der gemischten Zahl</translation>
+    </message>
+    <message>
+        <source>message of the factors</source>
+        <translation>Meldung der Teiler</translation>
+    </message>
+    <message>
+        <source>message of the decimal number row</source>
+        <translation>Meldung der Zeile mit der Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>message of the common multiple and divisor</source>
+        <translation>Meldung von kgV und ggT</translation>
+    </message>
+    <message>
+        <source>message of the arithmetic row</source>
+        <translation>Meldung der Rechenzeile</translation>
     </message>
 </context>
 </TS>

@@ -376,14 +376,6 @@
         <translation>still being worked out</translation>
     </message>
     <message>
-        <source>a negative difference is not reduced</source>
-        <translation>an answer below 0 is not simplified</translation>
-    </message>
-    <message>
-        <source>dividing by 0 is not allowed</source>
-        <translation>you can&apos;t divide by 0</translation>
-    </message>
-    <message>
         <source>Invalid floating point operation.</source>
         <translation>This calculation has no answer.</translation>
     </message>
@@ -441,6 +433,26 @@
         <source>x</source>
         <comment>operator sign</comment>
         <translation>×</translation>
+    </message>
+    <message>
+        <source>message of the mixed number row</source>
+        <translation>message of the mixed number row</translation>
+    </message>
+    <message>
+        <source>message of the factors</source>
+        <translation>message of the factors</translation>
+    </message>
+    <message>
+        <source>message of the decimal number row</source>
+        <translation>message of the decimal number row</translation>
+    </message>
+    <message>
+        <source>message of the common multiple and divisor</source>
+        <translation>message of the lowest common multiple and highest common factor</translation>
+    </message>
+    <message>
+        <source>message of the arithmetic row</source>
+        <translation>message of the calculation row</translation>
     </message>
 </context>
 </TS>

@@ -376,14 +376,6 @@
         <translation>todavía se está calculando</translation>
     </message>
     <message>
-        <source>a negative difference is not reduced</source>
-        <translation>un resultado menor que 0 no se simplifica</translation>
-    </message>
-    <message>
-        <source>dividing by 0 is not allowed</source>
-        <translation>no se puede dividir entre 0</translation>
-    </message>
-    <message>
         <source>Invalid floating point operation.</source>
         <translation>Esta operación no tiene resultado.</translation>
     </message>
@@ -441,6 +433,26 @@
         <source>x</source>
         <comment>operator sign</comment>
         <translation>×</translation>
+    </message>
+    <message>
+        <source>message of the mixed number row</source>
+        <translation>mensaje de la fila del número mixto</translation>
+    </message>
+    <message>
+        <source>message of the factors</source>
+        <translation>mensaje de los divisores</translation>
+    </message>
+    <message>
+        <source>message of the decimal number row</source>
+        <translation>mensaje de la fila del número decimal</translation>
+    </message>
+    <message>
+        <source>message of the common multiple and divisor</source>
+        <translation>mensaje del mcm y del mcd</translation>
+    </message>
+    <message>
+        <source>message of the arithmetic row</source>
+        <translation>mensaje de la fila de cálculo</translation>
     </message>
 </context>
 </TS>

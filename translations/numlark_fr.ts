@@ -376,14 +376,6 @@
         <translation>encore en cours de calcul</translation>
     </message>
     <message>
-        <source>a negative difference is not reduced</source>
-        <translation>un résultat inférieur à 0 n&apos;est pas simplifié</translation>
-    </message>
-    <message>
-        <source>dividing by 0 is not allowed</source>
-        <translation>on ne peut pas diviser par 0</translation>
-    </message>
-    <message>
         <source>Invalid floating point operation.</source>
         <translation>Ce calcul n&apos;a pas de résultat.</translation>
     </message>
@@ -441,6 +433,26 @@
         <source>x</source>
         <comment>operator sign</comment>
         <translation>×</translation>
+    </message>
+    <message>
+        <source>message of the mixed number row</source>
+        <translation>message de la ligne du nombre fractionnaire</translation>
+    </message>
+    <message>
+        <source>message of the factors</source>
+        <translation>message des diviseurs</translation>
+    </message>
+    <message>
+        <source>message of the decimal number row</source>
+        <translation>message de la ligne du nombre décimal</translation>
+    </message>
+    <message>
+        <source>message of the common multiple and divisor</source>
+        <translation>message du PPCM et du PGCD</translation>
+    </message>
+    <message>
+        <source>message of the arithmetic row</source>
+        <translation>message de la ligne de calcul</translation>
     </message>
 </context>
 </TS>

@@ -376,14 +376,6 @@
         <translation>wordt nog uitgerekend</translation>
     </message>
     <message>
-        <source>a negative difference is not reduced</source>
-        <translation>een uitkomst onder 0 wordt niet vereenvoudigd</translation>
-    </message>
-    <message>
-        <source>dividing by 0 is not allowed</source>
-        <translation>je kunt niet delen door 0</translation>
-    </message>
-    <message>
         <source>Invalid floating point operation.</source>
         <translation>Deze berekening heeft geen uitkomst.</translation>
     </message>
@@ -441,6 +433,26 @@
         <source>x</source>
         <comment>operator sign</comment>
         <translation>×</translation>
+    </message>
+    <message>
+        <source>message of the mixed number row</source>
+        <translation>melding bij de rij van het gemengde getal</translation>
+    </message>
+    <message>
+        <source>message of the factors</source>
+        <translation>melding bij de delers</translation>
+    </message>
+    <message>
+        <source>message of the decimal number row</source>
+        <translation>melding bij de rij van het decimale getal</translation>
+    </message>
+    <message>
+        <source>message of the common multiple and divisor</source>
+        <translation>melding bij kgv en ggd</translation>
+    </message>
+    <message>
+        <source>message of the arithmetic row</source>
+        <translation>melding bij de rekenrij</translation>
     </message>
 </context>
 </TS>
