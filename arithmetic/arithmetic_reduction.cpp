@@ -53,12 +53,12 @@ double FirstDivisorAmongTheCandidates(double rn, double rd, double rmin) {
   };
   const std::vector<std::uint64_t> divisors = Divisors(x);
   for (auto z = divisors.rbegin(); z != divisors.rend(); ++z) {
-    const Extended candidate = std::ldexp(static_cast<Extended>(*z), -f);
+    const Extended candidate = Ldexp(static_cast<Extended>(*z), -f);
     if (passes(x - *z, candidate)) return StoreDouble(candidate);
   }
   for (const std::uint64_t z : divisors) {
     if (z == x) break;
-    const Extended candidate = -std::ldexp(static_cast<Extended>(z), -f);
+    const Extended candidate = -Ldexp(static_cast<Extended>(z), -f);
     if (passes(x + z, candidate)) return StoreDouble(candidate);
   }
   return WhenNoCandidatePasses(rn, rd);

@@ -23,4 +23,11 @@ std::vector<std::uint64_t> PrimeFactors(std::uint64_t n);
 // Every divisor of n (at least 1), in increasing order, n itself included.
 std::vector<std::uint64_t> Divisors(std::uint64_t n);
 
+// The last candidate of a trial division of n (below 2^53): the nearest
+// whole number to its square root, plus 1. The defined computation takes the
+// root as e to the half of ln n in extended precision; for every n below
+// 2^53 that rounds to this same whole number (the root bound differential
+// shows it), and as there, n = 0 raises DivisionByZeroError.
+std::int64_t TrialDivisionLimit(std::uint64_t n);
+
 }  // namespace numlark
