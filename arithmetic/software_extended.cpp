@@ -96,6 +96,11 @@ SoftwareExtended SoftwareExtended::FromDouble(double value) {
                      static_cast<std::uint16_t>((negative ? kSignBit : 0) | 0x7FFF)});
   }
   if (biased == 0) return Round(negative, fraction, -1074);
+  // Every normal double is a normal extended value; the search loops
+  // convert many.
+  if (biased != 0x7FF)
+    return FromBits({kTopBit | (fraction << 11),
+                     static_cast<std::uint16_t>((negative ? kSignBit : 0) | (biased - 1023 + kExtendedBias))});
   return Round(negative, fraction | (std::uint64_t{1} << 52), biased - 1075);
 }
 
@@ -104,6 +109,16 @@ SoftwareExtended::operator double() const {
   const std::uint64_t sign = negative ? kTopBit : 0;
   if (IsNan(*this)) return std::bit_cast<double>(sign | 0x7FF8000000000000 | ((bits_.significand << 2) >> 13));
   if (IsInf(*this) || IsZero(*this)) return std::bit_cast<double>(sign | (IsInf(*this) ? 0x7FF0000000000000 : 0));
+  const int exponent = BiasedExponent(bits_) - kExtendedBias;
+  if (exponent >= -1022 && exponent < 1023) {
+    // Certainly a normal double, and one binade below the largest: the
+    // rounding needs 64-bit arithmetic only.
+    const std::uint64_t rest = bits_.significand & 0x7FF;
+    std::uint64_t kept = bits_.significand >> 11;
+    if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0)) ++kept;
+    const auto biased = static_cast<std::uint64_t>(exponent + 1023 + static_cast<int>(kept >> 53));
+    return std::bit_cast<double>(sign | (biased << 52) | (kept & ((std::uint64_t{1} << 52) - 1)));
+  }
   const auto [significand, unit] = RoundMagnitude(bits_.significand, UnitExponent(bits_), 53, -1074);
   const std::uint64_t biased = (significand >> 52) != 0 ? static_cast<std::uint64_t>(unit + 1075) : 0;
   if (biased >= 0x7FF) return std::bit_cast<double>(sign | 0x7FF0000000000000);
