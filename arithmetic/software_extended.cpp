@@ -54,12 +54,31 @@ SoftwareExtended Nan() { return SoftwareExtended::FromBits(kDefaultNan); }
 // at least two bits above it, the result rounds as the exact one would.
 SoftwareExtended Round(bool negative, Wide m, int e) {
   if (m == 0) return Zero(negative);
-  const auto [significand, unit] = RoundMagnitude(m, e, kExtendedDigits, kExtendedSmallestUnit);
-  if (significand == 0) return Zero(negative);
-  const int biased = (significand & kTopBit) != 0 ? unit - kExtendedSmallestUnit + 1 : 0;
+  const int width = BitWidth(m);
+  const int unit = e + width - kExtendedDigits;
+  if (unit >= kExtendedSmallestUnit && unit < kExtendedInfiniteExponent - 1 + kExtendedSmallestUnit) {
+    // A normal result, the common case: with m's top bit moved to the top of
+    // 128, the significand is the upper half and the lower half says how far
+    // past it the value lies, a half being 2^63.
+    const Wide top = m << (128 - width);
+    auto significand = static_cast<std::uint64_t>(top >> 64);
+    const auto rest = static_cast<std::uint64_t>(top);
+    int biased = unit - kExtendedSmallestUnit + 1;
+    if (rest > kTopBit || (rest == kTopBit && (significand & 1) != 0)) {
+      if (++significand == 0) {
+        significand = kTopBit;
+        ++biased;
+      }
+    }
+    return SoftwareExtended::FromBits({significand, static_cast<std::uint16_t>((negative ? kSignBit : 0) | biased)});
+  }
+  // Subnormal, 0 or beyond the range.
+  const Rounded rounded = RoundMagnitude(m, e, kExtendedDigits, kExtendedSmallestUnit);
+  if (rounded.significand == 0) return Zero(negative);
+  const int biased = (rounded.significand & kTopBit) != 0 ? rounded.unit - kExtendedSmallestUnit + 1 : 0;
   if (biased >= kExtendedInfiniteExponent) return Infinity(negative);
   return SoftwareExtended::FromBits(
-      {significand, static_cast<std::uint16_t>((negative ? kSignBit : 0) | biased)});
+      {rounded.significand, static_cast<std::uint16_t>((negative ? kSignBit : 0) | biased)});
 }
 
 // A finite value as sign, significand and the exponent of its last bit.
