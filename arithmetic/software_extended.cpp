@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <utility>
 
 #include "arithmetic/modular_window.h"
@@ -9,6 +10,18 @@
 namespace numlark {
 
 namespace {
+
+// What std::bit_cast does; the web build's C++ library has no bit_cast.
+std::uint64_t BitsOf(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+double DoubleOf(std::uint64_t bits) {
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 constexpr std::uint16_t kSignBit = 0x8000;
@@ -104,7 +117,7 @@ Parts Normalized(Parts p) {
 }  // namespace
 
 SoftwareExtended SoftwareExtended::FromDouble(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitsOf(value);
   const bool negative = (bits >> 63) != 0;
   const int biased = static_cast<int>(bits >> 52) & 0x7FF;
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -126,8 +139,8 @@ SoftwareExtended SoftwareExtended::FromDouble(double value) {
 SoftwareExtended::operator double() const {
   const bool negative = IsNegative(bits_);
   const std::uint64_t sign = negative ? kTopBit : 0;
-  if (IsNan(*this)) return std::bit_cast<double>(sign | 0x7FF8000000000000 | ((bits_.significand << 2) >> 13));
-  if (IsInf(*this) || IsZero(*this)) return std::bit_cast<double>(sign | (IsInf(*this) ? 0x7FF0000000000000 : 0));
+  if (IsNan(*this)) return DoubleOf(sign | 0x7FF8000000000000 | ((bits_.significand << 2) >> 13));
+  if (IsInf(*this) || IsZero(*this)) return DoubleOf(sign | (IsInf(*this) ? 0x7FF0000000000000 : 0));
   const int exponent = BiasedExponent(bits_) - kExtendedBias;
   if (exponent >= -1022 && exponent < 1023) {
     // Certainly a normal double, and one binade below the largest: the
@@ -136,12 +149,12 @@ SoftwareExtended::operator double() const {
     std::uint64_t kept = bits_.significand >> 11;
     if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0)) ++kept;
     const auto biased = static_cast<std::uint64_t>(exponent + 1023 + static_cast<int>(kept >> 53));
-    return std::bit_cast<double>(sign | (biased << 52) | (kept & ((std::uint64_t{1} << 52) - 1)));
+    return DoubleOf(sign | (biased << 52) | (kept & ((std::uint64_t{1} << 52) - 1)));
   }
   const auto [significand, unit] = RoundMagnitude(bits_.significand, UnitExponent(bits_), 53, -1074);
   const std::uint64_t biased = (significand >> 52) != 0 ? static_cast<std::uint64_t>(unit + 1075) : 0;
-  if (biased >= 0x7FF) return std::bit_cast<double>(sign | 0x7FF0000000000000);
-  return std::bit_cast<double>(sign | (biased << 52) | (significand & ((std::uint64_t{1} << 52) - 1)));
+  if (biased >= 0x7FF) return DoubleOf(sign | 0x7FF0000000000000);
+  return DoubleOf(sign | (biased << 52) | (significand & ((std::uint64_t{1} << 52) - 1)));
 }
 
 SoftwareExtended::operator std::int64_t() const {
