@@ -16,7 +16,9 @@ namespace numlark {
 
 namespace {
 
-constexpr double kTwoTo63 = 0x1p63;
+// 2^(kExtendedDigits - 1): below it every whole number is an extended value
+// whose neighbours lie at most 1/2 away.
+constexpr double kTwoTo63 = static_cast<double>(std::uint64_t{1} << (kExtendedDigits - 1));
 
 double WhenNoCandidatePasses(double rn, double rd) {
   if (IsWhole(rn) && IsWhole(rd)) return std::copysign(WholeGcd(rn, rd), rd);
@@ -27,7 +29,7 @@ double WhenNoCandidatePasses(double rn, double rd) {
 // Every later candidate of a negative Rmin is larger in magnitude, so Rmin
 // over it lies strictly between -1 and 1 and is not 0. Those of a large
 // Rmin stay within 2^31 of it, above 2^62, so Rmin over one lies between 1
-// and 2, and above 1 + 2^-64 as soon as the candidate is another extended
+// and 2, and above 1 + 2^-kExtendedDigits as soon as the candidate is another extended
 // value than Rmin: it rounds to no whole number.
 double RminOrNone(double rn, double rd, double rmin) {
   if (IsWholeQuotient(rn, rmin) && IsWholeQuotient(rd, rmin)) return rmin;
@@ -53,12 +55,12 @@ double FirstDivisorAmongTheCandidates(double rn, double rd, double rmin) {
   };
   const std::vector<std::uint64_t> divisors = Divisors(x);
   for (auto z = divisors.rbegin(); z != divisors.rend(); ++z) {
-    const Extended candidate = std::ldexp(static_cast<Extended>(*z), -f);
+    const Extended candidate = Ldexp(static_cast<Extended>(*z), -f);
     if (passes(x - *z, candidate)) return StoreDouble(candidate);
   }
   for (const std::uint64_t z : divisors) {
     if (z == x) break;
-    const Extended candidate = -std::ldexp(static_cast<Extended>(z), -f);
+    const Extended candidate = -Ldexp(static_cast<Extended>(z), -f);
     if (passes(x + z, candidate)) return StoreDouble(candidate);
   }
   return WhenNoCandidatePasses(rn, rd);

@@ -49,11 +49,14 @@ class Ratio {
     } else {
       d_ = 0;  // x(i) < 2^84 / 2^90 for every step: never near a whole number
     }
-    // x(i) >= 2^64 from this step on: i × p_ × 2^shift_ >= q × 2^64.
-    if (shift_ >= 64) {
-      alwaysWholeFrom_ = BitWidth(p_) + shift_ - 64 > 100 ? 1 : CeilQuotient(q, p_ << (shift_ - 64));
+    // x(i) >= 2^kExtendedDigits from this step on, where every extended
+    // value is whole: i × p_ × 2^shift_ >= q × 2^kExtendedDigits.
+    if (shift_ >= kExtendedDigits) {
+      alwaysWholeFrom_ =
+          BitWidth(p_) + shift_ - kExtendedDigits > 100 ? 1 : CeilQuotient(q, p_ << (shift_ - kExtendedDigits));
     } else {
-      alwaysWholeFrom_ = BitWidth(q) + 64 - shift_ > 120 ? kNever : CeilQuotient(q << (64 - shift_), p_);
+      alwaysWholeFrom_ = BitWidth(q) + kExtendedDigits - shift_ > 120 ? kNever
+                                                                      : CeilQuotient(q << (kExtendedDigits - shift_), p_);
     }
   }
 
@@ -64,22 +67,23 @@ class Ratio {
 
   // The largest distance |i × P - n × D| at which a step up to `last` that
   // passes the test by Dmin can have a quotient by the other denominator
-  // that rounds to the whole number n: i × P × 2^-63 × (1 + 2^-65), rounded
-  // up with room to spare; capped at D, as any larger reach holds every
-  // step.
+  // that rounds to the whole number n: i × P × 2^-(kExtendedDigits - 1) ×
+  // (1 + 2^-(kExtendedDigits + 1)), rounded up with room to spare; capped at
+  // D, as any larger reach holds every step.
   Wide Reach(std::int64_t last) const {
     const Wide scaled = static_cast<Wide>(last) * p_;  // i × P for shift_ <= 0
-    Wide base = 0;  // i × P × 2^-63, rounded down
+    constexpr int kHalfUnit = kExtendedDigits - 1;
+    Wide base = 0;  // i × P × 2^-kHalfUnit, rounded down
     if (shift_ <= 0) {
-      base = scaled >> 63;
-    } else if (shift_ < 63) {
-      base = scaled >> (63 - shift_);
-    } else if (BitWidth(scaled) + shift_ - 63 > kWidestDenominator) {
+      base = scaled >> kHalfUnit;
+    } else if (shift_ < kHalfUnit) {
+      base = scaled >> (kHalfUnit - shift_);
+    } else if (BitWidth(scaled) + shift_ - kHalfUnit > kWidestDenominator) {
       return d_;
     } else {
-      base = scaled << (shift_ - 63);
+      base = scaled << (shift_ - kHalfUnit);
     }
-    return std::min(d_, base + (base >> 64) + 2);
+    return std::min(d_, base + (base >> kExtendedDigits) + 2);
   }
 
  private:
@@ -136,7 +140,7 @@ class StepSearch {
 
   // The last step from `from` on over which i's binade, the binade of
   // i × a (and so the unit that i × Dmin is rounded to), and whether the
-  // other quotient is at least 2^64 stay the same.
+  // other quotient is at least 2^kExtendedDigits stay the same.
   std::int64_t SpanEnd(std::int64_t from) const {
     const int k = std::bit_width(static_cast<std::uint64_t>(from)) - 1;
     const int e = BitWidth(static_cast<Wide>(from) * a_) - 1;
@@ -153,9 +157,9 @@ class StepSearch {
     const int e = BitWidth(static_cast<Wide>(from) * a_) - 1;
     // i × a rounds to a multiple of `unit`, by r = i × a mod unit (taken
     // between -unit/2 and unit/2); the quotient by Dmin then lies r / a from
-    // i, and rounds back to i only when |r| <= a × 2^(k-64).
-    const Wide unit = e >= 64 ? Wide{1} << (e - 63) : 1;
-    const Generator self{a_ % unit, unit, (static_cast<Wide>(a_) << k) >> 64};
+    // i, and rounds back to i only when |r| <= a × 2^(k - kExtendedDigits).
+    const Wide unit = e >= kExtendedDigits ? Wide{1} << (e - (kExtendedDigits - 1)) : 1;
+    const Generator self{a_ % unit, unit, (static_cast<Wide>(a_) << k) >> kExtendedDigits};
     if (from >= ratio_.AlwaysWholeFrom()) return self;
     const Generator other{ratio_.PModD(), ratio_.D(), ratio_.Reach(to)};
     const bool otherSparser = (2 * other.reach + 1) * self.m < (2 * self.reach + 1) * other.m;

@@ -8,8 +8,8 @@ namespace numlark {
 
 namespace {
 Extended Checked(Extended result) {
-  if (std::isnan(result)) throw InvalidOperationError();
-  if (std::isinf(result)) throw OverflowError();
+  if (IsNan(result)) throw InvalidOperationError();
+  if (IsInf(result)) throw OverflowError();
   return result;
 }
 }  // namespace
@@ -27,32 +27,22 @@ Extended Div(Extended a, Extended b) {
 }
 
 double StoreDouble(Extended x) {
-  const double stored = static_cast<double>(x);
-  if (std::isinf(stored) && !std::isinf(x)) throw OverflowError();
+  const auto stored = static_cast<double>(x);
+  if (std::isinf(stored) && !IsInf(x)) throw OverflowError();
   return stored;
 }
 
-Extended IntegralPart(Extended x) { return std::trunc(x); }
+Extended IntegralPart(Extended x) { return Trunc(x); }
 
-Extended FractionalPart(Extended x) { return x - std::trunc(x); }
+Extended FractionalPart(Extended x) { return x - Trunc(x); }
 
 bool IsWhole(Extended x) { return FractionalPart(x) == 0; }
 
 std::int64_t RoundToNearest(Extended x) {
-  // The calculations never change the rounding mode, so nearbyint rounds to
-  // nearest with ties to even.
-  const Extended rounded = std::nearbyint(x);
-  constexpr Extended kTwoTo63 = 9223372036854775808.0L;
-  if (!(rounded >= -kTwoTo63 && rounded < kTwoTo63)) throw InvalidOperationError();
+  const Extended rounded = Rint(x);
+  const Extended twoTo63 = Ldexp(Extended(1), 63);
+  if (!(rounded >= -twoTo63 && rounded < twoTo63)) throw InvalidOperationError();
   return static_cast<std::int64_t>(rounded);
-}
-
-Extended Exp(Extended x) { return Checked(std::exp(x)); }
-
-Extended Ln(Extended x) {
-  if (x == 0) throw DivisionByZeroError();
-  if (x < 0) throw InvalidOperationError();
-  return Checked(std::log(x));
 }
 
 }  // namespace numlark

@@ -3,12 +3,25 @@
 #include <cstdint>
 #include <limits>
 
+#include "arithmetic/extended_bits.h"
+
+#if NUMLARK_SOFT_EXTENDED
+#include "arithmetic/software_extended.h"
+#else
+#include "arithmetic/hardware_extended.h"
+#endif
+
 namespace numlark {
 
-// Every intermediate result is rounded to the 64-bit significand of the x87
-// extended format; the calculations depend on exactly that precision.
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64, "long double must be the 80-bit extended format");
+// Every intermediate result is rounded to the 64-bit significand of the
+// extended format; the calculations depend on exactly that precision. The
+// x87 unit computes it on x86-64; everywhere else, and when the build asks
+// for it, the software type does the same bit for bit.
+#if NUMLARK_SOFT_EXTENDED
+using Extended = SoftwareExtended;
+#else
+using Extended = HardwareExtended;
+#endif
 static_assert(std::numeric_limits<double>::digits == 53);
 
 // Checked arithmetic: each operation raises InvalidOperationError, DivisionByZeroError or
@@ -30,8 +43,5 @@ bool IsWhole(Extended x);             // its fractional part is exactly zero
 
 // Nearest integer, ties to even; InvalidOperationError when it does not fit 64 bits.
 std::int64_t RoundToNearest(Extended x);
-
-Extended Exp(Extended x);  // OverflowError beyond the extended range
-Extended Ln(Extended x);   // DivisionByZeroError for 0, InvalidOperationError below 0
 
 }  // namespace numlark

@@ -1,11 +1,9 @@
 #include "arithmetic/number_text.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "arithmetic/errors.h"
+#include "arithmetic/number_text_rules.h"
 
 namespace numlark {
 
@@ -23,34 +21,6 @@ int HexValue(char c) {
 std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
   while (pos < text.size() && text[pos] == ' ') ++pos;
   return pos;
-}
-
-// 10^n rounded once to extended: exact products up to 10^27, a correctly
-// rounded conversion beyond.
-Extended PowerOfTen(std::int64_t n) {
-  if (n <= 27) {
-    Extended p = 1;
-    for (std::int64_t i = 0; i < n; ++i) p *= 10;
-    return p;
-  }
-  const std::string text = "1e" + std::to_string(n);
-  return std::strtold(text.c_str(), nullptr);
-}
-
-// sum × 10^power with one rounding where the power fits the format; powers
-// beyond it are split so that a representable result is still reached.
-Extended Scale(Extended sum, std::int64_t power) {
-  if (sum == 0) return 0;
-  constexpr std::int64_t kLargestPower = 4900;
-  while (power > kLargestPower) {
-    sum *= PowerOfTen(kLargestPower);
-    power -= kLargestPower;
-  }
-  while (power < -kLargestPower) {
-    sum /= PowerOfTen(kLargestPower);
-    power += kLargestPower;
-  }
-  return power >= 0 ? sum * PowerOfTen(power) : sum / PowerOfTen(-power);
 }
 
 }  // namespace
@@ -101,25 +71,22 @@ std::int32_t ParseInteger(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-Extended ParseNumber(std::string_view text, DecimalSeparator separator) {
+NumberParts SplitNumber(std::string_view text, std::string_view separator) {
   std::size_t pos = SkipBlanks(text, 0);
   bool negative = false;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
 
-  Extended sum = 0;
-  bool mantissa = false;
-  std::int64_t fractionDigits = 0;
-  while (pos < text.size() && IsDigit(text[pos])) {
-    sum = sum * 10 + (text[pos++] - '0');
-    mantissa = true;
-  }
+  const auto digitsFrom = [&](std::size_t start) {
+    while (pos < text.size() && IsDigit(text[pos])) ++pos;
+    return text.substr(start, pos - start);
+  };
+  const std::string_view whole = digitsFrom(pos);
+  bool mantissa = !whole.empty();
+  std::string_view fraction;
   if (!separator.empty() && text.substr(pos).starts_with(separator)) {
     pos += separator.size();
     mantissa = true;
-    while (pos < text.size() && IsDigit(text[pos])) {
-      sum = sum * 10 + (text[pos++] - '0');
-      ++fractionDigits;
-    }
+    fraction = digitsFrom(pos);
   }
   if (!mantissa) throw NotAValidFloat(text);
 
@@ -134,35 +101,21 @@ Extended ParseNumber(std::string_view text, DecimalSeparator separator) {
 
   pos = SkipBlanks(text, pos);
   if (pos != text.size()) throw NotAValidFloat(text);
+  return {negative, whole, fraction, exponent - static_cast<std::int64_t>(fraction.size())};
+}
 
-  // A mantissa too long for the extended range is refused like a value
-  // beyond it.
-  if (std::isinf(sum)) throw NotAValidFloat(text);
-  const Extended value = Scale(sum, exponent - fractionDigits);
-  if (!std::isfinite(value)) throw NotAValidFloat(text);
-  return negative ? -value : value;
+Extended ParseNumber(std::string_view text, DecimalSeparator separator) {
+  return ReadNumber<Extended>(text, separator);
 }
 
 namespace {
 
 // The significant digits of a number, without trailing zeros, and how many
-// of them stand before the decimal point.
-struct SignificantDigits {
-  std::string digits;
-  int exponent;
-};
-
-// Rounds to 18 significant digits first, then cuts those to 15 with the
-// sixteenth digit rounding half up: the double rounding is intended.
-SignificantDigits FifteenDigits(Extended magnitude) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
-  SignificantDigits number{{}, 0};
-  const char* p = buffer;
-  for (; *p != 'e'; ++p)
-    if (IsDigit(*p)) number.digits += *p;
-  number.exponent = std::atoi(p + 1) + 1;
-
+// of them stand before the decimal point. Rounds to 18 significant digits
+// first, then cuts those to 15 with the sixteenth digit rounding half up:
+// the double rounding is intended.
+DecimalDigits FifteenDigits(BinaryValue magnitude) {
+  DecimalDigits number = RoundedDecimalDigits(magnitude, 18);
   std::string& digits = number.digits;
   digits.resize(16);
   const bool roundUp = digits[15] >= '5';
@@ -175,7 +128,7 @@ SignificantDigits FifteenDigits(Extended magnitude) {
     } else {
       digits.insert(digits.begin(), '1');
       digits.pop_back();
-      ++number.exponent;
+      ++number.pointPosition;
     }
   }
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
@@ -184,9 +137,9 @@ SignificantDigits FifteenDigits(Extended magnitude) {
 
 // Plain digits from 0.0001 up to 15 digits before the point; otherwise one
 // digit before the point and an exponent.
-std::string Layout(const SignificantDigits& number, DecimalSeparator separator) {
+std::string Layout(const DecimalDigits& number, DecimalSeparator separator) {
   const std::string& digits = number.digits;
-  const int exponent = number.exponent;
+  const int exponent = number.pointPosition;
   const int count = static_cast<int>(digits.size());
   std::string text;
   if (exponent > 15 || exponent < -3) {
@@ -210,12 +163,11 @@ std::string Layout(const SignificantDigits& number, DecimalSeparator separator) 
 
 }  // namespace
 
-std::string FormatNumber(Extended value, DecimalSeparator separator) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  if (std::fabs(value) < std::numeric_limits<Extended>::min()) return "0";
-  return (value < 0 ? "-" : "") + Layout(FifteenDigits(std::fabs(value)), separator);
+std::string WriteMagnitude(BinaryValue magnitude, std::string_view separator) {
+  return Layout(FifteenDigits(magnitude), separator);
 }
+
+std::string FormatNumber(Extended value, DecimalSeparator separator) { return WriteNumber(value, separator); }
 
 std::string FormatInteger(std::int64_t value) { return std::to_string(value); }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <numeric>
 #include <system_error>
 
@@ -180,6 +181,19 @@ std::vector<std::uint64_t> Divisors(std::uint64_t n) {
   }
   std::sort(divisors.begin(), divisors.end());
   return divisors;
+}
+
+std::int64_t TrialDivisionLimit(std::uint64_t n) {
+  if (n == 0) throw DivisionByZeroError();
+  // The double root of n < 2^53 is within one of the whole root; the loops
+  // make it exact.
+  auto root = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(n)));
+  while (root * root > n) --root;
+  while ((root + 1) * (root + 1) <= n) ++root;
+  // √n lies at or above root + 1/2 exactly when n > root² + root, and never
+  // on the half itself.
+  const std::uint64_t nearest = n - root * root > root ? root + 1 : root;
+  return static_cast<std::int64_t>(nearest) + 1;
 }
 
 }  // namespace numlark

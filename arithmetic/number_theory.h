@@ -23,4 +23,15 @@ std::vector<std::uint64_t> PrimeFactors(std::uint64_t n);
 // Every divisor of n (at least 1), in increasing order, n itself included.
 std::vector<std::uint64_t> Divisors(std::uint64_t n);
 
+// The last candidate of a trial division of n (below 2^53): the nearest
+// whole number to its square root, plus 1; n = 0 raises
+// DivisionByZeroError, as ln 0 does. The defined computation takes the root as e to the
+// half of ln n in extended precision, which rounds to this same whole
+// number for every such n: ln n (< 37) is off by about a unit in its last
+// place, 2^-58; halved, e^x turns that into a relative error near 2^-59, while
+// √n lies at least 1/(8√n) >= 2^-56 × √n from the nearest half (at
+// n = k² + k). The root bound differential holds the two against each other,
+// most often at those nearest cases.
+std::int64_t TrialDivisionLimit(std::uint64_t n);
+
 }  // namespace numlark

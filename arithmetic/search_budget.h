@@ -1,9 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
-#include <stop_token>
-#include <utility>
 
 namespace numlark {
 
@@ -11,14 +10,18 @@ namespace numlark {
 // past this step.
 inline constexpr std::int32_t kLastSearchStep = std::numeric_limits<std::int32_t>::max();
 
+// Set by another thread to stop a search. (The core's own, not
+// std::stop_token: the web build's C++ library has none.)
+using StopFlag = std::atomic<bool>;
+
 // The steps a calculation's searches may still take. A search that runs out
 // stops and says so; its caller may run the whole calculation again with a
 // larger budget, for instance away from the window's thread. A search whose
 // result nobody waits for any more is stopped the same way.
 class SearchBudget {
  public:
-  explicit SearchBudget(std::int64_t steps = std::numeric_limits<std::int64_t>::max(), std::stop_token stop = {})
-      : left_(steps), stop_(std::move(stop)) {}
+  explicit SearchBudget(std::int64_t steps = std::numeric_limits<std::int64_t>::max(), const StopFlag* stop = nullptr)
+      : left_(steps), stop_(stop) {}
 
   // One step more; false when none is left or a stop has been asked for.
   bool Take() {
@@ -26,7 +29,7 @@ class SearchBudget {
     --left_;
     // Asking costs more than a step; once in a few thousand steps still
     // stops a search within microseconds.
-    if ((left_ & kStopCheckMask) == 0 && stop_.stop_requested()) {
+    if ((left_ & kStopCheckMask) == 0 && stop_ != nullptr && stop_->load(std::memory_order_relaxed)) {
       left_ = 0;
       return false;
     }
@@ -38,7 +41,7 @@ class SearchBudget {
   static constexpr std::int64_t kStopCheckMask = 4096 - 1;
 
   std::int64_t left_;
-  std::stop_token stop_;
+  const StopFlag* stop_;
 };
 
 }  // namespace numlark

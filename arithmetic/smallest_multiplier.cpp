@@ -27,9 +27,10 @@ double StoredProduct(double m, double x) { return StoreDouble(Mul(m, x)); }
 // searched at once for the first m whose m·A lies within reach of a multiple
 // of 2^k.
 //
-// The reach: the product P rounds to extended within 2^(e-64), and that to a
-// double within 2^(e-53), so a whole result N needs |P - N| <= 2^(e-53) +
-// 2^(e-64) (in whole units, rounded down, as m·A is whole). So the reach
+// The reach: the product P rounds to extended within 2^(e-kExtendedDigits),
+// and that to a double within 2^(e-53), so a whole result N needs
+// |P - N| <= 2^(e-53) + 2^(e-kExtendedDigits) (in whole units, rounded down,
+// as m·A is whole). So the reach
 // never leaves out a whole product. Nor does it take in more: for e <= 51 a
 // whole N is an even multiple of both units in the last place, so the ties
 // at that distance round towards N and anything farther rounds away. From
@@ -51,7 +52,7 @@ std::optional<double> SmallestWholeMultiplier(double x) {
   while (m <= kLastMultiplier) {
     const int e = BitWidth(m * A) - 1 - k;  // P = m·A / 2^k lies in [2^e, 2^(e+1))
     const Wide last = std::min(kLastMultiplier, ((Wide{1} << (e + 1 + k)) - 1) / A);
-    const Wide reach = FloorPowerOfTwo(e + k - 53) + FloorPowerOfTwo(e + k - 64);
+    const Wide reach = FloorPowerOfTwo(e + k - 53) + FloorPowerOfTwo(e + k - kExtendedDigits);
     const auto candidate = FirstNearMultiple(A, M, reach, m, last);
     if (!candidate) {
       m = last + 1;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 #include "arithmetic/extended.h"
 
 namespace numlark {
@@ -9,11 +7,10 @@ namespace numlark {
 // Whether a ÷ b, rounded to extended, is whole: the divisibility test of the
 // searches, without the fault checks of Div. Only for a hot loop whose
 // operands are known to be finite with b not 0, where no fault can arise.
-// rint keeps a whole value and moves every other one, and unlike trunc needs
-// no change of rounding mode.
+// Rounding to nearest keeps a whole value and moves every other one.
 inline bool IsWholeQuotient(Extended a, Extended b) {
   const Extended quotient = a / b;
-  return std::rint(quotient) == quotient;
+  return Rint(quotient) == quotient;
 }
 
 }  // namespace numlark

@@ -1,14 +1,13 @@
 #include "form/arithmetic_worker.h"
 
 #include <limits>
-#include <stop_token>
 #include <utility>
 
 namespace numlark {
 
 ArithmeticWorker::Search::Search(const ArithmeticInputs& inputs, const ArithmeticSearches& searches)
-    : inputs(inputs), thread([this, searches](std::stop_token stop) {
-        SearchBudget unlimited(std::numeric_limits<std::int64_t>::max(), std::move(stop));
+    : inputs(inputs), thread([this, searches] {
+        SearchBudget unlimited(std::numeric_limits<std::int64_t>::max(), &stop);
         // Nothing may leave a thread's body: what the search did not expect
         // is handed to the window's thread, which asks for the outcome.
         try {
@@ -19,13 +18,18 @@ ArithmeticWorker::Search::Search(const ArithmeticInputs& inputs, const Arithmeti
         done.store(true, std::memory_order_release);
       }) {}
 
+ArithmeticWorker::Search::~Search() {
+  stop.store(true, std::memory_order_relaxed);
+  if (thread.joinable()) thread.join();
+}
+
 ArithmeticWorker::ArithmeticWorker(ArithmeticSearches searches, std::int64_t foregroundSteps)
     : searches_(searches), foregroundSteps_(foregroundSteps) {}
 
 std::optional<ArithmeticOutcome> ArithmeticWorker::OutcomeFor(const ArithmeticInputs& inputs) {
   std::erase_if(stopping_, [](const auto& search) { return search->done.load(std::memory_order_acquire); });
   if (current_ && current_->inputs != inputs) {
-    current_->thread.request_stop();
+    current_->stop.store(true, std::memory_order_relaxed);
     stopping_.push_back(std::move(current_));
   }
   if (keptInputs_ == inputs) return kept_;

@@ -50,12 +50,15 @@ class ArithmeticWorker {
   // published through done.
   struct Search {
     Search(const ArithmeticInputs& inputs, const ArithmeticSearches& searches);
+    // Stops the search and waits for it.
+    ~Search();
     const ArithmeticInputs inputs;
     std::optional<ArithmeticOutcome> outcome;
     std::exception_ptr unexpected;
     std::atomic<bool> done = false;
-    // Last, so that it is stopped and joined before the rest goes.
-    std::jthread thread;
+    StopFlag stop = false;
+    // Last, so that it starts once the rest is there.
+    std::thread thread;
   };
 
   ArithmeticOutcome Keep(const ArithmeticInputs& inputs, ArithmeticOutcome outcome);

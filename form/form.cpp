@@ -90,15 +90,15 @@ void CalculatorForm::BindChangeHandlers() {
     control->OnWrite = [this, control](bool changed) {
       ++clock_;
       if (changed) control->writeTimes.changed = clock_;
-      if (running_ && std::ranges::count(running_->answers, control)) control->writeTimes.written = clock_;
+      if (running_ && std::count(running_->answers.begin(), running_->answers.end(), control)) control->writeTimes.written = clock_;
     };
   };
   const auto listen = [this](Control* input) { input->OnChange = [this, input] { Changed(*input); }; };
   for (Calculation& calculation : calculations_) {
-    std::ranges::for_each(calculation.reads, listen);
-    std::ranges::for_each(calculation.watches, listen);
+    std::for_each(calculation.reads.begin(), calculation.reads.end(), listen);
+    std::for_each(calculation.watches.begin(), calculation.watches.end(), listen);
     for (const auto* group : {&calculation.reads, &calculation.watches, &calculation.answers})
-      std::ranges::for_each(*group, timeWrites);
+      std::for_each(group->begin(), group->end(), timeWrites);
   }
 }
 
@@ -107,8 +107,8 @@ void CalculatorForm::BindChangeHandlers() {
 void CalculatorForm::Changed(const Control& control) {
   ChangedFlags& flags = *this;
   for (Calculation& calculation : calculations_) {
-    if (std::ranges::count(calculation.reads, &control)) calculation.failure.reset();
-    if (!std::ranges::count(calculation.watches, &control)) continue;
+    if (std::count(calculation.reads.begin(), calculation.reads.end(), &control)) calculation.failure.reset();
+    if (!std::count(calculation.watches.begin(), calculation.watches.end(), &control)) continue;
     if (calculation.sets) flags.*calculation.sets = true;
     if (calculation.clears) flags.*calculation.clears = false;
     // The user's typing decides which way the mixed-number row converts.
@@ -249,7 +249,7 @@ void CalculatorForm::Click(Step step) {
 }
 
 CalculatorForm::Calculation& CalculatorForm::ApplyingTo(Step step) {
-  return *std::ranges::find_if(calculations_, [this, step](const Calculation& calculation) {
+  return *std::find_if(calculations_.begin(), calculations_.end(), [this, step](const Calculation& calculation) {
     return calculation.step == step && Applies(calculation);
   });
 }
@@ -290,7 +290,7 @@ void CalculatorForm::UpdateOutOfDateMarks() {
 std::vector<std::string> CalculatorForm::CurrentFailures() const {
   std::vector<std::string> failures;
   for (const Calculation& calculation : calculations_)
-    if (calculation.failure && Applies(calculation) && !std::ranges::count(failures, ErrorBoxText(*calculation.failure)))
+    if (calculation.failure && Applies(calculation) && std::count(failures.begin(), failures.end(), ErrorBoxText(*calculation.failure)) == 0)
       failures.push_back(ErrorBoxText(*calculation.failure));
   return failures;
 }
@@ -316,7 +316,7 @@ std::optional<std::string> CalculatorForm::WhyOutOfDate(const Calculation& calcu
   for (const Control* input : calculation.watches)
     if (input->OutOfDate()) return input->OutOfDateReason();
   const std::uint64_t written = answer.writeTimes.written;
-  if (std::ranges::none_of(calculation.watches, [&](const Control* input) { return input->writeTimes.changed > written; }))
+  if (std::none_of(calculation.watches.begin(), calculation.watches.end(), [&](const Control* input) { return input->writeTimes.changed > written; }))
     return std::nullopt;
   if (calculation.failure) return "the calculation failed: " + ErrorBoxText(*calculation.failure);
   if (calculation.waitingBecause)

@@ -2,7 +2,9 @@
 # Installs the Debian packages one use of the sources needs:
 #   run      build and start the program
 #   package  also make its Debian package
-#   test     also build and run every test, the fuzzers and the benchmarks
+#   test     also build and run every test, the fuzzers and the benchmarks,
+#            and the core's tests for 64-bit ARM (under qemu) and the web
+#            (under node)
 #   screenshot  take pictures of the built window (scripts/screenshot.sh)
 # Safe to run again: it installs only what is missing. Package names are the
 # ones Debian keeps across releases (libclang-rt-dev, not a versioned one).
@@ -23,6 +25,8 @@ test=(
   lintian desktop-file-utils appstream
   xvfb xauth
   dbus-bin dbus-daemon at-spi2-core
+  g++-aarch64-linux-gnu qemu-user googletest
+  emscripten nodejs node-acorn
 )
 # A virtual display, ImageMagick's grab, the window finder and the GTK theme
 # that draws the window dark.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the
-# suite as built for use, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a bounded run of each fuzz target.
+# suite as built for use, the same suite with the software extended type,
+# the core's tests built for 64-bit ARM and for the web, the suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of each
+# fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -9,6 +11,14 @@ scripts/install-deps.sh test
 cmake -S . -B build-test -G Ninja -DBUILD_TESTING=ON -DNUMLARK_WERROR=ON
 cmake --build build-test
 ctest --test-dir build-test --output-on-failure
+
+# The same suite with the software extended type, which every processor
+# but x86-64 uses.
+cmake -S . -B build-soft -G Ninja -DBUILD_TESTING=ON -DNUMLARK_SOFT_EXTENDED=ON -DNUMLARK_WERROR=ON
+cmake --build build-soft
+ctest --test-dir build-soft --output-on-failure
+
+scripts/test-other-processors.sh
 
 cmake -S . -B build-asan -G Ninja -DBUILD_TESTING=ON -DNUMLARK_SANITIZE=ON -DNUMLARK_WERROR=ON
 cmake --build build-asan

@@ -22,14 +22,6 @@ std::string JoinList(const std::vector<std::string>& entries) {
   return list;
 }
 
-// The last candidate of a trial division of x: the nearest whole number to
-// its square root, taken as e to the half of its logarithm (the logarithm
-// of 0 fails), in 32 bits, plus 1.
-std::int64_t TrialDivisionLimit(Extended x) {
-  const auto root = static_cast<std::int32_t>(RoundToNearest(Exp(Div(Ln(x), 2))));
-  return std::int64_t{root} + 1;
-}
-
 }  // namespace
 
 void ListFactors(Field& factorsNumber, Field& factorsAnswer, ChangedFlags& flags, DecimalSeparator separator) {

@@ -220,7 +220,8 @@ TEST_F(RecalculationCycle, AButtonClickReportsItsFailureEveryTime) {
 // behind the change handlers' back. (The simplified fraction has no flag of
 // its own: it follows the improper fraction at every tick.)
 std::string NameOf(EditControl CalculatorForm::*edit) {
-  return std::ranges::find(controls::kEdits, edit, &controls::EditEntry::edit)->name;
+  const auto named = [edit](const controls::EditEntry& entry) { return entry.edit == edit; };
+  return std::find_if(std::begin(controls::kEdits), std::end(controls::kEdits), named)->name;
 }
 
 TEST(CalculationGuards, NothingRunsWhileItsFlagIsClear) {

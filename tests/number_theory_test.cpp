@@ -157,5 +157,29 @@ TEST(Divisors, OfLargeNumbersAreEveryProductOfTheirPrimePowers) {
   }
 }
 
+// The nearest whole number to the root, plus 1, on either side of each
+// half: k² + k lies just below (k + 1/2)², k² + k + 1 just above.
+TEST(TrialDivisionLimit, IsTheNearestWholeRootPlusOne) {
+  struct Case {
+    std::uint64_t n;
+    std::int64_t limit;
+  } cases[] = {{1, 2},
+               {2, 2},
+               {3, 3},
+               {6, 3},
+               {7, 4},
+               {99999999, 10001},
+               {9007199136250225, 94906266},   // 94906265²
+               {9007199231156490, 94906266},   // k² + k, k = 94906265
+               {9007199231156491, 94906267},   // k² + k + 1
+               {9007199254740991, 94906267}};  // 2^53 - 1
+  for (const Case& c : cases) EXPECT_EQ(TrialDivisionLimit(c.n), c.limit) << c.n;
+}
+
+// As e to the half of ln 0 fails in the defined computation.
+TEST(TrialDivisionLimit, OfZeroIsADivisionByZero) {
+  EXPECT_EQ(testing::ErrorOf([] { TrialDivisionLimit(0); }), "Floating point division by zero");
+}
+
 }  // namespace
 }  // namespace numlark

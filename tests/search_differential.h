@@ -109,7 +109,7 @@ class SearchInputs {
       case 0:  // a whole multiple, rounded as the row rounds it
         return {d1, Stored(Extended{d1} * (2 + Below(11)))};
       case 1:  // the same digits, the separator moved
-        return {d1, Stored(Extended{d1} * (Below(2) == 0 ? 10 : 0.1L))};
+        return {d1, Stored(Below(2) == 0 ? Extended{d1} * 10 : Extended{d1} / 10)};
       case 2:
         return {d1, d1};
       default:

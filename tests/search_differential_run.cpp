@@ -80,7 +80,7 @@ struct Tally {
 template <typename StepByStep, typename Program>
 void CompareOnce(Tally& tally, const char* what, std::pair<double, double> input, StepByStep stepByStep,
                  Program program) {
-  const auto [a, b] = input;
+  const double a = input.first, b = input.second;
   // Every input counts among the program's slowest, compared or not.
   std::optional<SearchOutcome> actual;
   tally.slowest.Note(Timed([&] { return program(a, b); }, actual), a, b);
@@ -151,7 +151,8 @@ int RunSlowest() {
     const double seconds = Timed([=] { return StepByStepCommonDivisor(rn, rd, kAllSteps); }, expected);
     report("common divisor", rn, rd, expected, ProgramCommonDivisor(rn, rd), seconds);
   }
-  for (const auto& [d1, d2] : {std::pair{12345.1, 54321.7}, std::pair{100000.1, 100000.3}}) {
+  for (const auto& pair : {std::pair{12345.1, 54321.7}, std::pair{100000.1, 100000.3}}) {
+    const double d1 = pair.first, d2 = pair.second;
     std::optional<SearchOutcome> expected;
     const double seconds = Timed([=] { return StepByStepCommonDenominator(d1, d2, kAllSteps); }, expected);
     report("common denominator", d1, d2, expected, ProgramCommonDenominator(d1, d2), seconds);

@@ -45,12 +45,15 @@ struct StartedForm {
   void LogWrites(const std::vector<NamedField>& fields) {
     // A control also shows a new hint or out-of-date mark; only its text
     // counts here.
-    for (auto [name, field] : fields)
-      dynamic_cast<Control&>(*field).OnShow = [this, name = std::string(name), field, shown = field->Text()]() mutable {
+    for (const NamedField& named : fields) {
+      Field* field = named.second;
+      dynamic_cast<Control&>(*field).OnShow = [this, name = std::string(named.first), field,
+                                               shown = field->Text()]() mutable {
         if (field->Text() == shown) return;
         shown = field->Text();
         writes.push_back(name + "=" + shown);
       };
+    }
   }
 
   RecordingReporter reporter;

@@ -23,7 +23,7 @@ inline std::optional<double> LiteralMultiplierSearch(double x, std::uint64_t max
   for (std::uint64_t pass = 0; pass < maxPasses; ++pass) {
     m = static_cast<double>(static_cast<Extended>(m) + 1);
     const Extended p = static_cast<double>(static_cast<Extended>(m) * x);
-    if (p - std::trunc(p) == 0) return m;
+    if (p - Trunc(p) == 0) return m;
   }
   return std::nullopt;
 }

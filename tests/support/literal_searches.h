@@ -19,6 +19,7 @@
 #include "arithmetic/extended.h"
 #include "sections/field.h"
 #include "arithmetic/number_text.h"
+#include "arithmetic/number_theory.h"
 #include "sections/simplified_fraction.h"
 #include "support/error_of.h"
 
@@ -89,7 +90,9 @@ inline void ListPrimeFactors(Field& primeFactorsNumber, Field& primeFactorsAnswe
   if (!IsDigitString(primeFactorsNumber.Text())) return;
   std::string list;
   double x = StoreDouble(ParseNumber(primeFactorsNumber.Text(), separator));
-  const std::int32_t limit = static_cast<std::int32_t>(RoundToNearest(Exp(Div(Ln(x), 2)))) + 1;
+  // The bound of e to the half of ln x, which for the whole numbers below
+  // 2^53 that these tests type is the exact one (the root bound differential).
+  const auto limit = static_cast<std::int32_t>(TrialDivisionLimit(static_cast<std::uint64_t>(x)));
   std::int32_t i = 1;
   for (;;) {
     i += 1;

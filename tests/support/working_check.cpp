@@ -276,7 +276,7 @@ class Checker {
       case StepKind::PrimeFactorisation: {
         Shape(2);
         const auto& primes = Value<Product>(1).factors;
-        Expect(ProductOf(primes) == Abs(W(0)) && std::ranges::is_sorted(primes) && std::ranges::all_of(primes, Prime),
+        Expect(ProductOf(primes) == Abs(W(0)) && std::is_sorted(primes.begin(), primes.end()) && std::all_of(primes.begin(), primes.end(), Prime),
                "not the number's primes, smallest first");
         if (rung_) Expect(*rung_ == 1, "the ladder does not end at 1");
         factorisations_.push_back(PowersOf(primes));
@@ -326,7 +326,7 @@ class Checker {
         const auto& a = *multiples_[0];
         const auto& b = *multiples_[1];
         std::vector<std::uint64_t> common;
-        std::ranges::set_intersection(a, b, std::back_inserter(common));
+        std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(common));
         Expect(common == std::vector<std::uint64_t>{m} && a.back() == m && b.back() == m, "not the first common multiple");
         break;
       }
@@ -437,8 +437,8 @@ std::vector<std::string> WorkingFaults(const Working& working, const std::vector
   checker.Check();
   std::vector<std::string>& faults = checker.faults;
   for (const std::string& answer : answers) {
-    const bool found = std::ranges::any_of(working, [&](const Step& step) {
-      return std::ranges::any_of(step.values, [&](const WorkingValue& v) { return PlainText(v, ".") == answer; });
+    const bool found = std::any_of(working.begin(), working.end(), [&](const Step& step) {
+      return std::any_of(step.values.begin(), step.values.end(), [&](const WorkingValue& v) { return PlainText(v, ".") == answer; });
     });
     if (!found) faults.push_back("no step reaches the answer " + answer);
   }
