@@ -18,6 +18,15 @@ namespace numlark::testing {
 
 namespace {
 
+// The checker computes in long double, at least as wide as the extended
+// format on every processor it runs on; the value is read through its bits,
+// whichever type holds it.
+long double AsLongDouble(Extended x) {
+  const ExtendedBits bits = x.Bits();
+  const long double magnitude = std::ldexp(static_cast<long double>(bits.significand), UnitExponent(bits));
+  return IsNegative(bits) ? -magnitude : magnitude;
+}
+
 __extension__ using Wide = __int128;
 __extension__ using UnsignedWide = unsigned __int128;
 
@@ -170,7 +179,7 @@ class Checker {
       case StepKind::DecimalByDivision: {
         Shape(3);
         const Wide n = W(0), d = W(1);
-        const long double q = Value<Decimal>(2).value;
+        const long double q = AsLongDouble(Value<Decimal>(2).value);
         const long double exact = static_cast<long double>(n) / static_cast<long double>(d);
         Expect(d != 0 && std::fabs(q - exact) <= std::fabs(exact) * 0x1p-51L, "not the quotient");
         break;
@@ -215,7 +224,7 @@ class Checker {
       }
       case StepKind::WholeDecimal: {
         Shape(1);
-        const long double x = Value<Decimal>(0).value;
+        const long double x = AsLongDouble(Value<Decimal>(0).value);
         Expect(x == std::trunc(x), "not a whole number");
         break;
       }
@@ -301,7 +310,7 @@ class Checker {
         Expect(factorisations_.size() == 2 && powers == Combined(lowest), "not each prime at its highest or lowest power");
         const std::optional<UnsignedWide> product = ProductOf(powers);
         if (step.kind == StepKind::HighestPowersRounded) {
-          const long double shown = Value<Decimal>(1).value;
+          const long double shown = AsLongDouble(Value<Decimal>(1).value);
           Expect(product && *product > UINT64_MAX &&
                      std::fabs(shown - static_cast<long double>(*product)) <= static_cast<long double>(*product) * 0x1p-62L,
                  "not the product, rounded");
@@ -333,7 +342,7 @@ class Checker {
       case StepKind::ShownRounded: {
         Shape(2);
         const auto exact = static_cast<long double>(Value<Whole>(0).magnitude);
-        Expect(Value<Whole>(0).magnitude > 999'999'999'999'999 && std::fabs(Value<Decimal>(1).value - exact) <= exact * 0x1p-62L,
+        Expect(Value<Whole>(0).magnitude > 999'999'999'999'999 && std::fabs(AsLongDouble(Value<Decimal>(1).value) - exact) <= exact * 0x1p-62L,
                "not the number, rounded");
         break;
       }
