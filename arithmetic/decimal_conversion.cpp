@@ -10,11 +10,16 @@
 
 namespace numlark {
 
-// Both conversions need whole numbers of up to about 38 000 bits (a
-// significand times 5^16445), but only three operations on them: times a
-// small number, divided by a small number, and reading bits. A few lines of
-// schoolbook arithmetic do that exactly, on every processor, and keep the
-// core free of a big-number library.
+// Both conversions need whole numbers of up to about 17 000 bits (a
+// significand times up to 5^4953, or shifted up by 16 320), but only three
+// operations on them: times a small number, divided by a small number, and
+// reading bits. A few lines of schoolbook arithmetic do that exactly on
+// every processor. A library was weighed and left: the C library's strtold
+// and printf are the x87 format's only where long double is that format;
+// Boost.Multiprecision's cpp_bin_float has no subnormals and no promise of
+// the ties-to-even digits that %.17Le writes, and neither Debian's ARM cross
+// compiler nor emscripten finds Boost's headers. The differential test
+// holds both conversions against the C library on x86-64.
 namespace {
 
 class Natural {
