@@ -225,6 +225,7 @@ enum class MenuCommand {
   OpenMenu,      // a menu of the bar; the entries after it are its own
   About,         // the about box
   UserGuide,     // after a separator line
+  Working,       // opens and closes the working pane (F2)
   ChooseLanguage,  // a submenu of the languages
   PrintOptions,
   Print,
@@ -244,6 +245,7 @@ inline constexpr MenuEntry kMenu[] = {
     {"homepage1", QT_TRANSLATE_NOOP("Numlark", "&Home page: the project's repository"), MenuCommand::About},
     {"version701", QT_TRANSLATE_NOOP("Numlark", "&version 7.0"), MenuCommand::About},
     {"userguide1", QT_TRANSLATE_NOOP("Numlark", "user &guide"), MenuCommand::UserGuide},
+    {"working1", QT_TRANSLATE_NOOP("Numlark", "&working"), MenuCommand::Working},
     {"language1", QT_TRANSLATE_NOOP("Numlark", "&language"), MenuCommand::ChooseLanguage},
     {"printscreen1", QT_TRANSLATE_NOOP("Numlark", "&print screen"), MenuCommand::OpenMenu},
     {"printoptions1", QT_TRANSLATE_NOOP("Numlark", "print &options"), MenuCommand::PrintOptions},

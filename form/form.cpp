@@ -52,34 +52,37 @@ std::vector<CalculatorForm::Calculation> CalculatorForm::DescribeCalculations() 
   return {
       {.step = &CalculatorForm::MixedNumberStep, .reads = mixed, .watches = mixed, .answers = {&improperNumerator, &improperDenominator},
        .sets = &ChangedFlags::mixedChanged, .clears = &ChangedFlags::improperChanged, .waitingFor = kWholeNumbers,
-       .applies = &CalculatorForm::MixedToImproperApplies, .messageLine = &mixedRowMessage},
+       .applies = &CalculatorForm::MixedToImproperApplies, .messageLine = &mixedRowMessage, .working = &CalculatorForm::MixedNumberWorking},
       {.step = &CalculatorForm::MixedNumberStep, .reads = improper, .watches = improper, .answers = {&mixedWhole, &mixedNumerator, &mixedDenominator},
        .sets = &ChangedFlags::improperChanged, .clears = &ChangedFlags::mixedChanged, .waitingFor = kWholeNumbers,
-       .applies = &CalculatorForm::ImproperToMixedApplies, .messageLine = &mixedRowMessage},
+       .applies = &CalculatorForm::ImproperToMixedApplies, .messageLine = &mixedRowMessage, .working = &CalculatorForm::MixedNumberWorking},
       {.step = &CalculatorForm::SimplifiedFractionStep, .reads = improper, .watches = improper, .answers = {&simplifiedNumerator, &simplifiedDenominator},
-       .waitingFor = kWholeNumbers, .messageLine = &mixedRowMessage},
+       .waitingFor = kWholeNumbers, .messageLine = &mixedRowMessage, .working = &CalculatorForm::SimplifiedFractionWorking},
       // The decimal value is that of the fraction in lowest terms: it runs
       // again when those change, though it reads the improper fraction.
       {.step = &CalculatorForm::DecimalValueStep, .reads = improper, .watches = {&simplifiedNumerator, &simplifiedDenominator}, .answers = {&decimalValue},
-       .sets = &ChangedFlags::simplifiedChanged, .waitingFor = kWholeNumbers, .messageLine = &mixedRowMessage},
+       .sets = &ChangedFlags::simplifiedChanged, .waitingFor = kWholeNumbers, .messageLine = &mixedRowMessage, .working = &CalculatorForm::SimplifiedFractionWorking},
       {.step = &CalculatorForm::DecimalFractionStep, .reads = {&decimalNumber}, .watches = {&decimalNumber}, .answers = {&decimalFractionNumerator, &decimalFractionDenominator},
-       .sets = &ChangedFlags::decimalChanged, .waitingFor = "waiting for a number", .messageLine = &decimalRowMessage},
+       .sets = &ChangedFlags::decimalChanged, .waitingFor = "waiting for a number", .messageLine = &decimalRowMessage,
+       .working = &CalculatorForm::DecimalRowWorking, .waitingReason = NoWorkingReason::WaitingForInput},
       {.step = &CalculatorForm::DecimalMixedNumberStep, .reads = {&decimalFractionNumerator, &decimalFractionDenominator}, .watches = {&decimalFractionNumerator, &decimalFractionDenominator},
        .answers = {&decimalMixedWhole, &decimalMixedNumerator, &decimalMixedDenominator}, .sets = &ChangedFlags::decimalFractionChanged,
-       .waitingFor = "a mixed number is written only for a fraction of plain whole numbers", .messageLine = &decimalRowMessage},
+       .waitingFor = "a mixed number is written only for a fraction of plain whole numbers", .messageLine = &decimalRowMessage,
+       .working = &CalculatorForm::DecimalRowWorking, .waitingReason = NoWorkingReason::WaitingForInput},
       {.step = &CalculatorForm::FactorsStep, .reads = {&factorsNumber}, .watches = {&factorsNumber}, .answers = {&factorsAnswer},
-       .sets = &ChangedFlags::factorsChanged, .waitingFor = "waiting for a whole number", .messageLine = &factorsMessage},
+       .sets = &ChangedFlags::factorsChanged, .waitingFor = "waiting for a whole number", .messageLine = &factorsMessage, .working = &CalculatorForm::FactorsWorking},
       {.step = &CalculatorForm::PrimeFactorsStep, .reads = {&primeFactorsNumber}, .watches = {&primeFactorsNumber}, .answers = {&primeFactorsAnswer},
-       .sets = &ChangedFlags::primeFactorsChanged, .waitingFor = "waiting for a whole number", .messageLine = &factorsMessage},
+       .sets = &ChangedFlags::primeFactorsChanged, .waitingFor = "waiting for a whole number", .messageLine = &factorsMessage, .working = &CalculatorForm::PrimeFactorsWorking},
       {.step = &CalculatorForm::CommonMultipleStep, .reads = {&multipleFirst, &multipleSecond}, .watches = {&multipleFirst, &multipleSecond},
-       .answers = {&multipleAnswer}, .sets = &ChangedFlags::multipleChanged, .waitingFor = kWholeNumbers, .messageLine = &multipleDivisorMessage},
+       .answers = {&multipleAnswer}, .sets = &ChangedFlags::multipleChanged, .waitingFor = kWholeNumbers, .messageLine = &multipleDivisorMessage, .working = &CalculatorForm::CommonMultipleWorking},
       {.step = &CalculatorForm::CommonDivisorStep, .reads = {&divisorFirst, &divisorSecond}, .watches = {&divisorFirst, &divisorSecond},
-       .answers = {&divisorAnswer}, .sets = &ChangedFlags::divisorChanged, .waitingFor = kWholeNumbers, .messageLine = &multipleDivisorMessage},
+       .answers = {&divisorAnswer}, .sets = &ChangedFlags::divisorChanged, .waitingFor = kWholeNumbers, .messageLine = &multipleDivisorMessage, .working = &CalculatorForm::CommonDivisorWorking},
       {.step = &CalculatorForm::ArithmeticStep, .reads = operands, .watches = operands,
        .answers = {&operatorSign, &firstConvertedNumerator, &firstConvertedDenominator, &secondConvertedNumerator, &secondConvertedDenominator, &unreducedNumerator, &unreducedDenominator, &reducedNumerator, &reducedDenominator, &reducedDecimal},
        .sets = &ChangedFlags::arithmeticChanged,
        .waitingFor = "waiting for two mixed numbers whose denominators are not 0",
-       .waitingBecause = &CalculatorForm::ArithmeticWaitingBecause, .messageLine = &arithmeticMessage},
+       .waitingBecause = &CalculatorForm::ArithmeticWaitingBecause, .messageLine = &arithmeticMessage,
+       .working = &CalculatorForm::ArithmeticWorking, .waitingReason = NoWorkingReason::WaitingForInput},
   };
 }
 
@@ -106,6 +109,7 @@ void CalculatorForm::BindChangeHandlers() {
 // that follow it, and a fresh chance for their failures to be reported.
 void CalculatorForm::Changed(const Control& control) {
   ChangedFlags& flags = *this;
+  if (!running_) workingFollows_ = &control;
   for (Calculation& calculation : calculations_) {
     if (std::count(calculation.reads.begin(), calculation.reads.end(), &control)) calculation.failure.reset();
     if (!std::count(calculation.watches.begin(), calculation.watches.end(), &control)) continue;

@@ -14,6 +14,7 @@
 #include "sections/decimal_row.h"
 #include "sections/mixed_number.h"
 #include "sections/simplified_fraction.h"
+#include "sections/working.h"
 
 namespace numlark {
 
@@ -64,6 +65,14 @@ class CalculatorForm : private ChangedFlags {
   // The failures the message lines say now, as the error box would, in the
   // order of the tick.
   std::vector<std::string> CurrentFailures() const;
+
+  // The working pane follows the control the pupil last typed into, or that
+  // the view says took the focus: the working of the calculations that read
+  // it or answer into it, and of those that follow from their answers. It is
+  // built when asked, and again only once a text, a failure or a faded
+  // answer changed, so it never shows more than the answers do.
+  void FollowWorkingOf(const Control& control);
+  const Working& ShownWorking();
 
   // The control the window's table names so; nullptr for an unknown name.
   Control* FindControl(std::string_view objectName);
@@ -163,6 +172,10 @@ class CalculatorForm : private ChangedFlags {
     std::optional<std::string> failure{};
     // Where its section says why it failed or why its answers wait.
     LabelControl* messageLine = nullptr;
+    // How its answers come about, from the texts it reads; and what its
+    // working says while its answers wait.
+    Working (CalculatorForm::*working)() = nullptr;
+    NoWorkingReason waitingReason = NoWorkingReason::WaitingForWholeNumber;
   };
   std::vector<Calculation> DescribeCalculations();
   void StartControls();
@@ -182,6 +195,16 @@ class CalculatorForm : private ChangedFlags {
   void UpdateOutOfDateMarks();
   void UpdateMessageLines();
   std::optional<std::string> WhyOutOfDate(const Calculation& calculation, const Control& answer);
+  // Each calculation's working (form/shown_working.cpp).
+  Working MixedNumberWorking();
+  Working SimplifiedFractionWorking();
+  Working DecimalRowWorking();
+  Working FactorsWorking();
+  Working PrimeFactorsWorking();
+  Working CommonMultipleWorking();
+  Working CommonDivisorWorking();
+  Working ArithmeticWorking();
+  std::vector<const Calculation*> FollowedCalculations() const;
 
   ErrorReporter& reporter_;
   std::string decimalSeparator_;
@@ -192,6 +215,16 @@ class CalculatorForm : private ChangedFlags {
   // The side of the mixed-number row the user typed into last.
   bool improperTypedLast_ = false;
   ArithmeticWorker arithmeticWorker_;
+  const Control* workingFollows_ = &mixedWhole;
+  struct WorkingKey {
+    const Control* follows = nullptr;
+    std::uint64_t clock = 0;
+    std::string separator;
+    std::vector<bool> standing;
+    bool operator==(const WorkingKey&) const = default;
+  };
+  WorkingKey shownWorkingKey_;
+  std::optional<Working> shownWorking_;
 };
 
 }  // namespace numlark

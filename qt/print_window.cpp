@@ -1,5 +1,6 @@
 #include "qt/print_window.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 #include <QWidget>
@@ -34,15 +35,24 @@ bool HasDestination(const QPrinter& printer) {
          (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty());
 }
 
-QString PrintWindow(QWidget& content, const QWidget* leftOut, const QPrinter& chosen) {
+QString PrintWindow(QWidget& content, const QWidget* leftOut, const QString& working, const QPrinter& chosen) {
   QPrinter printer;
   CopyChoice(chosen, printer);
   QPainter painter;
   if (!painter.begin(&printer)) return Shown(QT_TRANSLATE_NOOP("Numlark", "The window could not be printed: %1 cannot be opened.")).arg(Destination(printer));
 
   const QRect page = painter.viewport();
-  const double scale =
-      std::min(double(page.width()) / content.width(), double(page.height()) / content.height());
+  // The working goes on the right of the window, as wide as a third of it,
+  // as long as its text needs.
+  const int workingWidth = working.isEmpty() ? 0 : content.width() / 3;
+  const int gap = working.isEmpty() ? 0 : 16;
+  // Measured as the window's widgets are, on the screen.
+  const QRect workingRoom =
+      working.isEmpty() ? QRect()
+                        : QFontMetrics(content.font(), &content)
+                              .boundingRect(QRect(content.width() + gap, 0, workingWidth, 1 << 20), Qt::TextWordWrap, working);
+  const QSize whole(content.width() + gap + workingWidth, std::max(content.height(), workingRoom.height()));
+  const double scale = std::min(double(page.width()) / whole.width(), double(page.height()) / whole.height());
   painter.translate(page.topLeft());
   painter.scale(scale, scale);
   // Drawn, not copied as a picture, so the text stays sharp on paper; each
@@ -51,6 +61,11 @@ QString PrintWindow(QWidget& content, const QWidget* leftOut, const QPrinter& ch
   for (QWidget* control : content.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (control != leftOut && control->isVisible())
       control->render(&painter, control->pos(), {}, QWidget::DrawChildren);
+  if (!working.isEmpty()) {
+    painter.setFont(QFont(content.font(), &content));
+    painter.setPen(Qt::black);
+    painter.drawText(workingRoom, Qt::TextWordWrap, working);
+  }
   if (!painter.end()) return Shown(QT_TRANSLATE_NOOP("Numlark", "The window could not be printed: the page did not reach %1.")).arg(Destination(printer));
   return {};
 }

@@ -1,5 +1,6 @@
 #include "qt/qt_view.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -29,6 +30,7 @@
 #include "qt/typed_length.h"
 #include "qt/user_guide.h"
 #include "qt/window_look.h"
+#include "qt/working_pane.h"
 
 namespace numlark {
 
@@ -105,13 +107,19 @@ QtView::QtView(CalculatorForm& form, LocaleSource locale, QWidget* parent)
   CreateButtons(*client);
   CreateRadioGroup(*client);
   CreateActivity(*client);
+  CreateWorkingPane();
   CreateMenus();
   SetTabOrder();
   ShowTranslatedTexts();
   ReadDecimalSeparator();
 
   timer_.setInterval(kTickMilliseconds);
-  connect(&timer_, &QTimer::timeout, this, [this] { Safely("the tick", [this] { form_.Tick(); }); });
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    Safely("the tick", [this] {
+      form_.Tick();
+      working_->Follow();
+    });
+  });
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -119,7 +127,12 @@ QtView::QtView(CalculatorForm& form, LocaleSource locale, QWidget* parent)
 }
 
 void QtView::StartTimer() {
-  QTimer::singleShot(0, this, [this] { Safely("the first tick", [this] { form_.Tick(); }); });
+  QTimer::singleShot(0, this, [this] {
+    Safely("the first tick", [this] {
+      form_.Tick();
+      working_->Follow();
+    });
+  });
   timer_.start();
 }
 
@@ -209,7 +222,12 @@ void QtView::CreateButtons(QWidget& client) {
     button->setGeometry(look::Geometry(control.place));
     if (control.click)
       connect(button, &QPushButton::clicked, this,
-              [this, click = control.click] { Safely("a click", [&] { form_.Click(click); }); });
+              [this, click = control.click] {
+                Safely("a click", [&] {
+                  form_.Click(click);
+                  working_->Follow();
+                });
+              });
   }
   auto* out = new QPushButton(&client);
   out->setObjectName(controls::kOutButton.name);
@@ -285,6 +303,14 @@ void QtView::CreateMenus() {
         connect(guide, &QAction::triggered, this, [this] { Safely("the user guide", [this] { ShowUserGuide(); }); });
         break;
       }
+      case MenuCommand::Working: {
+        QAction* show = AddCommand(*menu, entry.name);
+        show->setCheckable(true);
+        show->setShortcut(Qt::Key_F2);
+        connect(show, &QAction::toggled, working_, &QWidget::setVisible);
+        connect(working_, &QDockWidget::visibilityChanged, show, [this, show] { show->setChecked(working_->isVisible()); });
+        break;
+      }
       case MenuCommand::ChooseLanguage:
         AddLanguageMenu(*menu, entry.name);
         break;
@@ -344,13 +370,33 @@ void QtView::Print() {
   // With nowhere to print to, the user chooses first; the dialog's own
   // "Print" button then prints.
   if (!HasDestination(Printer()) && !ChoosePrinter({})) return;
-  const QString failure = PrintWindow(*client_, findChild<QWidget*>(controls::kOutButton.name), Printer());
+  const QString failure = PrintWindow(*client_, findChild<QWidget*>(controls::kOutButton.name),
+                                     working_->isVisible() ? working_->ShownText() : QString(), Printer());
   if (!failure.isEmpty()) QMessageBox::warning(this, "Numlark", failure);
 }
 
 void QtView::ShowUserGuide() {
   if (!guide_) guide_ = new UserGuide(this);
   guide_->Open();
+}
+
+void QtView::CreateWorkingPane() {
+  working_ = new WorkingPane(form_, this);
+  addDockWidget(Qt::RightDockWidgetArea, working_);
+  working_->hide();
+  // The window grows by the pane; on a screen too small for both, its
+  // content scrolls instead.
+  connect(working_, &QDockWidget::visibilityChanged, this, [this] { QTimer::singleShot(0, this, [this] { KeepOnScreen(*this); }); });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Safely("following the focus", [&] { FollowFocus(now); }); });
+}
+
+void QtView::FollowFocus(QWidget* widget) {
+  for (; widget && widget != this; widget = widget->parentWidget())
+    if (const Control* control = form_.FindControl(widget->objectName().toStdString())) {
+      form_.FollowWorkingOf(*control);
+      working_->Follow();
+      return;
+    }
 }
 
 void QtView::ReadDecimalSeparator() { form_.SetDecimalSeparator(DecimalSeparatorOf(locale_())); }
@@ -377,6 +423,7 @@ void QtView::ShowTranslatedTexts() {
   for (qsizetype i = 0; i < items.size(); ++i) items[i]->setText(ShownText(radio.Items()[i]));
   findChild<QWidget*>(controls::kArithmeticActivity.name)->setAccessibleName(Shown(controls::kArithmeticActivity.role));
 
+  working_->ShowTranslatedTexts();
   for (const controls::MenuEntry& entry : controls::kMenu) {
     if (auto* menu = findChild<QMenu*>(entry.name))
       menu->setTitle(Shown(entry.caption));

@@ -16,6 +16,7 @@ class QPrinter;
 namespace numlark {
 
 class UserGuide;
+class WorkingPane;
 
 // The window on the screen: Qt widgets bound to the form's controls. What
 // the user types goes to the controls at once, every change the program
@@ -38,6 +39,8 @@ class QtView : public QMainWindow {
   // "print": the window's content on one page, to the chosen printer; with
   // none chosen and none to fall back on, "print options" comes first.
   void Print();
+  // The working pane, opened and closed with F2.
+  WorkingPane& Working() { return *working_; }
 
  protected:
   // The system reports a change of the regional settings.
@@ -60,6 +63,9 @@ class QtView : public QMainWindow {
   bool ChoosePrinter(const QString& confirm);
   void ShowUserGuide();
   void ReadDecimalSeparator();
+  void CreateWorkingPane();
+  // The working follows the control that takes the focus.
+  void FollowFocus(QWidget* widget);
 
   CalculatorForm& form_;
   LocaleSource locale_;
@@ -67,6 +73,7 @@ class QtView : public QMainWindow {
   std::unique_ptr<QPrinter> printer_;
   QWidget* client_ = nullptr;
   UserGuide* guide_ = nullptr;
+  WorkingPane* working_ = nullptr;
 };
 
 }  // namespace numlark

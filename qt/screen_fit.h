@@ -11,4 +11,9 @@ namespace numlark {
 // may be made larger again up to its own size.
 void PlaceOnScreen(QMainWindow& window);
 
+// Keeps a window placed so on its screen after it grew (a pane opened
+// beside its content): moved back inside the free area, or, where it no
+// longer fits, with its content scrolling as above.
+void KeepOnScreen(QMainWindow& window);
+
 }  // namespace numlark

@@ -23,7 +23,7 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   lintian desktop-file-utils appstream
-  xvfb xauth
+  xvfb xauth poppler-utils
   dbus-bin dbus-daemon at-spi2-core
   g++-aarch64-linux-gnu qemu-user googletest
   emscripten nodejs node-acorn

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDockWidget>
+#include <QString>
+
+#include "form/form.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace numlark {
+
+// The working of the section the pupil is in, beside the window: each step
+// one paragraph of plain text, as screen readers and the clipboard get it.
+// A pupil can uncover it one step at a time, to try each step first, or see
+// all of it.
+class WorkingPane : public QDockWidget {
+  Q_OBJECT
+
+ public:
+  WorkingPane(CalculatorForm& form, QWidget* window);
+  // Shows the form's working as it stands now; only while the pane is open,
+  // so a closed pane costs the tick nothing.
+  void Follow();
+  // The steps shown now, one paragraph each.
+  QString ShownText() const;
+  // Every text of the pane in the language in use.
+  void ShowTranslatedTexts();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Show();
+
+  CalculatorForm& form_;
+  QPlainTextEdit* text_;
+  QPushButton* nextStep_;
+  QPushButton* allSteps_;
+  Working working_;
+  std::size_t uncovered_ = 1;
+};
+
+}  // namespace numlark

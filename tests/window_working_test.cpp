@@ -1,0 +1,121 @@
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "qt/working_pane.h"
+#include "support/window_fixture.h"
+
+namespace numlark::testing {
+namespace {
+
+class WorkingPaneTest : public WindowTest {
+ protected:
+  QPlainTextEdit& Text() { return Find<QPlainTextEdit>("working"); }
+  QString Shown() { return Text().toPlainText(); }
+  // Opens the pane with its key, as a pupil does, from the focused field.
+  void PressF2(const QString& focused) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    Edit(focused).setFocus();
+    QTest::keyClick(&Edit(focused), Qt::Key_F2);
+  }
+  bool Shows(const QString& text) {
+    return TicksUntil([&] { return Shown().contains(text); });
+  }
+  void ShowAllSteps() {
+    auto& all = Find<QPushButton>("AllSteps");
+    if (!all.isChecked()) all.click();
+  }
+};
+
+TEST_F(WorkingPaneTest, F2OpensThePaneOnTheFocusedSectionAndClosesIt) {
+  EXPECT_FALSE(Find<QDockWidget>("WorkingPane").isVisible());
+  PressF2("Edit15");
+  ASSERT_TRUE(Find<QDockWidget>("WorkingPane").isVisible());
+  EXPECT_TRUE(Shows("Trying 1, 2, 3 and so on as factors of 10, each factor found gives a pair: 1 × 10, 2 × 5.")) << Shown().toStdString();
+
+  PressF2("Edit15");
+  EXPECT_FALSE(Find<QDockWidget>("WorkingPane").isVisible());
+}
+
+TEST_F(WorkingPaneTest, NextStepUncoversOneStepAndAllStepsTheRest) {
+  PressF2("Edit19");
+  ASSERT_TRUE(Shows("15 = 1 × 12 + 3"));
+  EXPECT_EQ(Shown().count("\n\n"), 0) << "one step at first: " << Shown().toStdString();
+  Find<QPushButton>("NextStep").click();
+  EXPECT_EQ(Shown().count("\n\n"), 1);
+  EXPECT_TRUE(Shown().contains("12 = 4 × 3 + 0")) << Shown().toStdString();
+  ShowAllSteps();
+  EXPECT_FALSE(Find<QPushButton>("NextStep").isEnabled());
+  EXPECT_GT(Shown().count("\n\n"), 1);
+}
+
+TEST_F(WorkingPaneTest, FollowsANewInputAtTheNextTickAndNeverOutrunsTheAnswers) {
+  PressF2("Edit15");
+  ShowAllSteps();
+  Retype("Edit15", "36");
+  EXPECT_TRUE(Shows("1 × 36, 2 × 18, 3 × 12, 4 × 9, 6 × 6")) << Shown().toStdString();
+  // Focus moves the pane to the section of the field.
+  Edit("Edit17").setFocus();
+  EXPECT_TRUE(Shows("Each prime at its highest power: 2² × 3 × 5 = 60.")) << Shown().toStdString();
+  // An input the section waits on has no working, only the reason.
+  Retype("Edit17", "");
+  EXPECT_TRUE(Shows("There is no working yet: the section is waiting for a whole number.")) << Shown().toStdString();
+  EXPECT_FALSE(Shown().contains("60"));
+}
+
+TEST_F(WorkingPaneTest, AFailedCalculationShowsNoWorking) {
+  PressF2("Edit16");
+  Retype("Edit16", "99999999999999999999999");
+  EXPECT_TRUE(Shows("There is no working: the calculation failed.")) << Shown().toStdString();
+}
+
+TEST_F(WorkingPaneTest, ScreenReadersAndTheClipboardGetThePlainForms) {
+  PressF2("Edit16");
+  ShowAllSteps();
+  Retype("Edit16", "360");
+  ASSERT_TRUE(Shows("360 = 2³ × 3² × 5")) << Shown().toStdString();
+  QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(&Text());
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->text(QAccessible::Name), "working");
+  ASSERT_NE(pane->textInterface(), nullptr);
+  const QString read = pane->textInterface()->text(0, pane->textInterface()->characterCount());
+  EXPECT_EQ(read, Shown());
+  EXPECT_TRUE(read.contains("360 = 2 × 2 × 2 × 3 × 3 × 5")) << read.toStdString();
+
+  Text().setFocus();
+  Text().selectAll();
+  QTest::keyClick(&Text(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), Shown());
+}
+
+TEST_F(WorkingPaneTest, IsPrintedWithTheWindowAsText) {
+  PressF2("Edit23");
+  ShowAllSteps();
+  ASSERT_TRUE(Shows("30/9 + 24/9 = 54/9")) << Shown().toStdString();
+  QTemporaryDir directory;
+  QPrinter& printer = Window().Printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(directory.filePath("window.pdf"));
+  Window().Print();
+
+  QProcess text;
+  text.start("pdftotext", {"-layout", directory.filePath("window.pdf"), "-"});
+  ASSERT_TRUE(text.waitForFinished(20000)) << "pdftotext (poppler-utils) is needed";
+  const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+  EXPECT_TRUE(printed.contains("30/9 + 24/9 = 54/9")) << printed.toStdString();
+
+  PressF2("Edit23");
+  Window().Print();
+  text.start("pdftotext", {directory.filePath("window.pdf"), "-"});
+  ASSERT_TRUE(text.waitForFinished(20000));
+  EXPECT_FALSE(QString::fromUtf8(text.readAllStandardOutput()).contains("54/9")) << "a closed pane is not printed";
+}
+
+}  // namespace
+}  // namespace numlark::testing
