@@ -19,6 +19,7 @@
 #include "qt/language.h"
 #include "qt/shown_text.h"
 #include "qt/user_guide.h"
+#include "sections/working_text.h"
 #include "support/window_fixture.h"
 
 namespace numlark::testing {
@@ -62,6 +63,7 @@ TEST(OperatorSign, IsTheSchoolsSignWhereTheRowWritesItAndATypedSignStaysAsTyped)
 
 // One message of a .ts file as a translator left it.
 struct Message {
+  QString context;
   QString source;
   QString translation;
   QString type;  // "unfinished", "vanished", "obsolete" or empty for a finished one
@@ -71,10 +73,12 @@ std::vector<Message> ReadMessages(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
   std::vector<Message> messages;
+  QString context;
   QXmlStreamReader xml(&file);
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == u"message") messages.emplace_back();
+    if (xml.name() == u"name") context = xml.readElementText();
+    if (xml.name() == u"message") messages.emplace_back().context = context;
     if (xml.name() == u"source") messages.back().source = xml.readElementText();
     if (xml.name() == u"translation") {
       messages.back().type = xml.attributes().value("type").toString();
@@ -106,7 +110,38 @@ TEST(Translations, EveryTextIsTranslatedWithItsPlaceholdersAndAccessKey) {
       EXPECT_FALSE(message.translation.trimmed().isEmpty());
       EXPECT_EQ(Placeholders(message.translation), Placeholders(message.source));
       EXPECT_EQ(message.translation.count('&'), message.source.count('&'));
+      // The working's signs stand between its numbers, the same in every language.
+      if (message.context == "Working") {
+        for (const QChar sign : {u'\u00d7', u'\u00f7', u'='})
+          EXPECT_EQ(message.translation.count(sign), message.source.count(sign)) << QString(sign).toStdString();
+      }
     }
+  }
+}
+
+// Every sentence the working can show, one per step kind and per reason.
+QStringList WorkingSentences() {
+  std::vector<Step> steps;
+  for (int kind = 0; kind < static_cast<int>(StepKind::NoWorking); ++kind) steps.push_back({static_cast<StepKind>(kind), {}});
+  for (int reason = 0; reason <= static_cast<int>(NoWorkingReason::TooLarge); ++reason)  // TooLarge is the last
+    steps.push_back({StepKind::NoWorking, {}, static_cast<NoWorkingReason>(reason)});
+  QStringList sentences;
+  for (const Step& step : steps) {
+    const std::string_view sentence = WorkingTemplate(step);
+    sentences << QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size()));
+  }
+  return sentences;
+}
+
+TEST(Translations, EveryCatalogueHoldsEverySentenceOfTheWorking) {
+  const QStringList sentences = WorkingSentences();
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.code);
+    QStringList held;
+    for (const Message& message : ReadMessages(QString(NUMLARK_TRANSLATIONS_DIR "/numlark_") + language.code + ".ts"))
+      if (message.context == "Working") held << message.source;
+    for (const QString& sentence : sentences) EXPECT_TRUE(held.contains(sentence)) << sentence.toStdString();
+    EXPECT_EQ(held.size(), sentences.size());
   }
 }
 

@@ -455,4 +455,219 @@
         <translation>boodskap van die berekeningsry</translation>
     </message>
 </context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>Whole part times denominator, plus numerator: %1 × %2 + %3 = %4, so %5 = %6.</source>
+        <translation>Heelgetal maal noemer, plus teller: %1 × %2 + %3 = %4, dus %5 = %6.</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3 remainder %4, so %5 = %6.</source>
+        <translation>%1 ÷ %2 = %3 res %4, dus %5 = %6.</translation>
+    </message>
+    <message>
+        <source>The whole part counts with its own sign: %1 = (%2 × %3 + %4)/%3 = %5.</source>
+        <translation>Die heelgetal tel met sy eie teken: %1 = (%2 × %3 + %4)/%3 = %5.</translation>
+    </message>
+    <message>
+        <source>The minus sign of the whole part makes the whole mixed number negative: %1 = -(%2 × %3 + %4)/%3 = %5.</source>
+        <translation>Die minusteken voor die heelgetal maak die hele gemengde getal negatief: %1 = -(%2 × %3 + %4)/%3 = %5.</translation>
+    </message>
+    <message>
+        <source>%1 = %2: a fraction keeps its sign on the top, so top and bottom change sign.</source>
+        <translation>%1 = %2: &apos;n breuk hou sy teken in die teller, dus verander die teller en die noemer albei van teken.</translation>
+    </message>
+    <message>
+        <source>%1 lies between -1 and 1, so its whole part is 0.</source>
+        <translation>%1 lê tussen -1 en 1, dus is die heelgetal van die gemengde getal 0.</translation>
+    </message>
+    <message>
+        <source>The greatest common divisor of %1 and %2 is %3.</source>
+        <translation>Die grootste gemene deler (GGD) van %1 en %2 is %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %3: top and bottom were divided by %2.</source>
+        <translation>%1 = %3: die teller en die noemer is albei deur %2 gedeel.</translation>
+    </message>
+    <message>
+        <source>%1 is already in lowest terms.</source>
+        <translation>%1 is reeds in sy eenvoudigste vorm.</translation>
+    </message>
+    <message>
+        <source>As a decimal: %1 ÷ %2 = %3.</source>
+        <translation>As &apos;n desimale getal: %1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>The number is written in exponent notation: %1 × 10 to the power %2, which is %3.</source>
+        <translation>Die getal is met &apos;n mag van 10 geskryf: %1 × 10 tot die mag %2, dit is %3.</translation>
+    </message>
+    <message>
+        <source>By place value, %1 = %2.</source>
+        <translation>Volgens die plekwaarde van die syfers is %1 = %2.</translation>
+    </message>
+    <message>
+        <source>The number has more digits than the calculator keeps, so it works with the nearest number it can hold, %1.</source>
+        <translation>Die getal het meer syfers as wat die sakrekenaar kan onthou, dus werk hy met die naaste getal wat hy kan bewaar: %1.</translation>
+    </message>
+    <message>
+        <source>The calculator holds %1 as a nearby binary number; the smallest whole number that makes it whole when multiplied by it is %2, which gives %3.</source>
+        <translation>Die sakrekenaar hou %1 as &apos;n binêre getal wat baie naby is; die kleinste heelgetal waarmee jy dit moet vermenigvuldig om &apos;n heelgetal te kry, is %2, en dit gee %3.</translation>
+    </message>
+    <message>
+        <source>%1 is a whole number, so as a fraction it is %1/1.</source>
+        <translation>%1 is &apos;n heelgetal, dus as &apos;n breuk is dit %1/1.</translation>
+    </message>
+    <message>
+        <source>Trying 1, 2, 3 and so on as factors of %1, each factor found gives a pair: %2.</source>
+        <translation>As jy 1, 2, 3 ensovoorts as faktore van %1 probeer, gee elke faktor wat jy vind &apos;n paar: %2.</translation>
+    </message>
+    <message>
+        <source>The search stops before %1, because %1 × %1 is more than %2: a larger factor would pair with a smaller one already found.</source>
+        <translation>Die soektog stop voor %1, want %1 × %1 is meer as %2: &apos;n groter faktor sou &apos;n paar vorm met &apos;n kleiner een wat reeds gevind is.</translation>
+    </message>
+    <message>
+        <source>So the factors of %1 are %2.</source>
+        <translation>Die faktore van %1 is dus %2.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so every whole number is a factor of 0.</source>
+        <translation>0 is &apos;n veelvoud van elke heelgetal, dus is elke heelgetal &apos;n faktor van 0.</translation>
+    </message>
+    <message>
+        <source>%1 is a prime number: its only factors are 1 and %1.</source>
+        <translation>%1 is &apos;n priemgetal: sy enigste faktore is 1 en %1.</translation>
+    </message>
+    <message>
+        <source>Divide by the smallest prime that divides the number, again and again, until 1 is left.</source>
+        <translation>Deel telkens deur die kleinste priemgetal waardeur die getal deelbaar is, totdat 1 oorbly.</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3.</source>
+        <translation>%1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a ladder by hand; these are the primes the calculator found, each shown to divide it.</source>
+        <translation>%1 is te groot om met die hand te ontbind; hier is die priemgetalle wat die sakrekenaar gevind het, elkeen met die deling wat wys dat die getal daardeur deelbaar is.</translation>
+    </message>
+    <message>
+        <source>%2 divides %1: %1 ÷ %2 = %3.</source>
+        <translation>%1 is deelbaar deur %2: %1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 = %2.</source>
+        <translation>Dus is %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Written with powers: %1 = %2.</source>
+        <translation>Met magte geskryf: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>1 has no prime factors.</source>
+        <translation>1 het geen priemfaktore nie.</translation>
+    </message>
+    <message>
+        <source>0 has no prime factors: every whole number divides 0, so no product of primes makes it.</source>
+        <translation>0 het geen priemfaktore nie: 0 is &apos;n veelvoud van elke heelgetal, dus is geen produk van priemgetalle gelyk aan 0 nie.</translation>
+    </message>
+    <message>
+        <source>Multiples of %1: %2.</source>
+        <translation>Veelvoude van %1: %2.</translation>
+    </message>
+    <message>
+        <source>The first multiple in both lists is %1.</source>
+        <translation>Die eerste veelvoud wat in albei lyste voorkom, is %1.</translation>
+    </message>
+    <message>
+        <source>In prime factors, %1 = %2.</source>
+        <translation>In priemfaktore: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Each prime at its highest power: %1 = %2.</source>
+        <translation>Elke priemgetal met sy hoogste mag: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Each prime at its highest power: %1, which is %2 written with 15 significant digits.</source>
+        <translation>Elke priemgetal met sy hoogste mag: %1, dit is %2 geskryf met 15 beduidende syfers.</translation>
+    </message>
+    <message>
+        <source>The window writes %1 with 15 significant digits: %2.</source>
+        <translation>Die venster skryf %1 met 15 beduidende syfers: %2.</translation>
+    </message>
+    <message>
+        <source>The only multiple of 0 is 0, so the lowest common multiple of %1 and %2 is %3.</source>
+        <translation>Die enigste veelvoud van 0 is 0, dus is die kleinste gemene veelvoud (KGV) van %1 en %2 gelyk aan %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 × %3 + %4</source>
+        <translation>%1 = %2 × %3 + %4</translation>
+    </message>
+    <message>
+        <source>The last remainder that is not 0 is %1: it is the greatest common divisor.</source>
+        <translation>Die laaste res wat nie 0 is nie, is %1: dit is die grootste gemene deler (GGD).</translation>
+    </message>
+    <message>
+        <source>Each prime the two have in common, at its lowest power: %1 = %2.</source>
+        <translation>Elke priemgetal wat die twee getalle gemeen het, met sy laagste mag: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 have no prime factor in common, so their greatest common divisor is %3.</source>
+        <translation>%1 en %2 het geen gemeenskaplike priemfaktor nie, dus is hulle grootste gemene deler (GGD) %3.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so the greatest common divisor of %1 and %2 is %3.</source>
+        <translation>0 is &apos;n veelvoud van elke heelgetal, dus is die grootste gemene deler (GGD) van %1 en %2 gelyk aan %3.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so 0 and 0 have no greatest common divisor: any number but 0 divides both.</source>
+        <translation>0 is &apos;n veelvoud van elke heelgetal, dus het 0 en 0 geen grootste gemene deler (GGD) nie: enige getal behalwe 0 is &apos;n faktor van albei.</translation>
+    </message>
+    <message>
+        <source>The common denominator is the lowest common multiple of %1 and %2, which is %3.</source>
+        <translation>Die gemene noemer is die kleinste gemene veelvoud (KGV) van %1 en %2, en dit is %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2: top and bottom were multiplied by %3.</source>
+        <translation>%1 = %2: die teller en die noemer is albei met %3 vermenigvuldig.</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3.</source>
+        <translation>%1 + %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 = %3.</source>
+        <translation>%1 - %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Top times top and bottom times bottom: %1 × %2 = %3.</source>
+        <translation>Teller maal teller en noemer maal noemer: %1 × %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Dividing by a fraction is multiplying by its reciprocal: %1 ÷ %2 = %1 × %3.</source>
+        <translation>Om deur &apos;n breuk te deel, vermenigvuldig jy met sy omgekeerde: %1 ÷ %2 = %1 × %3.</translation>
+    </message>
+    <message>
+        <source>Not every input is a whole number, so the window works with decimal values: it searches for the common denominator and the reduction, and rounds to 15 significant digits.</source>
+        <translation>Nie elke invoer is &apos;n heelgetal nie, dus werk die venster met desimale getalle: dit soek die gemene noemer en die getal om mee te vereenvoudig, en rond af tot 15 beduidende syfers.</translation>
+    </message>
+    <message>
+        <source>Dividing by 0 is refused: no number times 0 gives anything but 0.</source>
+        <translation>Jy kan nie deur 0 deel nie: enige getal maal 0 is 0.</translation>
+    </message>
+    <message>
+        <source>There is no working yet: the section is waiting for a whole number.</source>
+        <translation>Daar is nog geen bewerkings nie: die afdeling wag vir &apos;n heelgetal.</translation>
+    </message>
+    <message>
+        <source>There is no working yet: the section is waiting for its inputs.</source>
+        <translation>Daar is nog geen bewerkings nie: die afdeling wag vir sy getalle.</translation>
+    </message>
+    <message>
+        <source>There is no working: the calculation failed.</source>
+        <translation>Daar is geen bewerkings nie: die berekening het misluk.</translation>
+    </message>
+    <message>
+        <source>There is no working: the numbers are too large to work with exactly.</source>
+        <translation>Daar is geen bewerkings nie: die getalle is te groot om presies mee te werk.</translation>
+    </message>
+</context>
 </TS>

@@ -455,4 +455,219 @@
         <translation>Meldung der Rechenzeile</translation>
     </message>
 </context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>Whole part times denominator, plus numerator: %1 × %2 + %3 = %4, so %5 = %6.</source>
+        <translation>Ganze Zahl mal Nenner, plus Zähler: %1 × %2 + %3 = %4, also %5 = %6.</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3 remainder %4, so %5 = %6.</source>
+        <translation>%1 ÷ %2 = %3 Rest %4, also %5 = %6.</translation>
+    </message>
+    <message>
+        <source>The whole part counts with its own sign: %1 = (%2 × %3 + %4)/%3 = %5.</source>
+        <translation>Die ganze Zahl zählt mit ihrem eigenen Vorzeichen: %1 = (%2 × %3 + %4)/%3 = %5.</translation>
+    </message>
+    <message>
+        <source>The minus sign of the whole part makes the whole mixed number negative: %1 = -(%2 × %3 + %4)/%3 = %5.</source>
+        <translation>Das Minuszeichen vor der ganzen Zahl macht die gesamte gemischte Zahl negativ: %1 = -(%2 × %3 + %4)/%3 = %5.</translation>
+    </message>
+    <message>
+        <source>%1 = %2: a fraction keeps its sign on the top, so top and bottom change sign.</source>
+        <translation>%1 = %2: Ein Bruch trägt sein Vorzeichen im Zähler, also wechseln Zähler und Nenner ihr Vorzeichen.</translation>
+    </message>
+    <message>
+        <source>%1 lies between -1 and 1, so its whole part is 0.</source>
+        <translation>%1 liegt zwischen -1 und 1, also ist die ganze Zahl der gemischten Zahl 0.</translation>
+    </message>
+    <message>
+        <source>The greatest common divisor of %1 and %2 is %3.</source>
+        <translation>Der größte gemeinsame Teiler (ggT) von %1 und %2 ist %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %3: top and bottom were divided by %2.</source>
+        <translation>%1 = %3: Zähler und Nenner wurden durch %2 geteilt.</translation>
+    </message>
+    <message>
+        <source>%1 is already in lowest terms.</source>
+        <translation>%1 ist schon vollständig gekürzt.</translation>
+    </message>
+    <message>
+        <source>As a decimal: %1 ÷ %2 = %3.</source>
+        <translation>Als Dezimalzahl: %1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>The number is written in exponent notation: %1 × 10 to the power %2, which is %3.</source>
+        <translation>Die Zahl ist mit einer Zehnerpotenz geschrieben: %1 × 10 hoch %2, das ist %3.</translation>
+    </message>
+    <message>
+        <source>By place value, %1 = %2.</source>
+        <translation>Nach dem Stellenwert der Ziffern ist %1 = %2.</translation>
+    </message>
+    <message>
+        <source>The number has more digits than the calculator keeps, so it works with the nearest number it can hold, %1.</source>
+        <translation>Die Zahl hat mehr Ziffern, als der Rechner sich merkt, deshalb rechnet er mit der nächsten Zahl, die er speichern kann: %1.</translation>
+    </message>
+    <message>
+        <source>The calculator holds %1 as a nearby binary number; the smallest whole number that makes it whole when multiplied by it is %2, which gives %3.</source>
+        <translation>Der Rechner speichert %1 als Binärzahl, die ganz nah daran liegt; die kleinste ganze Zahl, mit der man sie multiplizieren muss, damit eine ganze Zahl herauskommt, ist %2, und das ergibt %3.</translation>
+    </message>
+    <message>
+        <source>%1 is a whole number, so as a fraction it is %1/1.</source>
+        <translation>%1 ist eine ganze Zahl, als Bruch also %1/1.</translation>
+    </message>
+    <message>
+        <source>Trying 1, 2, 3 and so on as factors of %1, each factor found gives a pair: %2.</source>
+        <translation>Probiert man 1, 2, 3 und so weiter als Teiler von %1 aus, so ergibt jeder gefundene Teiler ein Paar: %2.</translation>
+    </message>
+    <message>
+        <source>The search stops before %1, because %1 × %1 is more than %2: a larger factor would pair with a smaller one already found.</source>
+        <translation>Die Suche hört vor %1 auf, weil %1 × %1 größer als %2 ist: Ein größerer Teiler bildet ein Paar mit einem kleineren, der schon gefunden ist.</translation>
+    </message>
+    <message>
+        <source>So the factors of %1 are %2.</source>
+        <translation>Die Teiler von %1 sind also %2.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so every whole number is a factor of 0.</source>
+        <translation>0 ist ein Vielfaches jeder ganzen Zahl, also ist jede ganze Zahl ein Teiler von 0.</translation>
+    </message>
+    <message>
+        <source>%1 is a prime number: its only factors are 1 and %1.</source>
+        <translation>%1 ist eine Primzahl: Sie hat nur die Teiler 1 und %1.</translation>
+    </message>
+    <message>
+        <source>Divide by the smallest prime that divides the number, again and again, until 1 is left.</source>
+        <translation>Teile immer wieder durch die kleinste Primzahl, durch die die Zahl teilbar ist, bis 1 übrig bleibt.</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3.</source>
+        <translation>%1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a ladder by hand; these are the primes the calculator found, each shown to divide it.</source>
+        <translation>%1 ist zu groß für eine Zerlegung von Hand; hier sind die Primzahlen, die der Rechner gefunden hat, jede mit der Division, die zeigt, dass sie die Zahl teilt.</translation>
+    </message>
+    <message>
+        <source>%2 divides %1: %1 ÷ %2 = %3.</source>
+        <translation>%1 ist durch %2 teilbar: %1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 = %2.</source>
+        <translation>Also ist %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Written with powers: %1 = %2.</source>
+        <translation>Mit Potenzen geschrieben: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>1 has no prime factors.</source>
+        <translation>1 hat keine Primfaktoren.</translation>
+    </message>
+    <message>
+        <source>0 has no prime factors: every whole number divides 0, so no product of primes makes it.</source>
+        <translation>0 hat keine Primfaktoren: 0 ist ein Vielfaches jeder ganzen Zahl, also ergibt kein Produkt aus Primzahlen 0.</translation>
+    </message>
+    <message>
+        <source>Multiples of %1: %2.</source>
+        <translation>Vielfache von %1: %2.</translation>
+    </message>
+    <message>
+        <source>The first multiple in both lists is %1.</source>
+        <translation>Das erste Vielfache, das in beiden Listen steht, ist %1.</translation>
+    </message>
+    <message>
+        <source>In prime factors, %1 = %2.</source>
+        <translation>In Primfaktoren zerlegt: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Each prime at its highest power: %1 = %2.</source>
+        <translation>Jede Primzahl mit ihrer höchsten Potenz: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Each prime at its highest power: %1, which is %2 written with 15 significant digits.</source>
+        <translation>Jede Primzahl mit ihrer höchsten Potenz: %1, mit 15 gültigen Ziffern geschrieben %2.</translation>
+    </message>
+    <message>
+        <source>The window writes %1 with 15 significant digits: %2.</source>
+        <translation>Das Fenster schreibt %1 mit 15 gültigen Ziffern: %2.</translation>
+    </message>
+    <message>
+        <source>The only multiple of 0 is 0, so the lowest common multiple of %1 and %2 is %3.</source>
+        <translation>Das einzige Vielfache von 0 ist 0, also ist das kleinste gemeinsame Vielfache (kgV) von %1 und %2 gleich %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 × %3 + %4</source>
+        <translation>%1 = %2 × %3 + %4</translation>
+    </message>
+    <message>
+        <source>The last remainder that is not 0 is %1: it is the greatest common divisor.</source>
+        <translation>Der letzte Rest, der nicht 0 ist, ist %1: Das ist der größte gemeinsame Teiler (ggT).</translation>
+    </message>
+    <message>
+        <source>Each prime the two have in common, at its lowest power: %1 = %2.</source>
+        <translation>Jede Primzahl, die beide Zahlen gemeinsam haben, mit ihrer niedrigsten Potenz: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 have no prime factor in common, so their greatest common divisor is %3.</source>
+        <translation>%1 und %2 haben keinen gemeinsamen Primfaktor, also ist ihr größter gemeinsamer Teiler (ggT) %3.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so the greatest common divisor of %1 and %2 is %3.</source>
+        <translation>0 ist ein Vielfaches jeder ganzen Zahl, also ist der größte gemeinsame Teiler (ggT) von %1 und %2 gleich %3.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so 0 and 0 have no greatest common divisor: any number but 0 divides both.</source>
+        <translation>0 ist ein Vielfaches jeder ganzen Zahl, also haben 0 und 0 keinen größten gemeinsamen Teiler (ggT): Jede Zahl außer 0 ist ein Teiler von beiden.</translation>
+    </message>
+    <message>
+        <source>The common denominator is the lowest common multiple of %1 and %2, which is %3.</source>
+        <translation>Der Hauptnenner ist das kleinste gemeinsame Vielfache (kgV) von %1 und %2, also %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2: top and bottom were multiplied by %3.</source>
+        <translation>%1 = %2: Zähler und Nenner wurden mit %3 multipliziert.</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3.</source>
+        <translation>%1 + %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 = %3.</source>
+        <translation>%1 - %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Top times top and bottom times bottom: %1 × %2 = %3.</source>
+        <translation>Zähler mal Zähler und Nenner mal Nenner: %1 × %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Dividing by a fraction is multiplying by its reciprocal: %1 ÷ %2 = %1 × %3.</source>
+        <translation>Durch einen Bruch teilt man, indem man mit seinem Kehrwert multipliziert: %1 ÷ %2 = %1 × %3.</translation>
+    </message>
+    <message>
+        <source>Not every input is a whole number, so the window works with decimal values: it searches for the common denominator and the reduction, and rounds to 15 significant digits.</source>
+        <translation>Nicht jede Eingabe ist eine ganze Zahl, deshalb rechnet das Fenster mit Dezimalzahlen: Es sucht den Hauptnenner und die Zahl, mit der gekürzt wird, und rundet auf 15 gültige Ziffern.</translation>
+    </message>
+    <message>
+        <source>Dividing by 0 is refused: no number times 0 gives anything but 0.</source>
+        <translation>Durch 0 kann man nicht teilen: Jede Zahl mal 0 ergibt 0.</translation>
+    </message>
+    <message>
+        <source>There is no working yet: the section is waiting for a whole number.</source>
+        <translation>Noch kein Rechenweg: Der Abschnitt wartet auf eine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>There is no working yet: the section is waiting for its inputs.</source>
+        <translation>Noch kein Rechenweg: Der Abschnitt wartet auf seine Eingaben.</translation>
+    </message>
+    <message>
+        <source>There is no working: the calculation failed.</source>
+        <translation>Kein Rechenweg: Die Rechnung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>There is no working: the numbers are too large to work with exactly.</source>
+        <translation>Kein Rechenweg: Die Zahlen sind zu groß, um genau damit zu rechnen.</translation>
+    </message>
+</context>
 </TS>

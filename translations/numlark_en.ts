@@ -455,4 +455,219 @@
         <translation>message of the calculation row</translation>
     </message>
 </context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>Whole part times denominator, plus numerator: %1 × %2 + %3 = %4, so %5 = %6.</source>
+        <translation>Whole number part times denominator, plus numerator: %1 × %2 + %3 = %4, so %5 = %6.</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3 remainder %4, so %5 = %6.</source>
+        <translation>%1 ÷ %2 = %3 remainder %4, so %5 = %6.</translation>
+    </message>
+    <message>
+        <source>The whole part counts with its own sign: %1 = (%2 × %3 + %4)/%3 = %5.</source>
+        <translation>The whole number part keeps its own sign: %1 = (%2 × %3 + %4)/%3 = %5.</translation>
+    </message>
+    <message>
+        <source>The minus sign of the whole part makes the whole mixed number negative: %1 = -(%2 × %3 + %4)/%3 = %5.</source>
+        <translation>The minus sign on the whole number part makes the whole mixed number negative: %1 = -(%2 × %3 + %4)/%3 = %5.</translation>
+    </message>
+    <message>
+        <source>%1 = %2: a fraction keeps its sign on the top, so top and bottom change sign.</source>
+        <translation>%1 = %2: a fraction keeps its sign on the numerator, so the numerator and denominator both change sign.</translation>
+    </message>
+    <message>
+        <source>%1 lies between -1 and 1, so its whole part is 0.</source>
+        <translation>%1 lies between -1 and 1, so its whole number part is 0.</translation>
+    </message>
+    <message>
+        <source>The greatest common divisor of %1 and %2 is %3.</source>
+        <translation>The highest common factor (HCF) of %1 and %2 is %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %3: top and bottom were divided by %2.</source>
+        <translation>%1 = %3: the numerator and denominator were both divided by %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already in lowest terms.</source>
+        <translation>%1 is already in its simplest form.</translation>
+    </message>
+    <message>
+        <source>As a decimal: %1 ÷ %2 = %3.</source>
+        <translation>As a decimal: %1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>The number is written in exponent notation: %1 × 10 to the power %2, which is %3.</source>
+        <translation>The number is written with a power of 10: %1 × 10 to the power of %2, which is %3.</translation>
+    </message>
+    <message>
+        <source>By place value, %1 = %2.</source>
+        <translation>By place value, %1 = %2.</translation>
+    </message>
+    <message>
+        <source>The number has more digits than the calculator keeps, so it works with the nearest number it can hold, %1.</source>
+        <translation>The number has more digits than the calculator keeps, so it works with the nearest number it can hold, %1.</translation>
+    </message>
+    <message>
+        <source>The calculator holds %1 as a nearby binary number; the smallest whole number that makes it whole when multiplied by it is %2, which gives %3.</source>
+        <translation>The calculator holds %1 as a nearby binary number; the smallest whole number you can multiply it by to get a whole number is %2, which gives %3.</translation>
+    </message>
+    <message>
+        <source>%1 is a whole number, so as a fraction it is %1/1.</source>
+        <translation>%1 is a whole number, so as a fraction it is %1/1.</translation>
+    </message>
+    <message>
+        <source>Trying 1, 2, 3 and so on as factors of %1, each factor found gives a pair: %2.</source>
+        <translation>Trying 1, 2, 3 and so on as factors of %1, each factor found gives a pair: %2.</translation>
+    </message>
+    <message>
+        <source>The search stops before %1, because %1 × %1 is more than %2: a larger factor would pair with a smaller one already found.</source>
+        <translation>The search stops before %1, because %1 × %1 is more than %2: a larger factor would pair with a smaller one already found.</translation>
+    </message>
+    <message>
+        <source>So the factors of %1 are %2.</source>
+        <translation>So the factors of %1 are %2.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so every whole number is a factor of 0.</source>
+        <translation>0 is a multiple of every whole number, so every whole number is a factor of 0.</translation>
+    </message>
+    <message>
+        <source>%1 is a prime number: its only factors are 1 and %1.</source>
+        <translation>%1 is a prime number: its only factors are 1 and %1.</translation>
+    </message>
+    <message>
+        <source>Divide by the smallest prime that divides the number, again and again, until 1 is left.</source>
+        <translation>Divide by the smallest prime that goes into the number, again and again, until 1 is left.</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3.</source>
+        <translation>%1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a ladder by hand; these are the primes the calculator found, each shown to divide it.</source>
+        <translation>%1 is too big to break down by hand; these are the primes the calculator found, each shown going into it exactly.</translation>
+    </message>
+    <message>
+        <source>%2 divides %1: %1 ÷ %2 = %3.</source>
+        <translation>%1 is divisible by %2: %1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 = %2.</source>
+        <translation>So %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Written with powers: %1 = %2.</source>
+        <translation>Written in index form: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>1 has no prime factors.</source>
+        <translation>1 has no prime factors.</translation>
+    </message>
+    <message>
+        <source>0 has no prime factors: every whole number divides 0, so no product of primes makes it.</source>
+        <translation>0 has no prime factors: 0 is a multiple of every whole number, so no product of primes makes it.</translation>
+    </message>
+    <message>
+        <source>Multiples of %1: %2.</source>
+        <translation>Multiples of %1: %2.</translation>
+    </message>
+    <message>
+        <source>The first multiple in both lists is %1.</source>
+        <translation>The first multiple in both lists is %1.</translation>
+    </message>
+    <message>
+        <source>In prime factors, %1 = %2.</source>
+        <translation>As a product of prime factors, %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Each prime at its highest power: %1 = %2.</source>
+        <translation>Each prime to its highest power: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Each prime at its highest power: %1, which is %2 written with 15 significant digits.</source>
+        <translation>Each prime to its highest power: %1, which is %2 to 15 significant figures.</translation>
+    </message>
+    <message>
+        <source>The window writes %1 with 15 significant digits: %2.</source>
+        <translation>The window writes %1 to 15 significant figures: %2.</translation>
+    </message>
+    <message>
+        <source>The only multiple of 0 is 0, so the lowest common multiple of %1 and %2 is %3.</source>
+        <translation>The only multiple of 0 is 0, so the lowest common multiple (LCM) of %1 and %2 is %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 × %3 + %4</source>
+        <translation>%1 = %2 × %3 + %4</translation>
+    </message>
+    <message>
+        <source>The last remainder that is not 0 is %1: it is the greatest common divisor.</source>
+        <translation>The last remainder that is not 0 is %1: it is the highest common factor (HCF).</translation>
+    </message>
+    <message>
+        <source>Each prime the two have in common, at its lowest power: %1 = %2.</source>
+        <translation>Each prime the two numbers have in common, to its lowest power: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 have no prime factor in common, so their greatest common divisor is %3.</source>
+        <translation>%1 and %2 have no prime factor in common, so their highest common factor (HCF) is %3.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so the greatest common divisor of %1 and %2 is %3.</source>
+        <translation>0 is a multiple of every whole number, so the highest common factor (HCF) of %1 and %2 is %3.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so 0 and 0 have no greatest common divisor: any number but 0 divides both.</source>
+        <translation>0 is a multiple of every whole number, so 0 and 0 have no highest common factor (HCF): every number but 0 is a factor of both.</translation>
+    </message>
+    <message>
+        <source>The common denominator is the lowest common multiple of %1 and %2, which is %3.</source>
+        <translation>The common denominator is the lowest common multiple (LCM) of %1 and %2, which is %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2: top and bottom were multiplied by %3.</source>
+        <translation>%1 = %2: the numerator and denominator were both multiplied by %3.</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3.</source>
+        <translation>%1 + %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 = %3.</source>
+        <translation>%1 - %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Top times top and bottom times bottom: %1 × %2 = %3.</source>
+        <translation>Numerator times numerator and denominator times denominator: %1 × %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Dividing by a fraction is multiplying by its reciprocal: %1 ÷ %2 = %1 × %3.</source>
+        <translation>Dividing by a fraction is multiplying by its reciprocal: %1 ÷ %2 = %1 × %3.</translation>
+    </message>
+    <message>
+        <source>Not every input is a whole number, so the window works with decimal values: it searches for the common denominator and the reduction, and rounds to 15 significant digits.</source>
+        <translation>Not every number typed in is a whole number, so the window works with decimals: it searches for the common denominator and how far to simplify, and rounds to 15 significant figures.</translation>
+    </message>
+    <message>
+        <source>Dividing by 0 is refused: no number times 0 gives anything but 0.</source>
+        <translation>You can&apos;t divide by 0: no number times 0 gives anything but 0.</translation>
+    </message>
+    <message>
+        <source>There is no working yet: the section is waiting for a whole number.</source>
+        <translation>There is no working yet: this section is waiting for a whole number.</translation>
+    </message>
+    <message>
+        <source>There is no working yet: the section is waiting for its inputs.</source>
+        <translation>There is no working yet: this section is waiting for its numbers.</translation>
+    </message>
+    <message>
+        <source>There is no working: the calculation failed.</source>
+        <translation>There is no working: the calculation went wrong.</translation>
+    </message>
+    <message>
+        <source>There is no working: the numbers are too large to work with exactly.</source>
+        <translation>There is no working: the numbers are too big to work with exactly.</translation>
+    </message>
+</context>
 </TS>

@@ -455,4 +455,219 @@
         <translation>mensaje de la fila de cálculo</translation>
     </message>
 </context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>Whole part times denominator, plus numerator: %1 × %2 + %3 = %4, so %5 = %6.</source>
+        <translation>Parte entera por denominador, más numerador: %1 × %2 + %3 = %4, así que %5 = %6.</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3 remainder %4, so %5 = %6.</source>
+        <translation>%1 ÷ %2 = %3 resto %4, así que %5 = %6.</translation>
+    </message>
+    <message>
+        <source>The whole part counts with its own sign: %1 = (%2 × %3 + %4)/%3 = %5.</source>
+        <translation>La parte entera cuenta con su propio signo: %1 = (%2 × %3 + %4)/%3 = %5.</translation>
+    </message>
+    <message>
+        <source>The minus sign of the whole part makes the whole mixed number negative: %1 = -(%2 × %3 + %4)/%3 = %5.</source>
+        <translation>El signo menos de la parte entera hace negativo todo el número mixto: %1 = -(%2 × %3 + %4)/%3 = %5.</translation>
+    </message>
+    <message>
+        <source>%1 = %2: a fraction keeps its sign on the top, so top and bottom change sign.</source>
+        <translation>%1 = %2: una fracción lleva su signo en el numerador, así que el numerador y el denominador cambian de signo.</translation>
+    </message>
+    <message>
+        <source>%1 lies between -1 and 1, so its whole part is 0.</source>
+        <translation>%1 está entre -1 y 1, así que la parte entera del número mixto es 0.</translation>
+    </message>
+    <message>
+        <source>The greatest common divisor of %1 and %2 is %3.</source>
+        <translation>El máximo común divisor (mcd) de %1 y %2 es %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %3: top and bottom were divided by %2.</source>
+        <translation>%1 = %3: el numerador y el denominador se dividieron entre %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already in lowest terms.</source>
+        <translation>%1 ya es una fracción irreducible.</translation>
+    </message>
+    <message>
+        <source>As a decimal: %1 ÷ %2 = %3.</source>
+        <translation>Como número decimal: %1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>The number is written in exponent notation: %1 × 10 to the power %2, which is %3.</source>
+        <translation>El número está escrito con una potencia de 10: %1 × 10 elevado a %2, que es %3.</translation>
+    </message>
+    <message>
+        <source>By place value, %1 = %2.</source>
+        <translation>Según el valor posicional de las cifras, %1 = %2.</translation>
+    </message>
+    <message>
+        <source>The number has more digits than the calculator keeps, so it works with the nearest number it can hold, %1.</source>
+        <translation>El número tiene más cifras de las que guarda la calculadora, así que trabaja con el número más cercano que puede guardar: %1.</translation>
+    </message>
+    <message>
+        <source>The calculator holds %1 as a nearby binary number; the smallest whole number that makes it whole when multiplied by it is %2, which gives %3.</source>
+        <translation>La calculadora guarda %1 como un número binario muy cercano; el menor número entero por el que hay que multiplicarlo para obtener un número entero es %2, lo que da %3.</translation>
+    </message>
+    <message>
+        <source>%1 is a whole number, so as a fraction it is %1/1.</source>
+        <translation>%1 es un número entero, así que como fracción es %1/1.</translation>
+    </message>
+    <message>
+        <source>Trying 1, 2, 3 and so on as factors of %1, each factor found gives a pair: %2.</source>
+        <translation>Probando 1, 2, 3, etc. como divisores de %1, cada divisor encontrado da una pareja: %2.</translation>
+    </message>
+    <message>
+        <source>The search stops before %1, because %1 × %1 is more than %2: a larger factor would pair with a smaller one already found.</source>
+        <translation>La búsqueda se detiene antes de %1, porque %1 × %1 es mayor que %2: un divisor mayor formaría pareja con uno menor ya encontrado.</translation>
+    </message>
+    <message>
+        <source>So the factors of %1 are %2.</source>
+        <translation>Así que los divisores de %1 son %2.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so every whole number is a factor of 0.</source>
+        <translation>0 es múltiplo de cualquier número entero, así que todo número entero es divisor de 0.</translation>
+    </message>
+    <message>
+        <source>%1 is a prime number: its only factors are 1 and %1.</source>
+        <translation>%1 es un número primo: sus únicos divisores son 1 y %1.</translation>
+    </message>
+    <message>
+        <source>Divide by the smallest prime that divides the number, again and again, until 1 is left.</source>
+        <translation>Divide una y otra vez entre el menor número primo que divide al número, hasta que quede 1.</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3.</source>
+        <translation>%1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a ladder by hand; these are the primes the calculator found, each shown to divide it.</source>
+        <translation>%1 es demasiado grande para descomponerlo a mano; estos son los números primos que encontró la calculadora, cada uno con la división que muestra que divide al número.</translation>
+    </message>
+    <message>
+        <source>%2 divides %1: %1 ÷ %2 = %3.</source>
+        <translation>%1 es divisible entre %2: %1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 = %2.</source>
+        <translation>Así que %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Written with powers: %1 = %2.</source>
+        <translation>Con potencias: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>1 has no prime factors.</source>
+        <translation>1 no tiene factores primos.</translation>
+    </message>
+    <message>
+        <source>0 has no prime factors: every whole number divides 0, so no product of primes makes it.</source>
+        <translation>0 no tiene factores primos: 0 es múltiplo de cualquier número entero, así que ningún producto de números primos da 0.</translation>
+    </message>
+    <message>
+        <source>Multiples of %1: %2.</source>
+        <translation>Múltiplos de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The first multiple in both lists is %1.</source>
+        <translation>El primer múltiplo que está en las dos listas es %1.</translation>
+    </message>
+    <message>
+        <source>In prime factors, %1 = %2.</source>
+        <translation>En factores primos, %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Each prime at its highest power: %1 = %2.</source>
+        <translation>Cada número primo con su mayor potencia: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Each prime at its highest power: %1, which is %2 written with 15 significant digits.</source>
+        <translation>Cada número primo con su mayor potencia: %1, que es %2 escrito con 15 cifras significativas.</translation>
+    </message>
+    <message>
+        <source>The window writes %1 with 15 significant digits: %2.</source>
+        <translation>La ventana escribe %1 con 15 cifras significativas: %2.</translation>
+    </message>
+    <message>
+        <source>The only multiple of 0 is 0, so the lowest common multiple of %1 and %2 is %3.</source>
+        <translation>El único múltiplo de 0 es 0, así que el mínimo común múltiplo (mcm) de %1 y %2 es %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 × %3 + %4</source>
+        <translation>%1 = %2 × %3 + %4</translation>
+    </message>
+    <message>
+        <source>The last remainder that is not 0 is %1: it is the greatest common divisor.</source>
+        <translation>El último resto que no es 0 es %1: es el máximo común divisor (mcd).</translation>
+    </message>
+    <message>
+        <source>Each prime the two have in common, at its lowest power: %1 = %2.</source>
+        <translation>Cada número primo que los dos números tienen en común, con su menor potencia: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 have no prime factor in common, so their greatest common divisor is %3.</source>
+        <translation>%1 y %2 no tienen ningún factor primo en común, así que su máximo común divisor (mcd) es %3.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so the greatest common divisor of %1 and %2 is %3.</source>
+        <translation>0 es múltiplo de cualquier número entero, así que el máximo común divisor (mcd) de %1 y %2 es %3.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so 0 and 0 have no greatest common divisor: any number but 0 divides both.</source>
+        <translation>0 es múltiplo de cualquier número entero, así que 0 y 0 no tienen máximo común divisor (mcd): cualquier número menos 0 divide a los dos.</translation>
+    </message>
+    <message>
+        <source>The common denominator is the lowest common multiple of %1 and %2, which is %3.</source>
+        <translation>El denominador común es el mínimo común múltiplo (mcm) de %1 y %2, que es %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2: top and bottom were multiplied by %3.</source>
+        <translation>%1 = %2: el numerador y el denominador se multiplicaron por %3.</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3.</source>
+        <translation>%1 + %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 = %3.</source>
+        <translation>%1 - %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Top times top and bottom times bottom: %1 × %2 = %3.</source>
+        <translation>Numerador por numerador y denominador por denominador: %1 × %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Dividing by a fraction is multiplying by its reciprocal: %1 ÷ %2 = %1 × %3.</source>
+        <translation>Dividir entre una fracción es multiplicar por su inversa: %1 ÷ %2 = %1 × %3.</translation>
+    </message>
+    <message>
+        <source>Not every input is a whole number, so the window works with decimal values: it searches for the common denominator and the reduction, and rounds to 15 significant digits.</source>
+        <translation>No todos los datos son números enteros, así que la ventana trabaja con valores decimales: busca el denominador común y la simplificación, y redondea a 15 cifras significativas.</translation>
+    </message>
+    <message>
+        <source>Dividing by 0 is refused: no number times 0 gives anything but 0.</source>
+        <translation>No se puede dividir entre 0: cualquier número por 0 da 0.</translation>
+    </message>
+    <message>
+        <source>There is no working yet: the section is waiting for a whole number.</source>
+        <translation>Aún no hay procedimiento: esta sección espera un número entero.</translation>
+    </message>
+    <message>
+        <source>There is no working yet: the section is waiting for its inputs.</source>
+        <translation>Aún no hay procedimiento: esta sección espera sus datos.</translation>
+    </message>
+    <message>
+        <source>There is no working: the calculation failed.</source>
+        <translation>No hay procedimiento: el cálculo falló.</translation>
+    </message>
+    <message>
+        <source>There is no working: the numbers are too large to work with exactly.</source>
+        <translation>No hay procedimiento: los números son demasiado grandes para calcular con exactitud.</translation>
+    </message>
+</context>
 </TS>

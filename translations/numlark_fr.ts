@@ -455,4 +455,219 @@
         <translation>message de la ligne de calcul</translation>
     </message>
 </context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>Whole part times denominator, plus numerator: %1 × %2 + %3 = %4, so %5 = %6.</source>
+        <translation>Partie entière fois dénominateur, plus numérateur : %1 × %2 + %3 = %4, donc %5 = %6.</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3 remainder %4, so %5 = %6.</source>
+        <translation>%1 ÷ %2 = %3 reste %4, donc %5 = %6.</translation>
+    </message>
+    <message>
+        <source>The whole part counts with its own sign: %1 = (%2 × %3 + %4)/%3 = %5.</source>
+        <translation>La partie entière compte avec son propre signe : %1 = (%2 × %3 + %4)/%3 = %5.</translation>
+    </message>
+    <message>
+        <source>The minus sign of the whole part makes the whole mixed number negative: %1 = -(%2 × %3 + %4)/%3 = %5.</source>
+        <translation>Le signe moins devant la partie entière rend tout le nombre mixte négatif : %1 = -(%2 × %3 + %4)/%3 = %5.</translation>
+    </message>
+    <message>
+        <source>%1 = %2: a fraction keeps its sign on the top, so top and bottom change sign.</source>
+        <translation>%1 = %2 : une fraction porte son signe au numérateur, donc le numérateur et le dénominateur changent de signe.</translation>
+    </message>
+    <message>
+        <source>%1 lies between -1 and 1, so its whole part is 0.</source>
+        <translation>%1 est compris entre -1 et 1, donc la partie entière du nombre mixte est 0.</translation>
+    </message>
+    <message>
+        <source>The greatest common divisor of %1 and %2 is %3.</source>
+        <translation>Le plus grand commun diviseur (PGCD) de %1 et %2 est %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %3: top and bottom were divided by %2.</source>
+        <translation>%1 = %3 : le numérateur et le dénominateur ont été divisés par %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already in lowest terms.</source>
+        <translation>%1 est déjà irréductible.</translation>
+    </message>
+    <message>
+        <source>As a decimal: %1 ÷ %2 = %3.</source>
+        <translation>En écriture décimale : %1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>The number is written in exponent notation: %1 × 10 to the power %2, which is %3.</source>
+        <translation>Le nombre est écrit avec une puissance de 10 : %1 × 10 puissance %2, c&apos;est-à-dire %3.</translation>
+    </message>
+    <message>
+        <source>By place value, %1 = %2.</source>
+        <translation>D&apos;après la position de chaque chiffre, %1 = %2.</translation>
+    </message>
+    <message>
+        <source>The number has more digits than the calculator keeps, so it works with the nearest number it can hold, %1.</source>
+        <translation>Le nombre a plus de chiffres que la calculatrice n&apos;en garde, donc elle calcule avec le nombre le plus proche qu&apos;elle peut garder : %1.</translation>
+    </message>
+    <message>
+        <source>The calculator holds %1 as a nearby binary number; the smallest whole number that makes it whole when multiplied by it is %2, which gives %3.</source>
+        <translation>La calculatrice garde %1 sous la forme d&apos;un nombre binaire très proche ; le plus petit nombre entier par lequel il faut le multiplier pour obtenir un nombre entier est %2, ce qui donne %3.</translation>
+    </message>
+    <message>
+        <source>%1 is a whole number, so as a fraction it is %1/1.</source>
+        <translation>%1 est un nombre entier, donc en fraction il s&apos;écrit %1/1.</translation>
+    </message>
+    <message>
+        <source>Trying 1, 2, 3 and so on as factors of %1, each factor found gives a pair: %2.</source>
+        <translation>On essaie 1, 2, 3, etc. comme diviseurs de %1 ; chaque diviseur trouvé donne une paire : %2.</translation>
+    </message>
+    <message>
+        <source>The search stops before %1, because %1 × %1 is more than %2: a larger factor would pair with a smaller one already found.</source>
+        <translation>La recherche s&apos;arrête avant %1, car %1 × %1 est plus grand que %2 : un diviseur plus grand irait par paire avec un plus petit déjà trouvé.</translation>
+    </message>
+    <message>
+        <source>So the factors of %1 are %2.</source>
+        <translation>Les diviseurs de %1 sont donc %2.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so every whole number is a factor of 0.</source>
+        <translation>0 est un multiple de tout nombre entier, donc tout nombre entier est un diviseur de 0.</translation>
+    </message>
+    <message>
+        <source>%1 is a prime number: its only factors are 1 and %1.</source>
+        <translation>%1 est un nombre premier : ses seuls diviseurs sont 1 et %1.</translation>
+    </message>
+    <message>
+        <source>Divide by the smallest prime that divides the number, again and again, until 1 is left.</source>
+        <translation>Divise encore et encore par le plus petit nombre premier qui divise le nombre, jusqu&apos;à ce qu&apos;il reste 1.</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3.</source>
+        <translation>%1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a ladder by hand; these are the primes the calculator found, each shown to divide it.</source>
+        <translation>%1 est trop grand pour une décomposition à la main ; voici les nombres premiers que la calculatrice a trouvés, chacun avec la division qui montre qu&apos;il divise le nombre.</translation>
+    </message>
+    <message>
+        <source>%2 divides %1: %1 ÷ %2 = %3.</source>
+        <translation>%1 est divisible par %2 : %1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 = %2.</source>
+        <translation>Donc %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Written with powers: %1 = %2.</source>
+        <translation>Avec des puissances : %1 = %2.</translation>
+    </message>
+    <message>
+        <source>1 has no prime factors.</source>
+        <translation>1 n&apos;a pas de facteurs premiers.</translation>
+    </message>
+    <message>
+        <source>0 has no prime factors: every whole number divides 0, so no product of primes makes it.</source>
+        <translation>0 n&apos;a pas de facteurs premiers : 0 est un multiple de tout nombre entier, donc aucun produit de nombres premiers ne donne 0.</translation>
+    </message>
+    <message>
+        <source>Multiples of %1: %2.</source>
+        <translation>Multiples de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The first multiple in both lists is %1.</source>
+        <translation>Le premier multiple présent dans les deux listes est %1.</translation>
+    </message>
+    <message>
+        <source>In prime factors, %1 = %2.</source>
+        <translation>En facteurs premiers, %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Each prime at its highest power: %1 = %2.</source>
+        <translation>Chaque nombre premier avec sa plus grande puissance : %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Each prime at its highest power: %1, which is %2 written with 15 significant digits.</source>
+        <translation>Chaque nombre premier avec sa plus grande puissance : %1, ce qui donne %2 écrit avec 15 chiffres significatifs.</translation>
+    </message>
+    <message>
+        <source>The window writes %1 with 15 significant digits: %2.</source>
+        <translation>La fenêtre écrit %1 avec 15 chiffres significatifs : %2.</translation>
+    </message>
+    <message>
+        <source>The only multiple of 0 is 0, so the lowest common multiple of %1 and %2 is %3.</source>
+        <translation>Le seul multiple de 0 est 0, donc le plus petit commun multiple (PPCM) de %1 et %2 est %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 × %3 + %4</source>
+        <translation>%1 = %2 × %3 + %4</translation>
+    </message>
+    <message>
+        <source>The last remainder that is not 0 is %1: it is the greatest common divisor.</source>
+        <translation>Le dernier reste qui n&apos;est pas 0 est %1 : c&apos;est le plus grand commun diviseur (PGCD).</translation>
+    </message>
+    <message>
+        <source>Each prime the two have in common, at its lowest power: %1 = %2.</source>
+        <translation>Chaque nombre premier commun aux deux nombres, avec sa plus petite puissance : %1 = %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 have no prime factor in common, so their greatest common divisor is %3.</source>
+        <translation>%1 et %2 n&apos;ont aucun facteur premier commun, donc leur plus grand commun diviseur (PGCD) est %3.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so the greatest common divisor of %1 and %2 is %3.</source>
+        <translation>0 est un multiple de tout nombre entier, donc le plus grand commun diviseur (PGCD) de %1 et %2 est %3.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so 0 and 0 have no greatest common divisor: any number but 0 divides both.</source>
+        <translation>0 est un multiple de tout nombre entier, donc 0 et 0 n&apos;ont pas de plus grand commun diviseur (PGCD) : tout nombre sauf 0 divise les deux.</translation>
+    </message>
+    <message>
+        <source>The common denominator is the lowest common multiple of %1 and %2, which is %3.</source>
+        <translation>Le dénominateur commun est le plus petit commun multiple (PPCM) de %1 et %2, c&apos;est-à-dire %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2: top and bottom were multiplied by %3.</source>
+        <translation>%1 = %2 : le numérateur et le dénominateur ont été multipliés par %3.</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3.</source>
+        <translation>%1 + %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 = %3.</source>
+        <translation>%1 - %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Top times top and bottom times bottom: %1 × %2 = %3.</source>
+        <translation>Numérateur fois numérateur et dénominateur fois dénominateur : %1 × %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Dividing by a fraction is multiplying by its reciprocal: %1 ÷ %2 = %1 × %3.</source>
+        <translation>Diviser par une fraction, c&apos;est multiplier par son inverse : %1 ÷ %2 = %1 × %3.</translation>
+    </message>
+    <message>
+        <source>Not every input is a whole number, so the window works with decimal values: it searches for the common denominator and the reduction, and rounds to 15 significant digits.</source>
+        <translation>Les nombres saisis ne sont pas tous entiers, donc la fenêtre calcule avec des nombres décimaux : elle cherche le dénominateur commun et la simplification, et arrondit à 15 chiffres significatifs.</translation>
+    </message>
+    <message>
+        <source>Dividing by 0 is refused: no number times 0 gives anything but 0.</source>
+        <translation>On ne peut pas diviser par 0 : tout nombre fois 0 donne 0.</translation>
+    </message>
+    <message>
+        <source>There is no working yet: the section is waiting for a whole number.</source>
+        <translation>Pas encore d&apos;étapes de calcul : cette partie attend un nombre entier.</translation>
+    </message>
+    <message>
+        <source>There is no working yet: the section is waiting for its inputs.</source>
+        <translation>Pas encore d&apos;étapes de calcul : cette partie attend ses nombres.</translation>
+    </message>
+    <message>
+        <source>There is no working: the calculation failed.</source>
+        <translation>Pas d&apos;étapes de calcul : le calcul a échoué.</translation>
+    </message>
+    <message>
+        <source>There is no working: the numbers are too large to work with exactly.</source>
+        <translation>Pas d&apos;étapes de calcul : les nombres sont trop grands pour calculer exactement.</translation>
+    </message>
+</context>
 </TS>

@@ -455,4 +455,219 @@
         <translation>melding bij de rekenrij</translation>
     </message>
 </context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>Whole part times denominator, plus numerator: %1 × %2 + %3 = %4, so %5 = %6.</source>
+        <translation>Heel getal keer noemer, plus teller: %1 × %2 + %3 = %4, dus %5 = %6.</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3 remainder %4, so %5 = %6.</source>
+        <translation>%1 ÷ %2 = %3 rest %4, dus %5 = %6.</translation>
+    </message>
+    <message>
+        <source>The whole part counts with its own sign: %1 = (%2 × %3 + %4)/%3 = %5.</source>
+        <translation>Het hele getal telt mee met zijn eigen teken: %1 = (%2 × %3 + %4)/%3 = %5.</translation>
+    </message>
+    <message>
+        <source>The minus sign of the whole part makes the whole mixed number negative: %1 = -(%2 × %3 + %4)/%3 = %5.</source>
+        <translation>Het minteken voor het hele getal maakt het gemengde getal als geheel negatief: %1 = -(%2 × %3 + %4)/%3 = %5.</translation>
+    </message>
+    <message>
+        <source>%1 = %2: a fraction keeps its sign on the top, so top and bottom change sign.</source>
+        <translation>%1 = %2: een breuk heeft zijn teken in de teller, dus veranderen teller en noemer allebei van teken.</translation>
+    </message>
+    <message>
+        <source>%1 lies between -1 and 1, so its whole part is 0.</source>
+        <translation>%1 ligt tussen -1 en 1, dus is het hele getal van het gemengde getal 0.</translation>
+    </message>
+    <message>
+        <source>The greatest common divisor of %1 and %2 is %3.</source>
+        <translation>De grootste gemene deler (ggd) van %1 en %2 is %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %3: top and bottom were divided by %2.</source>
+        <translation>%1 = %3: teller en noemer zijn allebei gedeeld door %2.</translation>
+    </message>
+    <message>
+        <source>%1 is already in lowest terms.</source>
+        <translation>%1 kan niet verder vereenvoudigd worden.</translation>
+    </message>
+    <message>
+        <source>As a decimal: %1 ÷ %2 = %3.</source>
+        <translation>Als decimaal getal: %1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>The number is written in exponent notation: %1 × 10 to the power %2, which is %3.</source>
+        <translation>Het getal is geschreven met een macht van 10: %1 × 10 tot de macht %2, dat is %3.</translation>
+    </message>
+    <message>
+        <source>By place value, %1 = %2.</source>
+        <translation>Volgens de plaatswaarde van de cijfers is %1 = %2.</translation>
+    </message>
+    <message>
+        <source>The number has more digits than the calculator keeps, so it works with the nearest number it can hold, %1.</source>
+        <translation>Het getal heeft meer cijfers dan de rekenmachine onthoudt, dus wordt er gerekend met het dichtstbijzijnde getal dat de rekenmachine kan bewaren: %1.</translation>
+    </message>
+    <message>
+        <source>The calculator holds %1 as a nearby binary number; the smallest whole number that makes it whole when multiplied by it is %2, which gives %3.</source>
+        <translation>De rekenmachine bewaart %1 als een binair getal dat er heel dicht bij ligt; het kleinste hele getal waarmee je het moet vermenigvuldigen om een heel getal te krijgen, is %2, en dat geeft %3.</translation>
+    </message>
+    <message>
+        <source>%1 is a whole number, so as a fraction it is %1/1.</source>
+        <translation>%1 is een heel getal, dus als breuk is het %1/1.</translation>
+    </message>
+    <message>
+        <source>Trying 1, 2, 3 and so on as factors of %1, each factor found gives a pair: %2.</source>
+        <translation>Probeer 1, 2, 3 enzovoort als deler van %1; elke deler die je vindt, geeft een paar: %2.</translation>
+    </message>
+    <message>
+        <source>The search stops before %1, because %1 × %1 is more than %2: a larger factor would pair with a smaller one already found.</source>
+        <translation>Het zoeken stopt voor %1, omdat %1 × %1 groter is dan %2: een grotere deler vormt een paar met een kleinere die al gevonden is.</translation>
+    </message>
+    <message>
+        <source>So the factors of %1 are %2.</source>
+        <translation>De delers van %1 zijn dus %2.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so every whole number is a factor of 0.</source>
+        <translation>0 is een veelvoud van elk heel getal, dus is elk heel getal een deler van 0.</translation>
+    </message>
+    <message>
+        <source>%1 is a prime number: its only factors are 1 and %1.</source>
+        <translation>%1 is een priemgetal: de enige delers zijn 1 en %1.</translation>
+    </message>
+    <message>
+        <source>Divide by the smallest prime that divides the number, again and again, until 1 is left.</source>
+        <translation>Deel steeds opnieuw door het kleinste priemgetal waardoor het getal deelbaar is, tot er 1 overblijft.</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3.</source>
+        <translation>%1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a ladder by hand; these are the primes the calculator found, each shown to divide it.</source>
+        <translation>%1 is te groot om met de hand te ontbinden; dit zijn de priemgetallen die de rekenmachine heeft gevonden, elk met de deling die laat zien dat het getal erdoor deelbaar is.</translation>
+    </message>
+    <message>
+        <source>%2 divides %1: %1 ÷ %2 = %3.</source>
+        <translation>%1 is deelbaar door %2: %1 ÷ %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 = %2.</source>
+        <translation>Dus %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Written with powers: %1 = %2.</source>
+        <translation>Met machten geschreven: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>1 has no prime factors.</source>
+        <translation>1 heeft geen priemfactoren.</translation>
+    </message>
+    <message>
+        <source>0 has no prime factors: every whole number divides 0, so no product of primes makes it.</source>
+        <translation>0 heeft geen priemfactoren: 0 is een veelvoud van elk heel getal, dus is geen enkel product van priemgetallen gelijk aan 0.</translation>
+    </message>
+    <message>
+        <source>Multiples of %1: %2.</source>
+        <translation>Veelvouden van %1: %2.</translation>
+    </message>
+    <message>
+        <source>The first multiple in both lists is %1.</source>
+        <translation>Het eerste veelvoud dat in beide lijsten staat, is %1.</translation>
+    </message>
+    <message>
+        <source>In prime factors, %1 = %2.</source>
+        <translation>In priemfactoren: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Each prime at its highest power: %1 = %2.</source>
+        <translation>Elk priemgetal met zijn hoogste macht: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Each prime at its highest power: %1, which is %2 written with 15 significant digits.</source>
+        <translation>Elk priemgetal met zijn hoogste macht: %1, dat is %2 geschreven met 15 significante cijfers.</translation>
+    </message>
+    <message>
+        <source>The window writes %1 with 15 significant digits: %2.</source>
+        <translation>Het venster schrijft %1 met 15 significante cijfers: %2.</translation>
+    </message>
+    <message>
+        <source>The only multiple of 0 is 0, so the lowest common multiple of %1 and %2 is %3.</source>
+        <translation>Het enige veelvoud van 0 is 0, dus is het kleinste gemene veelvoud (kgv) van %1 en %2 gelijk aan %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 × %3 + %4</source>
+        <translation>%1 = %2 × %3 + %4</translation>
+    </message>
+    <message>
+        <source>The last remainder that is not 0 is %1: it is the greatest common divisor.</source>
+        <translation>De laatste rest die niet 0 is, is %1: dat is de grootste gemene deler (ggd).</translation>
+    </message>
+    <message>
+        <source>Each prime the two have in common, at its lowest power: %1 = %2.</source>
+        <translation>Elk priemgetal dat beide getallen gemeen hebben, met zijn laagste macht: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 have no prime factor in common, so their greatest common divisor is %3.</source>
+        <translation>%1 en %2 hebben geen priemfactor gemeen, dus is hun grootste gemene deler (ggd) %3.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so the greatest common divisor of %1 and %2 is %3.</source>
+        <translation>0 is een veelvoud van elk heel getal, dus is de grootste gemene deler (ggd) van %1 en %2 gelijk aan %3.</translation>
+    </message>
+    <message>
+        <source>Every whole number divides 0, so 0 and 0 have no greatest common divisor: any number but 0 divides both.</source>
+        <translation>0 is een veelvoud van elk heel getal, dus hebben 0 en 0 geen grootste gemene deler (ggd): elk getal behalve 0 is een deler van allebei.</translation>
+    </message>
+    <message>
+        <source>The common denominator is the lowest common multiple of %1 and %2, which is %3.</source>
+        <translation>De gemeenschappelijke noemer is het kleinste gemene veelvoud (kgv) van %1 en %2, en dat is %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2: top and bottom were multiplied by %3.</source>
+        <translation>%1 = %2: teller en noemer zijn allebei met %3 vermenigvuldigd.</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3.</source>
+        <translation>%1 + %2 = %3.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 = %3.</source>
+        <translation>%1 - %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Top times top and bottom times bottom: %1 × %2 = %3.</source>
+        <translation>Teller keer teller en noemer keer noemer: %1 × %2 = %3.</translation>
+    </message>
+    <message>
+        <source>Dividing by a fraction is multiplying by its reciprocal: %1 ÷ %2 = %1 × %3.</source>
+        <translation>Delen door een breuk is vermenigvuldigen met het omgekeerde: %1 ÷ %2 = %1 × %3.</translation>
+    </message>
+    <message>
+        <source>Not every input is a whole number, so the window works with decimal values: it searches for the common denominator and the reduction, and rounds to 15 significant digits.</source>
+        <translation>Niet elke invoer is een heel getal, dus rekent het venster met decimale getallen: het zoekt de gemeenschappelijke noemer en het getal om mee te vereenvoudigen, en rondt af op 15 significante cijfers.</translation>
+    </message>
+    <message>
+        <source>Dividing by 0 is refused: no number times 0 gives anything but 0.</source>
+        <translation>Je kunt niet delen door 0: elk getal keer 0 is 0.</translation>
+    </message>
+    <message>
+        <source>There is no working yet: the section is waiting for a whole number.</source>
+        <translation>Er is nog geen uitwerking: dit onderdeel wacht op een heel getal.</translation>
+    </message>
+    <message>
+        <source>There is no working yet: the section is waiting for its inputs.</source>
+        <translation>Er is nog geen uitwerking: dit onderdeel wacht op zijn getallen.</translation>
+    </message>
+    <message>
+        <source>There is no working: the calculation failed.</source>
+        <translation>Er is geen uitwerking: de berekening is mislukt.</translation>
+    </message>
+    <message>
+        <source>There is no working: the numbers are too large to work with exactly.</source>
+        <translation>Er is geen uitwerking: de getallen zijn te groot om er precies mee te rekenen.</translation>
+    </message>
+</context>
 </TS>
