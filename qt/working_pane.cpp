@@ -76,8 +76,10 @@ void WorkingPane::Show() {
 QString WorkingPane::ShownText() const { return text_->toPlainText(); }
 
 void WorkingPane::ShowTranslatedTexts() {
-  setWindowTitle(Shown(QT_TRANSLATE_NOOP("Numlark", "working")));
-  text_->setAccessibleName(Shown(QT_TRANSLATE_NOOP("Numlark", "working")));
+  // "working" also names the busy bar, where it means "calculating".
+  const QString title = QCoreApplication::translate("Numlark", "working", "the steps of a calculation");
+  setWindowTitle(title);
+  text_->setAccessibleName(title);
   nextStep_->setText(Shown(QT_TRANSLATE_NOOP("Numlark", "&next step")));
   allSteps_->setText(Shown(QT_TRANSLATE_NOOP("Numlark", "all &steps")));
   if (isVisible()) Show();

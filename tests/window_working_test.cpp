@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "qt/working_pane.h"
+#include "qt/language.h"
 #include "support/window_fixture.h"
 
 namespace numlark::testing {
@@ -115,6 +115,21 @@ TEST_F(WorkingPaneTest, IsPrintedWithTheWindowAsText) {
   text.start("pdftotext", {directory.filePath("window.pdf"), "-"});
   ASSERT_TRUE(text.waitForFinished(20000));
   EXPECT_FALSE(QString::fromUtf8(text.readAllStandardOutput()).contains("54/9")) << "a closed pane is not printed";
+}
+
+TEST_F(WorkingPaneTest, GermanWorkingUsesGermanTermsAndTheGermanSeparator) {
+  UseLanguage("de");
+  locale = QLocale(QLocale::German, QLocale::Germany);
+  QEvent change(QEvent::LocaleChange);
+  QApplication::sendEvent(&Window(), &change);
+  PressF2("Edit19");
+  ShowAllSteps();
+  EXPECT_TRUE(Shows("Der letzte Rest, der nicht 0 ist, ist 3")) << Shown().toStdString();
+  EXPECT_TRUE(Shows("ggT")) << Shown().toStdString();
+  EXPECT_EQ(Find<QDockWidget>("WorkingPane").windowTitle(), "Rechenweg");
+  Edit("Edit3").setFocus();
+  EXPECT_TRUE(Shows("2,33333333333333")) << Shown().toStdString();
+  UseLanguage(kAsDesigned);
 }
 
 }  // namespace

@@ -454,6 +454,23 @@
         <source>message of the arithmetic row</source>
         <translation>boodskap van die berekeningsry</translation>
     </message>
+    <message>
+        <source>&amp;next step</source>
+        <translation>volgende &amp;stap</translation>
+    </message>
+    <message>
+        <source>all &amp;steps</source>
+        <translation>al&amp;le stappe</translation>
+    </message>
+    <message>
+        <source>&amp;working</source>
+        <translation>&amp;bewerkings</translation>
+    </message>
+    <message>
+        <source>working</source>
+        <comment>the steps of a calculation</comment>
+        <translation>bewerkings</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

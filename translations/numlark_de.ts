@@ -454,6 +454,23 @@
         <source>message of the arithmetic row</source>
         <translation>Meldung der Rechenzeile</translation>
     </message>
+    <message>
+        <source>&amp;next step</source>
+        <translation>&amp;nächster Schritt</translation>
+    </message>
+    <message>
+        <source>all &amp;steps</source>
+        <translation>alle &amp;Schritte</translation>
+    </message>
+    <message>
+        <source>&amp;working</source>
+        <translation>Rechen&amp;weg</translation>
+    </message>
+    <message>
+        <source>working</source>
+        <comment>the steps of a calculation</comment>
+        <translation>Rechenweg</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -454,6 +454,23 @@
         <source>message of the arithmetic row</source>
         <translation>message of the calculation row</translation>
     </message>
+    <message>
+        <source>&amp;next step</source>
+        <translation>&amp;Next step</translation>
+    </message>
+    <message>
+        <source>all &amp;steps</source>
+        <translation>All &amp;steps</translation>
+    </message>
+    <message>
+        <source>&amp;working</source>
+        <translation>W&amp;orking</translation>
+    </message>
+    <message>
+        <source>working</source>
+        <comment>the steps of a calculation</comment>
+        <translation>Working</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

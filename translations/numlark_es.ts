@@ -454,6 +454,23 @@
         <source>message of the arithmetic row</source>
         <translation>mensaje de la fila de cálculo</translation>
     </message>
+    <message>
+        <source>&amp;next step</source>
+        <translation>paso si&amp;guiente</translation>
+    </message>
+    <message>
+        <source>all &amp;steps</source>
+        <translation>&amp;todos los pasos</translation>
+    </message>
+    <message>
+        <source>&amp;working</source>
+        <translation>p&amp;rocedimiento</translation>
+    </message>
+    <message>
+        <source>working</source>
+        <comment>the steps of a calculation</comment>
+        <translation>procedimiento</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

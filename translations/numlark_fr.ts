@@ -454,6 +454,23 @@
         <source>message of the arithmetic row</source>
         <translation>message de la ligne de calcul</translation>
     </message>
+    <message>
+        <source>&amp;next step</source>
+        <translation>étape &amp;suivante</translation>
+    </message>
+    <message>
+        <source>all &amp;steps</source>
+        <translation>&amp;toutes les étapes</translation>
+    </message>
+    <message>
+        <source>&amp;working</source>
+        <translation>&amp;démarche</translation>
+    </message>
+    <message>
+        <source>working</source>
+        <comment>the steps of a calculation</comment>
+        <translation>démarche</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

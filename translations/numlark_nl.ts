@@ -454,6 +454,23 @@
         <source>message of the arithmetic row</source>
         <translation>melding bij de rekenrij</translation>
     </message>
+    <message>
+        <source>&amp;next step</source>
+        <translation>vol&amp;gende stap</translation>
+    </message>
+    <message>
+        <source>all &amp;steps</source>
+        <translation>alle s&amp;tappen</translation>
+    </message>
+    <message>
+        <source>&amp;working</source>
+        <translation>&amp;uitwerking</translation>
+    </message>
+    <message>
+        <source>working</source>
+        <comment>the steps of a calculation</comment>
+        <translation>uitwerking</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
