@@ -11,12 +11,13 @@ namespace numlark {
 // for the PDF it writes.
 bool HasDestination(const QPrinter& printer);
 
-// Prints the window's content as it looks on the screen, with the working
-// beside it when the pane shows some, scaled to fit one page, leaving out
-// `leftOut` (a control that means nothing on paper). The
-// job goes to a printer of its own set up as `chosen`, so a failed job leaves
-// nothing behind that stops the next one. Returns what went wrong, or an
-// empty text once the page is printed.
+// Prints the window's content as lines and text (no picture), across the
+// printable width of the page on white, leaving out `leftOut` (a control
+// that means nothing on paper); then the working, when the pane shows some,
+// below it and on further pages as it needs. The job goes to a printer of
+// its own set up as `chosen`, so a failed job leaves nothing behind that
+// stops the next one. Returns what went wrong, or an empty text once the
+// pages are printed.
 QString PrintWindow(QWidget& content, const QWidget* leftOut, const QString& working, const QPrinter& chosen);
 
 }  // namespace numlark

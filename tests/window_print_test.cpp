@@ -3,10 +3,12 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "qt/language.h"
 #include "support/window_fixture.h"
 
 namespace numlark::testing {
@@ -96,6 +98,32 @@ TEST_F(Printing, AFailedPrintSaysSoInABoxAndTheNextOneWorks) {
   printer.setOutputFileName(File("window.pdf"));
   Find<QAction>("print1").trigger();
   EXPECT_EQ(Pages(File("window.pdf")), 1);
+}
+
+// The text a PDF file holds, as pdftotext (poppler-utils) reads it.
+QString TextOf(const QString& file) {
+  QProcess reader;
+  reader.start("pdftotext", {"-layout", file, "-"});
+  if (!reader.waitForFinished(20000)) return "pdftotext did not run";
+  return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+}
+
+TEST_F(Printing, APageHoldsTheInputsAndAnswersAsTextInTheWindowsLanguage) {
+  QPrinter& printer = Window().Printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(File("window.pdf"));
+  ASSERT_TRUE(TicksUntil([this] { return Edit("Edit8").text() == "2.33333333333333"; }));
+  Window().Print();
+  EXPECT_EQ(Pages(File("window.pdf")), 1);
+  const QString printed = TextOf(File("window.pdf"));
+  for (const char* text : {"This mixed number", "9.876", "2469", "2.33333333333333", "1 , 2 , 5 , 10", "60", "plus", "54"})
+    EXPECT_TRUE(printed.contains(text)) << text << " in: " << printed.toStdString();
+  EXPECT_FALSE(printed.contains("out")) << "the window's own button is no part of the page";
+
+  UseLanguage("de");
+  Window().Print();
+  EXPECT_TRUE(TextOf(File("window.pdf")).contains("Teiler von 10")) << TextOf(File("window.pdf")).toStdString();
+  UseLanguage(kAsDesigned);
 }
 
 }  // namespace
