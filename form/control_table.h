@@ -253,17 +253,18 @@ inline constexpr MenuEntry kMenu[] = {
     {"exit1", QT_TRANSLATE_NOOP("Numlark", "e&xit"), MenuCommand::Exit},
 };
 
-// The keyboard order; panels and captions take no focus. The answers (the
-// result labels) are extra stops after the controls of their section, so the
-// order of the fields and buttons stays as it was.
+// The keyboard order, as the window is read: the sections from top to
+// bottom, and within each its inputs, the operation choice where it stands,
+// its "=" buttons and its answers from left to right; "out" last. Panels and
+// captions take no focus.
 inline constexpr const char* kTabOrder[] = {
-    "Edit1",  "Edit2",  "Edit3",  "Button1",  "Edit4",  "Edit5",  "Button2",     "Edit6",    "Edit7",  "Button3",
-    "Button4", "Edit8", "Edit9",  "Button5",  "Edit10", "Edit11", "Button6",     "Edit12",   "Edit13", "Edit14",
-    "Edit15", "Button7", "Edit16", "Button8", "Label4", "Label6",
-    "Edit17", "Edit18", "Button9",     "Edit19",   "Edit20", "Button10", "Label9", "Label12",
-    "Edit21", "Edit22", "Edit23", "Edit24",   "Edit25", "Edit26", "RadioGroup1", "Button11", "Edit27", "Edit28",
-    "Edit29", "Edit30", "Button12", "Edit31", "Edit32", "Button13", "Edit34",    "Button14", "Edit35", "Edit33",
-    "Label13",
+    "Edit1",  "Edit2",  "Edit3",  "Button1", "Edit4",  "Edit5",  "Button2", "Edit6",  "Edit7",  "Button4", "Edit8",
+    "Edit15", "Button7", "Label4", "Edit16", "Button8", "Label6",
+    "Edit9",  "Button5", "Edit10", "Edit11", "Button6", "Edit12", "Edit13", "Edit14",
+    "Edit17", "Edit18", "Button9", "Label9", "Edit19", "Edit20", "Button10", "Label12",
+    "Edit21", "Edit22", "Edit23", "RadioGroup1", "Edit24", "Edit25", "Edit26", "Button11", "Edit27", "Edit28", "Label13",
+    "Edit29", "Edit30", "Button12", "Edit31", "Edit32", "Button13", "Edit33", "Edit34", "Button14", "Edit35",
+    "Button3",
 };
 
 }  // namespace numlark::controls

@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <algorithm>
 
 #include "qt/about_box.h"
@@ -391,6 +392,15 @@ void QtView::CreateWorkingPane() {
 }
 
 void QtView::FollowFocus(QWidget* widget) {
+  // On a screen too small for the window the content scrolls: whatever
+  // takes the focus is brought into view, whichever way it lies.
+  if (auto* scroller = findChild<QScrollArea*>("ContentScroller"))
+    if (widget && scroller->widget()->isAncestorOf(widget)) {
+      // The whole control, not only a field's cursor as ensureWidgetVisible
+      // would, with a little of what lies around it.
+      const QRect place(widget->mapTo(scroller->widget(), QPoint()), widget->size());
+      scroller->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 8, place.height() / 2 + 8);
+    }
   for (; widget && widget != this; widget = widget->parentWidget())
     if (const Control* control = form_.FindControl(widget->objectName().toStdString())) {
       form_.FollowWorkingOf(*control);

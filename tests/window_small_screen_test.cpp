@@ -1,6 +1,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "qt/window_look.h"
 #include "support/window_fixture.h"
@@ -33,6 +34,22 @@ TEST_F(SmallScreen, TheWindowOpensWhollyOnTheScreenAndItsContentScrolls) {
     scroller->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
     const QRect seen(control.mapTo(scroller->viewport(), QPoint()), control.size());
     EXPECT_TRUE(scroller->viewport()->rect().contains(seen));
+  }
+}
+
+TEST_F(SmallScreen, AControlThatTakesTheFocusIsScrolledIntoViewBothWays) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  auto* scroller = qobject_cast<QScrollArea*>(Window().centralWidget());
+  ASSERT_NE(scroller, nullptr);
+  // Right and down, then back up and left, by the tab key as a pupil goes.
+  for (const char* name : {"Edit35", "Button3", "Edit1"}) {
+    SCOPED_TRACE(name);
+    Edit("Edit34").setFocus();
+    while (QApplication::focusWidget() && QApplication::focusWidget()->objectName() != name)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget& control = Find(name);
+    const QRect seen(control.mapTo(scroller->viewport(), QPoint()), control.size());
+    EXPECT_TRUE(scroller->viewport()->rect().contains(seen)) << seen.x() << "," << seen.y() << " in " << scroller->viewport()->width() << "x" << scroller->viewport()->height() << " h " << scroller->horizontalScrollBar()->value() << "/" << scroller->horizontalScrollBar()->maximum();
   }
 }
 

@@ -425,6 +425,21 @@ TEST_F(Typing, TheTabKeyWalksTheListedOrder) {
   EXPECT_EQ(walked.join(' ').toStdString(), expected.join(' ').toStdString());
 }
 
+TEST_F(Typing, TheTabKeyGoesThroughTheSectionsFromTopToBottomAndOutLast) {
+  // A section is the room between two bands.
+  std::vector<int> bands;
+  for (const auto& panel : controls::kPanels)
+    if (panel.look == controls::PanelLook::Separator) bands.push_back(Find(panel.name).mapToGlobal(QPoint()).y());
+  const auto sectionOf = [&](const char* name) {
+    const int top = Find(name).mapToGlobal(QPoint()).y();
+    return std::count_if(bands.begin(), bands.end(), [top](int band) { return band < top; });
+  };
+  for (std::size_t i = 1; i + 1 < std::size(controls::kTabOrder); ++i)
+    EXPECT_LE(sectionOf(controls::kTabOrder[i - 1]), sectionOf(controls::kTabOrder[i]))
+        << controls::kTabOrder[i - 1] << " before " << controls::kTabOrder[i];
+  EXPECT_STREQ(std::end(controls::kTabOrder)[-1], controls::kOutButton.name);
+}
+
 TEST(TypedLength, InsertionsAreCutToTheRoomLeftAndDeletionsAlwaysStand) {
   struct Case {
     const char* before;
