@@ -15,6 +15,15 @@ namespace {
 constexpr int kLinePitch = 32;
 constexpr int kLeastBarHeight = 8;
 
+// A scroll bar of the height it is given: the box lays out its answer above
+// the bar's size hint, so the hint must be the bar's true height, or the
+// bar would cover the foot of the answer.
+class SlimScrollBar : public QScrollBar {
+ public:
+  SlimScrollBar() : QScrollBar(Qt::Horizontal) {}
+  QSize sizeHint() const override { return {QScrollBar::sizeHint().width(), height()}; }
+};
+
 }  // namespace
 
 AnswerLabel::AnswerLabel(QWidget* parent) : QLabel(parent) {
@@ -47,6 +56,7 @@ AnswerBox::AnswerBox(QPoint place, int rightEdge, QWidget* parent)
   // The answer inside takes the focus; the box around it is no extra stop.
   setFocusPolicy(Qt::NoFocus);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBar(new SlimScrollBar);
   setWidget(answer_);
   answer_->installEventFilter(this);
 }

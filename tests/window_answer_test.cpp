@@ -44,14 +44,15 @@ TEST_F(Answers, TheMouseSelectsPartOfAnAnswerOrAWordOfIt) {
   EXPECT_EQ(factors.selectedText(), "10");
 }
 
-TEST_F(Answers, EachIsAStopAfterTheControlsOfItsSection) {
+TEST_F(Answers, EachIsAStopRightAfterItsEqualsButtonInReadingOrder) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
   struct Case {
     const char* from;
     const char* to;
   } cases[] = {
-      {"Button8", "Label4"}, {"Label4", "Label6"},   {"Label6", "Edit17"},  {"Button10", "Label9"},
-      {"Label9", "Label12"}, {"Label12", "Edit21"},  {"Edit33", "Label13"},
+      {"Button7", "Label4"},  {"Label4", "Edit16"},   {"Button8", "Label6"},  {"Label6", "Edit9"},
+      {"Button9", "Label9"},  {"Label9", "Edit19"},   {"Button10", "Label12"}, {"Label12", "Edit21"},
+      {"Edit28", "Label13"},  {"Label13", "Edit29"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
@@ -78,6 +79,9 @@ TEST_F(Answers, TheFactorsOf73513440StayInsideTheWindowAndCanBeScrolledAndCopied
 
   QScrollBar& bar = *box.horizontalScrollBar();
   EXPECT_TRUE(bar.isVisible());
+  // The bar lies below the answer and cuts nothing off it (a comma's tail).
+  EXPECT_EQ(box.viewport()->height(), factors.height());
+  EXPECT_GE(bar.mapTo(&box, QPoint()).y(), factors.height());
   TabInto(factors);
   QTest::keyClick(&factors, Qt::Key_End);
   EXPECT_EQ(bar.value(), bar.maximum());
