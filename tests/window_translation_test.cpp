@@ -270,7 +270,7 @@ int RoomRightOf(const QWidget& caption, const QRect& text) {
     if (place.left() >= text.left() && place.top() < text.bottom() && place.bottom() > text.top())
       right = std::min(right, place.left());
   }
-  constexpr int kGap = 2;
+  constexpr int kGap = 6;
   return right - kGap;
 }
 
@@ -288,6 +288,9 @@ TEST_F(Translated, EveryCaptionFitsItsRoomInEveryLanguage) {
       const QRect text(label.pos(), QSize(width, label.height()));
       EXPECT_LE(text.right(), RoomRightOf(label, text)) << control.name << " \"" << label.text().toStdString() << "\"";
     }
+    // The two "and"s stand alike between their numbers.
+    EXPECT_EQ(Find("Label8").y() - Find("Edit17").y(), Find("Label11").y() - Find("Edit19").y());
+    EXPECT_EQ(Find("Label8").x(), Find("Label11").x());
     const auto& group = Find<QGroupBox>(controls::kOperationChoice.name);
     EXPECT_LE(group.fontMetrics().horizontalAdvance(group.title()) + 8, group.width()) << group.title().toStdString();
     for (const QRadioButton* item : group.findChildren<QRadioButton*>()) {
