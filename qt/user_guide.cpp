@@ -4,9 +4,11 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "qt/language.h"
 #include "qt/shown_text.h"
@@ -28,7 +30,18 @@ UserGuide::UserGuide(QWidget* window) : QDialog(window), browser_(new QTextBrows
   auto* column = new QVBoxLayout(this);
   column->addWidget(browser_);
   column->addWidget(buttons);
-  resize(900, 700);
+}
+
+void UserGuide::FitOnScreen() {
+  // As large as reads well, but never beyond the screen: on a small one the
+  // text wraps and scrolls, and the Close button stays in reach.
+  const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+  if (!screen) return resize(900, 700);
+  const QRect room = screen->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  const QSize fits = room.size() - QSize(std::max(frame.width(), 8), std::max(frame.height(), 32));
+  resize(QSize(900, 700).boundedTo(fits));
+  move(room.topLeft() + QPoint((room.width() - width()) / 2, (room.height() - height()) / 2));
 }
 
 bool UserGuide::Open() {
@@ -41,6 +54,7 @@ bool UserGuide::Open() {
   // In the language in use, which may have changed since it last opened.
   setWindowTitle(Shown(QT_TRANSLATE_NOOP("Numlark", "Numlark user guide")));
   browser_->setSource(QUrl::fromLocalFile(path));
+  if (!isVisible()) FitOnScreen();
   show();
   raise();
   activateWindow();

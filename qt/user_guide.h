@@ -25,6 +25,8 @@ class UserGuide : public QDialog {
   bool Open();
 
  private:
+  void FitOnScreen();
+
   QTextBrowser* browser_;
 };
 

@@ -1,3 +1,6 @@
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -51,6 +54,18 @@ TEST_F(SmallScreen, AControlThatTakesTheFocusIsScrolledIntoViewBothWays) {
     const QRect seen(control.mapTo(scroller->viewport(), QPoint()), control.size());
     EXPECT_TRUE(scroller->viewport()->rect().contains(seen)) << seen.x() << "," << seen.y() << " in " << scroller->viewport()->width() << "x" << scroller->viewport()->height() << " h " << scroller->horizontalScrollBar()->value() << "/" << scroller->horizontalScrollBar()->maximum();
   }
+}
+
+TEST_F(SmallScreen, TheGuideFitsTheScreenWithItsCloseButtonInReach) {
+  Find<QAction>("userguide1").trigger();
+  auto* guide = Window().findChild<QDialog*>("userGuide");
+  ASSERT_NE(guide, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(guide));
+  const QRect room = guide->screen()->availableGeometry();
+  EXPECT_TRUE(room.contains(guide->frameGeometry())) << guide->frameGeometry().width() << "x" << guide->frameGeometry().height();
+  const QWidget* close = guide->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+  EXPECT_TRUE(room.contains(QRect(close->mapToGlobal(QPoint()), close->size())));
+  guide->close();
 }
 
 TEST_F(SmallScreen, TheWindowCanGrowBackToItsOwnSizeButNoLarger) {
