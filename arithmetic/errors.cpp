@@ -8,6 +8,26 @@ constexpr std::size_t kQuotedCharacters = 64;
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 }  // namespace
 
+CalculationError::CalculationError(CalculationMessage message)
+    : std::runtime_error(EnglishText(message)), message_(std::make_shared<const CalculationMessage>(std::move(message))) {}
+
+void RaiseCalculationError(const CalculationMessage& message) {
+  switch (message.id) {
+    case CalculationMessageId::InvalidOperation:
+      throw InvalidOperationError();
+    case CalculationMessageId::DivisionByZero:
+      throw DivisionByZeroError();
+    case CalculationMessageId::Overflow:
+      throw OverflowError();
+    case CalculationMessageId::NotAValidInteger:
+    case CalculationMessageId::NotAValidFloat:
+    case CalculationMessageId::TooLargeForThisCalculation:
+    case CalculationMessageId::TooSmallToWriteAsAFraction:
+      break;
+  }
+  throw ConversionError(message);
+}
+
 std::string QuoteText(std::string_view text) {
   // Characters are counted, not bytes, so a quoted text never ends inside a
   // multi-byte character. A NUL would end the message wherever it is read as
@@ -25,19 +45,19 @@ std::string QuoteText(std::string_view text) {
 }
 
 ConversionError NotAValidInteger(std::string_view text) {
-  return ConversionError("'" + QuoteText(text) + "' is not a valid integer value");
+  return ConversionError({CalculationMessageId::NotAValidInteger, QuoteText(text)});
 }
 
 ConversionError NotAValidFloat(std::string_view text) {
-  return ConversionError("'" + QuoteText(text) + "' is not a valid floating point value");
+  return ConversionError({CalculationMessageId::NotAValidFloat, QuoteText(text)});
 }
 
 ConversionError TooLargeForThisCalculation(std::string_view text) {
-  return ConversionError("'" + QuoteText(text) + "' is too large for this calculation");
+  return ConversionError({CalculationMessageId::TooLargeForThisCalculation, QuoteText(text)});
 }
 
 ConversionError TooSmallToWriteAsAFraction(std::string_view text) {
-  return ConversionError("'" + QuoteText(text) + "' is too small to write as a fraction");
+  return ConversionError({CalculationMessageId::TooSmallToWriteAsAFraction, QuoteText(text)});
 }
 
 std::string ErrorBoxText(std::string_view message) {

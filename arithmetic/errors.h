@@ -1,16 +1,25 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "arithmetic/calculation_message.h"
+
 namespace numlark {
 
-// The four failures a calculation can raise. Nothing inside a calculation
-// catches them; the recalculation tick ends and hands the message on.
+// The four failures a calculation can raise, each carrying its message.
+// Nothing inside a calculation catches them; the recalculation tick ends and
+// hands the message on. what() is the message in English, for logs.
 class CalculationError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit CalculationError(CalculationMessage message);
+  const CalculationMessage& Message() const { return *message_; }
+
+ private:
+  // Shared, so that copying the exception cannot throw.
+  std::shared_ptr<const CalculationMessage> message_;
 };
 
 class ConversionError : public CalculationError {
@@ -20,26 +29,29 @@ class ConversionError : public CalculationError {
 
 class InvalidOperationError : public CalculationError {
  public:
-  InvalidOperationError() : CalculationError("Invalid floating point operation") {}
+  InvalidOperationError() : CalculationError({CalculationMessageId::InvalidOperation, {}}) {}
 };
 
 class DivisionByZeroError : public CalculationError {
  public:
-  DivisionByZeroError() : CalculationError("Floating point division by zero") {}
+  DivisionByZeroError() : CalculationError({CalculationMessageId::DivisionByZero, {}}) {}
 };
 
 class OverflowError : public CalculationError {
  public:
-  OverflowError() : CalculationError("Floating point overflow") {}
+  OverflowError() : CalculationError({CalculationMessageId::Overflow, {}}) {}
 };
+
+// Raises the error a message belongs to: one of the three floating point
+// faults, or a conversion's.
+[[noreturn]] void RaiseCalculationError(const CalculationMessage& message);
 
 // A typed text as it appears inside a message: whole when it is short enough
 // to read (64 characters), otherwise its first 64 characters and an ellipsis,
 // so a pasted megabyte cannot turn an error box into a wall of digits.
 std::string QuoteText(std::string_view text);
 
-// Messages are built by concatenation only: a typed text never reaches a
-// printf-style format string.
+// The conversions' refusals, each quoting the text refused.
 ConversionError NotAValidInteger(std::string_view text);
 ConversionError NotAValidFloat(std::string_view text);
 // Whole numbers beyond what a line computes exactly are refused, not rounded.

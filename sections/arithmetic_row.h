@@ -32,12 +32,10 @@ struct FieldWrite {
 
 // A failure kept as data, so that it can be raised where the result is shown.
 struct RaisedError {
-  enum class Kind { Convert, InvalidOp, ZeroDivide, Overflow };
   static RaisedError Of(const CalculationError& error);
   [[noreturn]] void Raise() const;
 
-  Kind kind;
-  std::string message;
+  CalculationMessage message;
   bool operator==(const RaisedError&) const = default;
 };
 

@@ -18,7 +18,7 @@ namespace numlark {
 void PrintTo(const ArithmeticOutcome& outcome, std::ostream* out) {
   for (const FieldWrite& write : outcome.writes) *out << static_cast<int>(write.field) << '=' << write.text << ' ';
   if (outcome.flagClearedAfter) *out << "cleared after " << *outcome.flagClearedAfter << ' ';
-  if (outcome.error) *out << "error: " << outcome.error->message;
+  if (outcome.error) *out << "error: " << EnglishText(outcome.error->message);
 }
 
 namespace testing {
@@ -142,7 +142,7 @@ TEST(ArithmeticOutcome, ARaisedErrorKeepsItsClassAndMessage) {
   const ArithmeticOutcome outcome = Compute(in, ArithmeticSearches::Program());
   ASSERT_TRUE(outcome.error.has_value());
   EXPECT_THROW(outcome.error->Raise(), ConversionError);
-  EXPECT_EQ(ErrorOf([&] { outcome.error->Raise(); }), "'x1' is not a valid floating point value");
+  EXPECT_EQ(ErrorOf([&] { outcome.error->Raise(); }), "'x1' is not a valid floating point value.");
 }
 
 TEST(WholeGcd, IsExactForWholeDoublesOfAnySize) {

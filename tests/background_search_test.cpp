@@ -88,7 +88,7 @@ class WatchedForm : public StartedForm {
   }
 
   std::string MessageOf(const ArithmeticOutcome& outcome) const {
-    return outcome.error ? ErrorBoxText(outcome.error->message) : "";
+    return outcome.error ? EnglishText(outcome.error->message) : "";
   }
 
   bool Flagged() const { return form.Flags().arithmeticChanged; }

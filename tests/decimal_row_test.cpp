@@ -134,14 +134,14 @@ TEST(DecimalRowTest, RefusedDecimalTextsRaiseTheirErrorAndWriteNothing) {
     const char* typed;
     const char* message;
   } cases[] = {
-      {"  ", "'  ' is not a valid floating point value"},
-      {"abc", "'abc' is not a valid floating point value"},
-      {"9,876", "'9,876' is not a valid floating point value"},
-      {"1e400", "Floating point overflow"},
-      {"1e-300", "'1e-300' is too small to write as a fraction"},
-      {"-1e-300", "'-1e-300' is too small to write as a fraction"},
-      {"1e-320", "'1e-320' is too small to write as a fraction"},
-      {"1e-17", "'1e-17' is too small to write as a fraction"},
+      {"  ", "'  ' is not a valid floating point value."},
+      {"abc", "'abc' is not a valid floating point value."},
+      {"9,876", "'9,876' is not a valid floating point value."},
+      {"1e400", "Floating point overflow."},
+      {"1e-300", "'1e-300' is too small to write as a fraction."},
+      {"-1e-300", "'-1e-300' is too small to write as a fraction."},
+      {"1e-320", "'1e-320' is too small to write as a fraction."},
+      {"1e-17", "'1e-17' is too small to write as a fraction."},
   };
   for (const auto& c : cases) {
     ShownRow run;
@@ -170,7 +170,7 @@ TEST(DecimalRowTest, FractionsBeyondThirtyTwoBitsFailInTheMixedNumber) {
     EXPECT_EQ(run.form.decimalFractionNumerator.Text(), c.numerator);
     EXPECT_EQ(run.form.decimalFractionDenominator.Text(), c.denominator);
     EXPECT_EQ(ErrorOf([&] { run.form.DecimalMixedNumberStep(); }),
-              std::string("'") + c.refused + "' is not a valid integer value");
+              std::string("'") + c.refused + "' is not a valid integer value.");
     EXPECT_EQ(run.Row(), (std::vector<std::string>{c.numerator, c.denominator, "9", "219", "250"}));
     EXPECT_TRUE(run.form.Flags().decimalFractionChanged);
   }
@@ -180,7 +180,7 @@ TEST(DecimalRowTest, TheMixedNumberReportsATooLargeNumeratorFirst) {
   ShownRow run;
   run.form.decimalFractionNumerator.SetText("3000000000");
   run.form.decimalFractionDenominator.SetText("4000000000");
-  EXPECT_EQ(ErrorOf([&] { run.form.DecimalMixedNumberStep(); }), "'3000000000' is not a valid integer value");
+  EXPECT_EQ(ErrorOf([&] { run.form.DecimalMixedNumberStep(); }), "'3000000000' is not a valid integer value.");
 }
 
 TEST(DecimalRowTest, TheMixedNumberScreensItsFraction) {

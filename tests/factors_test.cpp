@@ -176,10 +176,10 @@ TEST(PrimeFactorsLine, FailuresLeaveTheCaptionAndTheFlag) {
   struct Failure {
     std::string number, message;
   } cases[] = {
-      {"00", "Floating point division by zero"},
-      {"000000000000000000000000", "Floating point division by zero"},
-      {"18446744073709551616", "'18446744073709551616' is too large for this calculation"},
-      {"99999999999999999999999", "'99999999999999999999999' is too large for this calculation"},
+      {"00", "Floating point division by zero."},
+      {"000000000000000000000000", "Floating point division by zero."},
+      {"18446744073709551616", "'18446744073709551616' is too large for this calculation."},
+      {"99999999999999999999999", "'99999999999999999999999' is too large for this calculation."},
   };
   for (const auto& c : cases) {
     StartedForm run;

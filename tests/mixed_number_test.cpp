@@ -112,7 +112,7 @@ TEST_F(MixedNumberRowTest, TooLargeTextsAreReportedNumeratorThenDenominatorThenW
     StartedForm run;
     run.form.mixedWhole.SetText(c.w), run.form.mixedNumerator.SetText(c.n), run.form.mixedDenominator.SetText(c.d);
     EXPECT_EQ(ErrorOf([&] { run.form.MixedNumberStep(); }),
-              std::string("'") + c.reported + "' is not a valid integer value");
+              std::string("'") + c.reported + "' is not a valid integer value.");
     EXPECT_EQ(run.form.improperNumerator.Text(), "21");
   }
 }

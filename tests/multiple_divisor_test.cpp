@@ -124,18 +124,18 @@ TEST(MultipleDivisorLines, GreatestCommonDivisorAnswersOfItsOwnKeepTheFlagSet) {
 
 TEST(MultipleDivisorLines, ZeroOperandsAndTooLargeNumbersFail) {
   const Failure multiple[] = {
-      {"00", "15", "Invalid floating point operation"},
-      {"15", "00", "Invalid floating point operation"},
-      {"00", "00", "Invalid floating point operation"},
-      {"18446744073709551616", "00", "'18446744073709551616' is too large for this calculation"},
-      {"12", "123456789012345678901", "'123456789012345678901' is too large for this calculation"},
+      {"00", "15", "Invalid floating point operation."},
+      {"15", "00", "Invalid floating point operation."},
+      {"00", "00", "Invalid floating point operation."},
+      {"18446744073709551616", "00", "'18446744073709551616' is too large for this calculation."},
+      {"12", "123456789012345678901", "'123456789012345678901' is too large for this calculation."},
   };
   for (const Failure& c : multiple) ExpectFailure(kMultipleLine, c);
   const Failure divisor[] = {
-      {"00", "15", "Invalid floating point operation"},
-      {"15", "00", "Floating point division by zero"},
-      {"00", "00", "Invalid floating point operation"},
-      {"00", "18446744073709551616", "'18446744073709551616' is too large for this calculation"},
+      {"00", "15", "Invalid floating point operation."},
+      {"15", "00", "Floating point division by zero."},
+      {"00", "00", "Invalid floating point operation."},
+      {"00", "18446744073709551616", "'18446744073709551616' is too large for this calculation."},
   };
   for (const Failure& c : divisor) ExpectFailure(kDivisorLine, c);
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <typeindex>
 
 #include "arithmetic/errors.h"
 #include "arithmetic/extended.h"
@@ -48,7 +50,7 @@ TEST(ParseInteger, ReadsDecimalAndHexadecimalForms) {
 TEST(ParseInteger, RefusesEverythingElseQuotingTheWholeText) {
   for (const char* text : {"2147483648", "99999999999", "-2147483649", "", "-", " ", "12 ", "1.0", "$", "0x",
                            "$100000000", "1e3", "\t1", "12a"}) {
-    EXPECT_EQ(ConvertMessage([&] { ParseInteger(text); }), std::string("'") + text + "' is not a valid integer value")
+    EXPECT_EQ(ConvertMessage([&] { ParseInteger(text); }), std::string("'") + text + "' is not a valid integer value.")
         << text;
   }
 }
@@ -80,7 +82,7 @@ TEST(ParseNumber, RefusesEverythingElseQuotingTheWholeText) {
   for (const char* text : {"e3", "- 5", "1 000", "9.8.7", "", "9,876", "abc", "  ", "1e5000", "\t1", "1e4999",
                            "5e-1x", "1..", "+", "-", "$FF", "0x10", "1,5"}) {
     EXPECT_EQ(ConvertMessage([&] { ParseNumber(text, "."); }),
-              std::string("'") + text + "' is not a valid floating point value")
+              std::string("'") + text + "' is not a valid floating point value.")
         << text;
   }
 }
@@ -88,7 +90,7 @@ TEST(ParseNumber, RefusesEverythingElseQuotingTheWholeText) {
 TEST(ParseNumber, ExponentDigitsAreReadWhileBelowFiveHundred) {
   EXPECT_EQ(ParseNumber("1e4000", "."), k1e4000);  // read whole
   EXPECT_EQ(ConvertMessage([] { ParseNumber("1e4999", "."); }),
-            "'1e4999' is not a valid floating point value");  // read whole, beyond the range
+            "'1e4999' is not a valid floating point value.");  // read whole, beyond the range
   EXPECT_EQ(ParseNumber("1e-4000", "."), k1e_4000);
   EXPECT_EQ(ParseNumber("1e-4999", "."), 0);  // too small: zero, no error
   EXPECT_THROW(ParseNumber("1e-9999", "."), ConversionError);  // a digit after reaching 500
@@ -104,7 +106,7 @@ TEST(ParseNumber, ThousandsOfDigitsBeyondTheRangeAreRefusedNotInfinite) {
 
 TEST(ParseNumber, UsesTheSeparatorItIsGiven) {
   EXPECT_EQ(ParseNumber("9,876", ","), k9_876);
-  EXPECT_EQ(ConvertMessage([] { ParseNumber("9.876", ","); }), "'9.876' is not a valid floating point value");
+  EXPECT_EQ(ConvertMessage([] { ParseNumber("9.876", ","); }), "'9.876' is not a valid floating point value.");
   EXPECT_EQ(ParseNumber("2\xd9\xab" "5", "\xd9\xab"), 2.5);  // Arabic decimal separator
 }
 
@@ -191,13 +193,54 @@ TEST(Extended, StoringAsADoubleRoundsTheExtendedValueAgain) {
   EXPECT_EQ(StoreDouble(Add(9007199254740993, Ldexp(Extended(1), -11))), 9007199254740992.0);
 }
 
-TEST(ErrorMessages, AreBuiltByConcatenationAndGainAFinalFullStop) {
-  EXPECT_EQ(ErrorBoxText(DivisionByZeroError().what()), "Floating point division by zero.");
-  EXPECT_EQ(ErrorBoxText(InvalidOperationError().what()), "Invalid floating point operation.");
-  EXPECT_EQ(ErrorBoxText(OverflowError().what()), "Floating point overflow.");
-  EXPECT_EQ(ErrorBoxText(NotAValidInteger("99999999999").what()), "'99999999999' is not a valid integer value.");
-  EXPECT_EQ(ErrorBoxText(NotAValidFloat("").what()), "'' is not a valid floating point value.");
-  EXPECT_EQ(ErrorBoxText(NotAValidFloat("%s%n%x").what()), "'%s%n%x' is not a valid floating point value.");
+TEST(ErrorMessages, CarryTheirIdentifierAndQuotedTextAndSayThemInEnglish) {
+  using Id = CalculationMessageId;
+  struct Case {
+    CalculationError error;
+    CalculationMessage message;
+    const char* english;
+  } cases[] = {
+      {DivisionByZeroError(), {Id::DivisionByZero, ""}, "Floating point division by zero."},
+      {InvalidOperationError(), {Id::InvalidOperation, ""}, "Invalid floating point operation."},
+      {OverflowError(), {Id::Overflow, ""}, "Floating point overflow."},
+      {NotAValidInteger("99999999999"), {Id::NotAValidInteger, "99999999999"}, "'99999999999' is not a valid integer value."},
+      {NotAValidFloat(""), {Id::NotAValidFloat, ""}, "'' is not a valid floating point value."},
+      {TooLargeForThisCalculation("1e999"), {Id::TooLargeForThisCalculation, "1e999"}, "'1e999' is too large for this calculation."},
+      {TooSmallToWriteAsAFraction("1e-17"), {Id::TooSmallToWriteAsAFraction, "1e-17"}, "'1e-17' is too small to write as a fraction."},
+      // A typed format or placeholder is quoted as typed, never filled in.
+      {NotAValidFloat("%s%n%x"), {Id::NotAValidFloat, "%s%n%x"}, "'%s%n%x' is not a valid floating point value."},
+      {NotAValidInteger("%1%1"), {Id::NotAValidInteger, "%1%1"}, "'%1%1' is not a valid integer value."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.error.Message(), c.message) << c.english;
+    EXPECT_EQ(EnglishText(c.message), c.english);
+    EXPECT_STREQ(c.error.what(), c.english);
+  }
+}
+
+TEST(ErrorMessages, RaiseTheErrorTheyBelongTo) {
+  const std::map<CalculationMessageId, std::type_index> classes = {
+      {CalculationMessageId::NotAValidInteger, typeid(ConversionError)},
+      {CalculationMessageId::NotAValidFloat, typeid(ConversionError)},
+      {CalculationMessageId::TooLargeForThisCalculation, typeid(ConversionError)},
+      {CalculationMessageId::TooSmallToWriteAsAFraction, typeid(ConversionError)},
+      {CalculationMessageId::InvalidOperation, typeid(InvalidOperationError)},
+      {CalculationMessageId::DivisionByZero, typeid(DivisionByZeroError)},
+      {CalculationMessageId::Overflow, typeid(OverflowError)},
+  };
+  for (const CalculationMessageId id : AllCalculationMessageIds()) {
+    const CalculationMessage message{id, QuotesTypedText(id) ? "x1" : ""};
+    try {
+      RaiseCalculationError(message);
+    } catch (const CalculationError& error) {
+      EXPECT_EQ(std::type_index(typeid(error)), classes.at(id)) << error.what();
+      EXPECT_EQ(error.Message(), message) << error.what();
+    }
+  }
+}
+
+TEST(ErrorMessages, TheErrorBoxEndsAMessageWithAFullStop) {
+  EXPECT_EQ(ErrorBoxText("std::bad_alloc"), "std::bad_alloc.");
   EXPECT_EQ(ErrorBoxText("ends in a full stop."), "ends in a full stop.");
   EXPECT_EQ(ErrorBoxText("ends in a comma,"), "ends in a comma,");
 }
@@ -212,7 +255,7 @@ TEST(ErrorMessages, QuoteLongTextsByTheirFirstSixtyFourCharacters) {
   EXPECT_EQ(QuoteText(threes), threes.substr(0, 128) + "\u2026");
   EXPECT_EQ(QuoteText(std::string("1e\0\0", 4)), "1e\u2400\u2400");
   EXPECT_EQ(NotAValidInteger(std::string(1 << 20, '9')).what(),
-            "'" + std::string(64, '9') + "\u2026' is not a valid integer value");
+            "'" + std::string(64, '9') + "\u2026' is not a valid integer value.");
 }
 
 }  // namespace

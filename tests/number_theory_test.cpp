@@ -32,7 +32,7 @@ TEST(ParseWholeNumber, ReadsEveryDigitStringUpToTheLargest64BitValue) {
 TEST(ParseWholeNumber, RefusesLargerNumbersWithTheWholeText) {
   for (const char* digits : {"18446744073709551616", "99999999999999999999", "000123456789012345678901"}) {
     EXPECT_EQ(testing::ErrorOf([&] { ParseWholeNumber(digits); }),
-              "'" + std::string(digits) + "' is too large for this calculation");
+              "'" + std::string(digits) + "' is too large for this calculation.");
   }
 }
 
@@ -178,7 +178,7 @@ TEST(TrialDivisionLimit, IsTheNearestWholeRootPlusOne) {
 
 // As e to the half of ln 0 fails in the defined computation.
 TEST(TrialDivisionLimit, OfZeroIsADivisionByZero) {
-  EXPECT_EQ(testing::ErrorOf([] { TrialDivisionLimit(0); }), "Floating point division by zero");
+  EXPECT_EQ(testing::ErrorOf([] { TrialDivisionLimit(0); }), "Floating point division by zero.");
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ struct OverZeroZero {
   const char* numerator;
   const char* message;
 };
-inline constexpr OverZeroZero kOverZeroZero[] = {{"21", "Floating point division by zero"},
-                                                 {"0", "Invalid floating point operation"}};
+inline constexpr OverZeroZero kOverZeroZero[] = {{"21", "Floating point division by zero."},
+                                                 {"0", "Invalid floating point operation."}};
 
 }  // namespace numlark::testing
