@@ -60,10 +60,4 @@ ConversionError TooSmallToWriteAsAFraction(std::string_view text) {
   return ConversionError({CalculationMessageId::TooSmallToWriteAsAFraction, QuoteText(text)});
 }
 
-std::string ErrorBoxText(std::string_view message) {
-  std::string text(message);
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
-  return text;
-}
-
 }  // namespace numlark

@@ -59,8 +59,4 @@ ConversionError TooLargeForThisCalculation(std::string_view text);
 // A decimal number no whole multiplier up to 2^53 makes whole.
 ConversionError TooSmallToWriteAsAFraction(std::string_view text);
 
-// The text of the error box: the message, with "." appended when its last
-// character sorts above ".".
-std::string ErrorBoxText(std::string_view message);
-
 }  // namespace numlark

@@ -50,7 +50,7 @@ BENCHMARK(BM_LiteralMultiplierSearch)->DenseRange(0, 5)->Unit(benchmark::kMillis
 
 class SilentReporter : public ErrorReporter {
  public:
-  void ShowError(const std::string&) override {}
+  void ShowError(const Failure&) override {}
 };
 
 // The row as a tick runs it after each keystroke. Retyping the same text

@@ -15,7 +15,7 @@ namespace {
 
 class SilentReporter : public ErrorReporter {
  public:
-  void ShowError(const std::string&) override {}
+  void ShowError(const Failure&) override {}
 };
 
 // A form after start-up and its first tick.

@@ -90,7 +90,6 @@ enum class LabelLook {
   Caption,  // window font, on the window's background
   Result,   // bold 16 pixels on white
   Sign,     // bold 19 pixels on white
-  Message,  // a section's failure or why its answers wait, across the section
 };
 
 // Labels size themselves to their text: only the top-left corner is fixed.
@@ -127,12 +126,24 @@ inline constexpr LabelEntry kLabels[] = {
     {"Label11", &CalculatorForm::divisorAnd, {322, 414}, LabelLook::Caption, QT_TRANSLATE_NOOP("Numlark", "en"), nullptr},
     {"Label12", &CalculatorForm::divisorAnswer, {538, 414}, LabelLook::Result, "3", QT_TRANSLATE_NOOP("Numlark", "greatest common divisor")},
     {"Label13", &CalculatorForm::operatorSign, {378, 520}, LabelLook::Sign, "+", QT_TRANSLATE_NOOP("Numlark", "operator sign")},
-    // Each band of the window ends in its line of messages.
-    {"MixedNumberMessage", &CalculatorForm::mixedRowMessage, {34, 120}, LabelLook::Message, "", QT_TRANSLATE_NOOP("Numlark", "message of the mixed number row")},
-    {"FactorsMessage", &CalculatorForm::factorsMessage, {34, 218}, LabelLook::Message, "", QT_TRANSLATE_NOOP("Numlark", "message of the factors")},
-    {"DecimalNumberMessage", &CalculatorForm::decimalRowMessage, {34, 348}, LabelLook::Message, "", QT_TRANSLATE_NOOP("Numlark", "message of the decimal number row")},
-    {"MultipleDivisorMessage", &CalculatorForm::multipleDivisorMessage, {34, 446}, LabelLook::Message, "", QT_TRANSLATE_NOOP("Numlark", "message of the common multiple and divisor")},
-    {"ArithmeticMessage", &CalculatorForm::arithmeticMessage, {34, 592}, LabelLook::Message, "", QT_TRANSLATE_NOOP("Numlark", "message of the arithmetic row")},
+};
+
+// Each band of the window ends in its line of messages: a section's failure
+// or why its answers wait, across the section, starting empty. A screen
+// reader says what the line says; its role names whose line it is.
+struct MessageLineEntry {
+  const char* name;
+  MessageLineControl CalculatorForm::*line;
+  Point place;
+  const char* role;
+};
+
+inline constexpr MessageLineEntry kMessageLines[] = {
+    {"MixedNumberMessage", &CalculatorForm::mixedRowMessage, {34, 120}, QT_TRANSLATE_NOOP("Numlark", "message of the mixed number row")},
+    {"FactorsMessage", &CalculatorForm::factorsMessage, {34, 218}, QT_TRANSLATE_NOOP("Numlark", "message of the factors")},
+    {"DecimalNumberMessage", &CalculatorForm::decimalRowMessage, {34, 348}, QT_TRANSLATE_NOOP("Numlark", "message of the decimal number row")},
+    {"MultipleDivisorMessage", &CalculatorForm::multipleDivisorMessage, {34, 446}, QT_TRANSLATE_NOOP("Numlark", "message of the common multiple and divisor")},
+    {"ArithmeticMessage", &CalculatorForm::arithmeticMessage, {34, 592}, QT_TRANSLATE_NOOP("Numlark", "message of the arithmetic row")},
 };
 
 // The operation of the arithmetic row; its items in the order of the

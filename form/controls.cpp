@@ -4,12 +4,7 @@
 
 namespace numlark {
 
-const std::string& Control::OutOfDateReason() const {
-  static const std::string current;
-  return outOfDateReason_ ? *outOfDateReason_ : current;
-}
-
-void Control::MarkOutOfDate(const std::string& reason) {
+void Control::MarkOutOfDate(const Reason& reason) {
   if (outOfDateReason_ == reason) return;
   outOfDateReason_ = reason;
   Show();
@@ -43,6 +38,12 @@ void LabelControl::SetText(const std::string& caption) {
   if (changed) caption_ = caption;
   Written(changed);
   if (changed) Show();
+}
+
+void MessageLineControl::Say(std::optional<LineMessage> message) {
+  if (message == message_) return;
+  message_ = std::move(message);
+  Show();
 }
 
 RadioGroupControl::RadioGroupControl(std::string caption, std::vector<std::string> items, int itemIndex)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "form/message.h"
 #include "sections/field.h"
 
 namespace numlark {
@@ -21,10 +22,10 @@ class Control {
   virtual ~Control() = default;
 
   // Set when the text shown was computed for other inputs than the ones now
-  // in its section, with a few plain words on why; the text itself stays.
+  // in its section, with the reason why; the text itself stays.
   bool OutOfDate() const { return outOfDateReason_.has_value(); }
-  const std::string& OutOfDateReason() const;
-  void MarkOutOfDate(const std::string& reason);
+  const std::optional<Reason>& OutOfDateReason() const { return outOfDateReason_; }
+  void MarkOutOfDate(const Reason& reason);
   void MarkCurrent();
 
   std::function<void()> OnShow;  // the view's mirror of what the control shows
@@ -56,7 +57,7 @@ class Control {
   }
 
  private:
-  std::optional<std::string> outOfDateReason_;
+  std::optional<Reason> outOfDateReason_;
 };
 
 struct EditOptions {
@@ -108,6 +109,18 @@ class RadioGroupControl : public Control {
   std::string caption_;
   std::vector<std::string> items_;
   int itemIndex_ = 0;
+};
+
+// A section's line of messages: its first failure, or why its first faded
+// answer waits; nothing while all is current.
+class MessageLineControl : public Control {
+ public:
+  const std::optional<LineMessage>& Message() const { return message_; }
+  // Shown only when it says something new.
+  void Say(std::optional<LineMessage> message);
+
+ private:
+  std::optional<LineMessage> message_;
 };
 
 // Shows that a calculation is still working in the background.

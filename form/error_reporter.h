@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "form/message.h"
 
 namespace numlark {
 
@@ -9,8 +9,8 @@ namespace numlark {
 class ErrorReporter {
  public:
   virtual ~ErrorReporter() = default;
-  // The text as the error box shows it; returns when the box is closed.
-  virtual void ShowError(const std::string& boxText) = 0;
+  // Returns when the box is closed.
+  virtual void ShowError(const Failure& failure) = 0;
 };
 
 }  // namespace numlark

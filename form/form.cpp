@@ -38,6 +38,8 @@ Control* CalculatorForm::FindControl(std::string_view objectName) {
     if (entry.name == objectName) return &(this->*entry.edit);
   for (const auto& entry : controls::kLabels)
     if (entry.name == objectName) return &(this->*entry.label);
+  for (const auto& entry : controls::kMessageLines)
+    if (entry.name == objectName) return &(this->*entry.line);
   if (controls::kOperationChoice.name == objectName) return &(this->*controls::kOperationChoice.group);
   if (controls::kArithmeticActivity.name == objectName) return &(this->*controls::kArithmeticActivity.activity);
   return nullptr;
@@ -45,7 +47,7 @@ Control* CalculatorForm::FindControl(std::string_view objectName) {
 
 // In the order of the tick.
 std::vector<CalculatorForm::Calculation> CalculatorForm::DescribeCalculations() {
-  constexpr std::string_view kWholeNumbers = "waiting for whole numbers";
+  constexpr ReasonId kWholeNumbers = ReasonId::WaitingForWholeNumbers;
   const std::vector<Control*> mixed{&mixedWhole, &mixedNumerator, &mixedDenominator};
   const std::vector<Control*> improper{&improperNumerator, &improperDenominator};
   const std::vector<Control*> operands{&firstWhole, &firstNumerator, &firstDenominator, &secondWhole, &secondNumerator, &secondDenominator, &operationChoice};
@@ -63,16 +65,16 @@ std::vector<CalculatorForm::Calculation> CalculatorForm::DescribeCalculations() 
       {.step = &CalculatorForm::DecimalValueStep, .reads = improper, .watches = {&simplifiedNumerator, &simplifiedDenominator}, .answers = {&decimalValue},
        .sets = &ChangedFlags::simplifiedChanged, .waitingFor = kWholeNumbers, .messageLine = &mixedRowMessage, .working = &CalculatorForm::SimplifiedFractionWorking},
       {.step = &CalculatorForm::DecimalFractionStep, .reads = {&decimalNumber}, .watches = {&decimalNumber}, .answers = {&decimalFractionNumerator, &decimalFractionDenominator},
-       .sets = &ChangedFlags::decimalChanged, .waitingFor = "waiting for a number", .messageLine = &decimalRowMessage,
+       .sets = &ChangedFlags::decimalChanged, .waitingFor = ReasonId::WaitingForANumber, .messageLine = &decimalRowMessage,
        .working = &CalculatorForm::DecimalRowWorking, .waitingReason = NoWorkingReason::WaitingForInput},
       {.step = &CalculatorForm::DecimalMixedNumberStep, .reads = {&decimalFractionNumerator, &decimalFractionDenominator}, .watches = {&decimalFractionNumerator, &decimalFractionDenominator},
        .answers = {&decimalMixedWhole, &decimalMixedNumerator, &decimalMixedDenominator}, .sets = &ChangedFlags::decimalFractionChanged,
-       .waitingFor = "a mixed number is written only for a fraction of plain whole numbers", .messageLine = &decimalRowMessage,
+       .waitingFor = ReasonId::MixedNumberOnlyForPlainFraction, .messageLine = &decimalRowMessage,
        .working = &CalculatorForm::DecimalRowWorking, .waitingReason = NoWorkingReason::WaitingForInput},
       {.step = &CalculatorForm::FactorsStep, .reads = {&factorsNumber}, .watches = {&factorsNumber}, .answers = {&factorsAnswer},
-       .sets = &ChangedFlags::factorsChanged, .waitingFor = "waiting for a whole number", .messageLine = &factorsMessage, .working = &CalculatorForm::FactorsWorking},
+       .sets = &ChangedFlags::factorsChanged, .waitingFor = ReasonId::WaitingForAWholeNumber, .messageLine = &factorsMessage, .working = &CalculatorForm::FactorsWorking},
       {.step = &CalculatorForm::PrimeFactorsStep, .reads = {&primeFactorsNumber}, .watches = {&primeFactorsNumber}, .answers = {&primeFactorsAnswer},
-       .sets = &ChangedFlags::primeFactorsChanged, .waitingFor = "waiting for a whole number", .messageLine = &factorsMessage, .working = &CalculatorForm::PrimeFactorsWorking},
+       .sets = &ChangedFlags::primeFactorsChanged, .waitingFor = ReasonId::WaitingForAWholeNumber, .messageLine = &factorsMessage, .working = &CalculatorForm::PrimeFactorsWorking},
       {.step = &CalculatorForm::CommonMultipleStep, .reads = {&multipleFirst, &multipleSecond}, .watches = {&multipleFirst, &multipleSecond},
        .answers = {&multipleAnswer}, .sets = &ChangedFlags::multipleChanged, .waitingFor = kWholeNumbers, .messageLine = &multipleDivisorMessage, .working = &CalculatorForm::CommonMultipleWorking},
       {.step = &CalculatorForm::CommonDivisorStep, .reads = {&divisorFirst, &divisorSecond}, .watches = {&divisorFirst, &divisorSecond},
@@ -80,7 +82,7 @@ std::vector<CalculatorForm::Calculation> CalculatorForm::DescribeCalculations() 
       {.step = &CalculatorForm::ArithmeticStep, .reads = operands, .watches = operands,
        .answers = {&operatorSign, &firstConvertedNumerator, &firstConvertedDenominator, &secondConvertedNumerator, &secondConvertedDenominator, &unreducedNumerator, &unreducedDenominator, &reducedNumerator, &reducedDenominator, &reducedDecimal},
        .sets = &ChangedFlags::arithmeticChanged,
-       .waitingFor = "waiting for two mixed numbers whose denominators are not 0",
+       .waitingFor = ReasonId::WaitingForTwoMixedNumbers,
        .waitingBecause = &CalculatorForm::ArithmeticWaitingBecause, .messageLine = &arithmeticMessage,
        .working = &CalculatorForm::ArithmeticWorking, .waitingReason = NoWorkingReason::WaitingForInput},
   };
@@ -232,7 +234,7 @@ void CalculatorForm::Tick() {
   // never in a box: a box would take the keys the pupil goes on typing.
   for (Calculation& calculation : calculations_) {
     if (!Applies(calculation)) continue;
-    if (std::optional<std::string> failure = Run(calculation)) calculation.failure = std::move(failure);
+    if (std::optional<Failure> failure = Run(calculation)) calculation.failure = std::move(failure);
   }
   UpdateOutOfDateMarks();
   UpdateMessageLines();
@@ -241,7 +243,7 @@ void CalculatorForm::Tick() {
 void CalculatorForm::Click(Step step) {
   if (reporting_) return;
   Calculation& calculation = ApplyingTo(step);
-  const std::optional<std::string> failure = Run(calculation);
+  const std::optional<Failure> failure = Run(calculation);
   if (failure) calculation.failure = failure;
   UpdateOutOfDateMarks();
   UpdateMessageLines();
@@ -249,7 +251,7 @@ void CalculatorForm::Click(Step step) {
   // the message line shows it already.
   if (!failure) return;
   const Holding reporting(reporting_, true);
-  reporter_.ShowError(ErrorBoxText(*failure));
+  reporter_.ShowError(*failure);
 }
 
 CalculatorForm::Calculation& CalculatorForm::ApplyingTo(Step step) {
@@ -262,16 +264,16 @@ bool CalculatorForm::Applies(const Calculation& calculation) const {
   return !calculation.applies || (this->*calculation.applies)();
 }
 
-std::optional<std::string> CalculatorForm::Run(const Calculation& calculation) {
+std::optional<Failure> CalculatorForm::Run(const Calculation& calculation) {
   const Holding running(running_, &calculation);
   try {
     (this->*calculation.step)();
   } catch (const CalculationError& error) {
-    return error.what();
+    return error.Message();
   } catch (const std::exception& error) {
     // Anything else (memory running out, a thread that cannot start) ends
     // this calculation as a failure too, and the window goes on.
-    return std::string("The calculation could not be completed: ") + error.what();
+    return UnexpectedFailure::Saying(error.what());
   }
   return std::nullopt;
 }
@@ -285,17 +287,17 @@ void CalculatorForm::UpdateOutOfDateMarks() {
   for (Calculation& calculation : calculations_) {
     if (!Applies(calculation)) continue;
     for (Control* answer : calculation.answers) {
-      const std::optional<std::string> reason = WhyOutOfDate(calculation, *answer);
+      const std::optional<Reason> reason = WhyOutOfDate(calculation, *answer);
       reason ? answer->MarkOutOfDate(*reason) : answer->MarkCurrent();
     }
   }
 }
 
-std::vector<std::string> CalculatorForm::CurrentFailures() const {
-  std::vector<std::string> failures;
+std::vector<Failure> CalculatorForm::CurrentFailures() const {
+  std::vector<Failure> failures;
   for (const Calculation& calculation : calculations_)
-    if (calculation.failure && Applies(calculation) && std::count(failures.begin(), failures.end(), ErrorBoxText(*calculation.failure)) == 0)
-      failures.push_back(ErrorBoxText(*calculation.failure));
+    if (calculation.failure && Applies(calculation) && std::count(failures.begin(), failures.end(), *calculation.failure) == 0)
+      failures.push_back(*calculation.failure);
   return failures;
 }
 
@@ -303,33 +305,41 @@ void CalculatorForm::UpdateMessageLines() {
   // Each section's line says its first failure, in the tick's order, and
   // otherwise why its first faded answer waits; nothing when all is current.
   struct Said {
-    std::optional<std::string> failure, reason;
+    std::optional<Failure> failure;
+    std::optional<Reason> reason;
   };
-  std::map<LabelControl*, Said> lines;
+  std::map<MessageLineControl*, Said> lines;
   for (const Calculation& calculation : calculations_) {
     Said& said = lines[calculation.messageLine];
     if (!Applies(calculation)) continue;
-    if (calculation.failure && !said.failure) said.failure = ErrorBoxText(*calculation.failure);
+    if (calculation.failure && !said.failure) said.failure = calculation.failure;
     for (const Control* answer : calculation.answers)
       if (answer->OutOfDate() && !said.reason) said.reason = answer->OutOfDateReason();
   }
-  for (auto& [line, said] : lines) line->SetText(said.failure ? *said.failure : said.reason.value_or(""));
+  for (auto& [line, said] : lines) {
+    if (said.failure)
+      line->Say(*said.failure);
+    else if (said.reason)
+      line->Say(*said.reason);
+    else
+      line->Say(std::nullopt);
+  }
 }
 
-std::optional<std::string> CalculatorForm::WhyOutOfDate(const Calculation& calculation, const Control& answer) {
+std::optional<Reason> CalculatorForm::WhyOutOfDate(const Calculation& calculation, const Control& answer) {
   for (const Control* input : calculation.watches)
     if (input->OutOfDate()) return input->OutOfDateReason();
   const std::uint64_t written = answer.writeTimes.written;
   if (std::none_of(calculation.watches.begin(), calculation.watches.end(), [&](const Control* input) { return input->writeTimes.changed > written; }))
     return std::nullopt;
-  if (calculation.failure) return "the calculation failed: " + ErrorBoxText(*calculation.failure);
+  if (calculation.failure) return Reason{ReasonId::CalculationFailed, calculation.failure};
   if (calculation.waitingBecause)
-    if (std::optional<std::string> reason = (this->*calculation.waitingBecause)()) return reason;
-  return std::string(calculation.waitingFor);
+    if (const std::optional<ReasonId> reason = (this->*calculation.waitingBecause)()) return Reason{*reason};
+  return Reason{calculation.waitingFor};
 }
 
-std::optional<std::string> CalculatorForm::ArithmeticWaitingBecause() const {
-  if (arithmeticBusy.Active()) return "still being worked out";
+std::optional<ReasonId> CalculatorForm::ArithmeticWaitingBecause() const {
+  if (arithmeticBusy.Active()) return ReasonId::StillBeingWorkedOut;
   return std::nullopt;
 }
 

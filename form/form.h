@@ -62,9 +62,8 @@ class CalculatorForm : private ChangedFlags {
   // no text is rewritten.
   void SetDecimalSeparator(std::string separator);
 
-  // The failures the message lines say now, as the error box would, in the
-  // order of the tick.
-  std::vector<std::string> CurrentFailures() const;
+  // The failures the message lines say now, in the order of the tick.
+  std::vector<Failure> CurrentFailures() const;
 
   // The working pane follows the control the pupil last typed into, or that
   // the view says took the focus: the working of the calculations that read
@@ -91,7 +90,7 @@ class CalculatorForm : private ChangedFlags {
   EditControl simplifiedDenominator;
   EditControl decimalValue;
   LabelControl mixedRowHeader;
-  LabelControl mixedRowMessage;
+  MessageLineControl mixedRowMessage;
 
   // Factors and prime factors
   LabelControl factorsCaption;
@@ -100,7 +99,7 @@ class CalculatorForm : private ChangedFlags {
   LabelControl primeFactorsCaption;
   EditControl primeFactorsNumber;
   LabelControl primeFactorsAnswer;
-  LabelControl factorsMessage;
+  MessageLineControl factorsMessage;
 
   // Decimal row
   LabelControl decimalRowHeader;
@@ -110,7 +109,7 @@ class CalculatorForm : private ChangedFlags {
   EditControl decimalMixedWhole;
   EditControl decimalMixedNumerator;
   EditControl decimalMixedDenominator;
-  LabelControl decimalRowMessage;
+  MessageLineControl decimalRowMessage;
 
   // Smallest common denominator and greatest common divisor
   LabelControl multipleCaption;
@@ -123,7 +122,7 @@ class CalculatorForm : private ChangedFlags {
   LabelControl divisorAnd;
   EditControl divisorSecond;
   LabelControl divisorAnswer;
-  LabelControl multipleDivisorMessage;
+  MessageLineControl multipleDivisorMessage;
 
   // Arithmetic row
   EditControl firstWhole;
@@ -145,7 +144,7 @@ class CalculatorForm : private ChangedFlags {
   EditControl reducedDecimal;
   // Active while the arithmetic row's search runs in the background.
   ActivityControl arithmeticBusy;
-  LabelControl arithmeticMessage;
+  MessageLineControl arithmeticMessage;
 
  private:
   // One calculation of the window: the texts it reads, the fields whose
@@ -161,17 +160,17 @@ class CalculatorForm : private ChangedFlags {
     std::vector<Control*> answers;
     bool ChangedFlags::*sets = nullptr;    // set by a change of a watched field
     bool ChangedFlags::*clears = nullptr;  // cleared by the same change
-    std::string_view waitingFor{};
+    ReasonId waitingFor{};
     // Why its answers wait, where the calculation knows more than that
-    // phrase; none when the phrase says it.
-    std::optional<std::string> (CalculatorForm::*waitingBecause)() const = nullptr;
+    // reason; none when that reason says it.
+    std::optional<ReasonId> (CalculatorForm::*waitingBecause)() const = nullptr;
     // The mixed-number row is one step with two directions; the one the user
     // typed into last is the one that applies.
     bool (CalculatorForm::*applies)() const = nullptr;
     // The failure of its last run, while its inputs stay the same.
-    std::optional<std::string> failure{};
+    std::optional<Failure> failure{};
     // Where its section says why it failed or why its answers wait.
-    LabelControl* messageLine = nullptr;
+    MessageLineControl* messageLine = nullptr;
     // How its answers come about, from the texts it reads; and what its
     // working says while its answers wait.
     Working (CalculatorForm::*working)() = nullptr;
@@ -185,16 +184,16 @@ class CalculatorForm : private ChangedFlags {
   ArithmeticRowFields ArithmeticFields();
   void BindChangeHandlers();
   void Changed(const Control& control);
-  // Runs one calculation; the message of its failure, if it fails.
-  std::optional<std::string> Run(const Calculation& calculation);
+  // Runs one calculation; its failure, if it fails.
+  std::optional<Failure> Run(const Calculation& calculation);
   Calculation& ApplyingTo(Step step);
   bool Applies(const Calculation& calculation) const;
   bool MixedToImproperApplies() const { return !improperTypedLast_; }
   bool ImproperToMixedApplies() const { return improperTypedLast_; }
-  std::optional<std::string> ArithmeticWaitingBecause() const;
+  std::optional<ReasonId> ArithmeticWaitingBecause() const;
   void UpdateOutOfDateMarks();
   void UpdateMessageLines();
-  std::optional<std::string> WhyOutOfDate(const Calculation& calculation, const Control& answer);
+  std::optional<Reason> WhyOutOfDate(const Calculation& calculation, const Control& answer);
   // Each calculation's working (form/shown_working.cpp).
   Working MixedNumberWorking();
   Working SimplifiedFractionWorking();

@@ -15,7 +15,7 @@ namespace {
 
 class QuietReporter : public numlark::ErrorReporter {
  public:
-  void ShowError(const std::string&) override {}
+  void ShowError(const numlark::Failure&) override {}
 };
 
 numlark::EditControl& InputField(numlark::CalculatorForm& form, unsigned index) {

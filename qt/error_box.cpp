@@ -12,8 +12,8 @@ QString ApplicationTitle(const QString& programFile) {
   return name.left(1) + name.mid(1).toLower();
 }
 
-void ErrorBox::ShowError(const std::string& boxText) {
-  QMessageBox box(QMessageBox::Critical, title_, ShownMessage(QString::fromStdString(boxText)), QMessageBox::Ok, window_);
+void ErrorBox::ShowError(const Failure& failure) {
+  QMessageBox box(QMessageBox::Critical, title_, ShownMessage(failure), QMessageBox::Ok, window_);
   box.exec();
 }
 

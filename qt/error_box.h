@@ -19,7 +19,7 @@ class ErrorBox : public ErrorReporter {
  public:
   explicit ErrorBox(const QString& programFile) : title_(ApplicationTitle(programFile)) {}
   void SetParent(QWidget* window) { window_ = window; }
-  void ShowError(const std::string& boxText) override;
+  void ShowError(const Failure& failure) override;
 
  private:
   QString title_;

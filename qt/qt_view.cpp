@@ -141,6 +141,7 @@ QtView::~QtView() {
   // The form may outlive its widgets.
   for (const auto& control : controls::kEdits) (form_.*control.edit).OnShow = nullptr;
   for (const auto& control : controls::kLabels) (form_.*control.label).OnShow = nullptr;
+  for (const auto& control : controls::kMessageLines) (form_.*control.line).OnShow = nullptr;
   form_.arithmeticBusy.OnShow = nullptr;
 }
 
@@ -164,10 +165,6 @@ void QtView::CreateLabels(QWidget& client) {
   const QFont sign = SansSerif(look::kSignFontPixels, true);
   for (const auto& control : controls::kLabels) {
     LabelControl& label = form_.*control.label;
-    if (control.look == controls::LabelLook::Message) {
-      CreateMessageLine(client, label, control);
-      continue;
-    }
     if (control.look == controls::LabelLook::Caption) {
       auto* widget = new QLabel(&client);
       widget->setObjectName(control.name);
@@ -194,13 +191,14 @@ void QtView::CreateLabels(QWidget& client) {
     show();
     label.OnShow = show;
   }
+  for (const auto& control : controls::kMessageLines) CreateMessageLine(client, form_.*control.line, control);
 }
 
 // A section's failure, or why its faded answers wait, in words on the
 // screen: it never takes the focus, so typing goes on. Without an accessible
 // name it is read by its text, and a screen reader is told of each new text
 // once, when it appears.
-void QtView::CreateMessageLine(QWidget& client, LabelControl& label, const controls::LabelEntry& control) {
+void QtView::CreateMessageLine(QWidget& client, MessageLineControl& messageLine, const controls::MessageLineEntry& control) {
   auto* line = new QLabel(&client);
   line->setObjectName(control.name);
   line->setTextFormat(Qt::PlainText);
@@ -208,12 +206,12 @@ void QtView::CreateMessageLine(QWidget& client, LabelControl& label, const contr
   QFont font = line->font();
   font.setItalic(true);
   line->setFont(font);
-  const auto show = [&label, line, role = control.role] {
-    line->setText(label.Text().empty() ? QString() : ShownMessage(ToQt(label.Text())));
+  const auto show = [&messageLine, line, role = control.role] {
+    line->setText(messageLine.Message() ? ShownMessage(*messageLine.Message()) : QString());
     line->setAccessibleDescription(Shown(role));
   };
   show();
-  label.OnShow = show;
+  messageLine.OnShow = show;
 }
 
 void QtView::CreateButtons(QWidget& client) {
@@ -419,6 +417,7 @@ void QtView::ShowTranslatedTexts() {
   }
   for (const auto& control : controls::kLabels)
     if (const auto& show = (form_.*control.label).OnShow) show();
+  for (const auto& control : controls::kMessageLines) (form_.*control.line).OnShow();
   for (const auto& control : controls::kEqualsButtons)
     findChild<QWidget*>(control.name)->setAccessibleName(Shown(control.role));
   auto* out = findChild<QPushButton*>(controls::kOutButton.name);

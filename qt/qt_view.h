@@ -8,7 +8,7 @@
 #include "qt/regional_separator.h"
 
 namespace numlark::controls {
-struct LabelEntry;
+struct MessageLineEntry;
 }
 
 class QPrinter;
@@ -49,7 +49,7 @@ class QtView : public QMainWindow {
  private:
   void CreateFields(QWidget& client);
   void CreateLabels(QWidget& client);
-  void CreateMessageLine(QWidget& client, LabelControl& label, const controls::LabelEntry& control);
+  void CreateMessageLine(QWidget& client, MessageLineControl& messageLine, const controls::MessageLineEntry& control);
   void CreateButtons(QWidget& client);
   void CreatePanels(QWidget& client);
   void CreateRadioGroup(QWidget& client);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <variant>
 
 namespace numlark {
 
@@ -31,35 +32,6 @@ constexpr struct {
     QT_TRANSLATE_NOOP3("Numlark", "x", "operator sign"),
 };
 
-// Why an answer is out of date, as the form says it.
-[[maybe_unused]] constexpr const char* kReasons[] = {
-    QT_TRANSLATE_NOOP("Numlark", "waiting for whole numbers"),
-    QT_TRANSLATE_NOOP("Numlark", "waiting for a number"),
-    QT_TRANSLATE_NOOP("Numlark", "a mixed number is written only for a fraction of plain whole numbers"),
-    QT_TRANSLATE_NOOP("Numlark", "waiting for a whole number"),
-    QT_TRANSLATE_NOOP("Numlark", "waiting for two mixed numbers whose denominators are not 0"),
-    QT_TRANSLATE_NOOP("Numlark", "still being worked out"),
-};
-
-// The messages without a typed text in them, as the error box shows them.
-[[maybe_unused]] constexpr const char* kFixedMessages[] = {
-    QT_TRANSLATE_NOOP("Numlark", "Invalid floating point operation."),
-    QT_TRANSLATE_NOOP("Numlark", "Floating point division by zero."),
-    QT_TRANSLATE_NOOP("Numlark", "Floating point overflow."),
-};
-
-// The messages that quote a typed text, where %1 stands.
-constexpr const char* kQuotingMessages[] = {
-    QT_TRANSLATE_NOOP("Numlark", "'%1' is not a valid integer value."),
-    QT_TRANSLATE_NOOP("Numlark", "'%1' is not a valid floating point value."),
-    QT_TRANSLATE_NOOP("Numlark", "'%1' is too large for this calculation."),
-    QT_TRANSLATE_NOOP("Numlark", "'%1' is too small to write as a fraction."),
-};
-
-// Texts that begin with a fixed part and go on with another text.
-constexpr const char* kUnexpectedFailure = QT_TRANSLATE_NOOP("Numlark", "The calculation could not be completed: ");
-constexpr const char* kFailedReason = QT_TRANSLATE_NOOP("Numlark", "the calculation failed: ");
-
 }  // namespace
 
 QString Shown(const char* text) { return QCoreApplication::translate(kContext, text); }
@@ -72,23 +44,27 @@ QString ShownText(const std::string& text) {
 
 QString ShownAnswer(const std::string& text) { return QCoreApplication::translate(kContext, text.c_str(), kSign); }
 
-QString ShownMessage(const QString& boxText) {
-  for (const char* source : kQuotingMessages) {
-    const QString pattern = source;
-    const QString head = pattern.section("%1", 0, 0);
-    const QString tail = pattern.section("%1", 1);
-    if (boxText.size() >= head.size() + tail.size() && boxText.startsWith(head) && boxText.endsWith(tail))
-      return Shown(source).arg(boxText.mid(head.size(), boxText.size() - head.size() - tail.size()));
-  }
-  if (boxText.startsWith(kUnexpectedFailure))
-    return Shown(kUnexpectedFailure) + boxText.mid(QString(kUnexpectedFailure).size());
-  return Shown(boxText.toUtf8().constData());
+QString ShownMessage(const CalculationMessage& message) {
+  const QString sentence = Shown(SourceText(message.id));
+  return QuotesTypedText(message.id) ? sentence.arg(QString::fromStdString(message.quoted)) : sentence;
 }
 
-QString ShownReason(const std::string& reason) {
-  const QString text = QString::fromStdString(reason);
-  if (text.startsWith(kFailedReason)) return Shown(kFailedReason) + ShownMessage(text.mid(QString(kFailedReason).size()));
-  return Shown(reason.c_str());
+// The exception's words follow the sentence's beginning, untranslated.
+QString ShownMessage(const UnexpectedFailure& failure) {
+  return Shown(UnexpectedFailureSourceText()) + QString::fromStdString(failure.detail);
+}
+
+QString ShownMessage(const Failure& failure) {
+  return std::visit([](const auto& said) { return ShownMessage(said); }, failure);
+}
+
+// A failed calculation's failure follows the reason's words.
+QString ShownMessage(const Reason& reason) {
+  return Shown(SourceText(reason.id)) + (reason.failure ? ShownMessage(*reason.failure) : QString());
+}
+
+QString ShownMessage(const LineMessage& message) {
+  return std::visit([](const auto& said) { return ShownMessage(said); }, message);
 }
 
 }  // namespace numlark

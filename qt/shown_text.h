@@ -3,6 +3,8 @@
 #include <QString>
 #include <string>
 
+#include "form/message.h"
+
 namespace numlark {
 
 // The words the lower layers write, in the language of the window. The form
@@ -18,9 +20,13 @@ QString ShownText(const std::string& text);
 // An answer label's text: as ShownText, and the operator sign in the
 // language's own sign.
 QString ShownAnswer(const std::string& text);
-// An error box's text, with any typed text it quotes kept exactly.
-QString ShownMessage(const QString& boxText);
-// Why an answer is out of date.
-QString ShownReason(const std::string& reason);
+// What the form says of its calculations: the sentence of the identifier in
+// the catalogue, the arguments filled in as they stand (a typed text kept
+// exactly, a failure said the same way, an unexpected exception's own words).
+QString ShownMessage(const CalculationMessage& message);
+QString ShownMessage(const UnexpectedFailure& failure);
+QString ShownMessage(const Failure& failure);
+QString ShownMessage(const Reason& reason);
+QString ShownMessage(const LineMessage& message);
 
 }  // namespace numlark

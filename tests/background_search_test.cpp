@@ -109,7 +109,7 @@ TEST(BackgroundSearch, RowsThatOnceTookTheBackgroundAreShownAtTheirFirstTick) {
     w.form.Tick();
     EXPECT_EQ(w.writes, changes);
     EXPECT_EQ(w.Flagged(), !literal.flagClearedAfter.has_value());
-    EXPECT_EQ(w.form.arithmeticMessage.Text(), w.MessageOf(literal));
+    EXPECT_EQ(Said(w.form.arithmeticMessage), w.MessageOf(literal));
     EXPECT_EQ(w.activityChanges, 0);
   }
 }

@@ -211,7 +211,7 @@ TEST(DecimalRowTest, WithACommaSeparatorTheStartValueIsRefusedUntilCorrected) {
   StartedForm run;
   run.form.SetDecimalSeparator(",");
   run.form.Tick();
-  EXPECT_EQ(run.form.decimalRowMessage.Text(), "'9.876' is not a valid floating point value.");
+  EXPECT_EQ(Said(run.form.decimalRowMessage), "'9.876' is not a valid floating point value.");
   EXPECT_EQ(run.form.decimalFractionNumerator.Text(), "");
   EXPECT_TRUE(run.form.Flags().decimalChanged);
 
@@ -222,7 +222,7 @@ TEST(DecimalRowTest, WithACommaSeparatorTheStartValueIsRefusedUntilCorrected) {
   EXPECT_EQ(run.form.decimalMixedWhole.Text(), "9");
   EXPECT_EQ(run.form.decimalMixedNumerator.Text(), "219");
   EXPECT_EQ(run.form.decimalMixedDenominator.Text(), "250");
-  EXPECT_EQ(run.form.decimalRowMessage.Text(), "");
+  EXPECT_EQ(Said(run.form.decimalRowMessage), "");
   EXPECT_TRUE(run.reporter.shown.empty());
 }
 

@@ -160,7 +160,7 @@ TEST_F(RecalculationCycle, AnEmptiedWholePartKeepsTheMixedFlagAndLaterFieldsWait
 // once, so the log of its writes is what the pupil is told.
 TEST_F(RecalculationCycle, AFailureEndsItsOwnCalculationAndIsSaidOnceInPlaceWhileItsInputStays) {
   form.Tick();
-  LogWrites({{"message", &form.mixedRowMessage}});
+  form.mixedRowMessage.OnShow = [this] { writes.push_back("message=" + Said(form.mixedRowMessage)); };
   Type(form.improperDenominator, "00");
   Type(form.multipleFirst, "7");
   for (int tick = 0; tick < 10; ++tick) form.Tick();
@@ -194,7 +194,7 @@ TEST_F(RecalculationCycle, NoTickRunsWhileTheErrorBoxIsOpen) {
    public:
     CalculatorForm* form = nullptr;
     int boxes = 0;
-    void ShowError(const std::string&) override {
+    void ShowError(const Failure&) override {
       ++boxes;
       form->Tick();  // the box's own event loop delivers timer messages
       form->Tick();
@@ -252,8 +252,7 @@ TEST(CalculationGuards, NothingRunsWhileItsFlagIsClear) {
       std::vector<std::string> texts;
       for (const auto& entry : controls::kEdits) texts.push_back((form.*entry.edit).Text() + " " + (form.*entry.edit).Hint());
       // The message lines say in words what the out-of-date marks say.
-      for (const auto& entry : controls::kLabels)
-        if (entry.look != controls::LabelLook::Message) texts.push_back((form.*entry.label).Text());
+      for (const auto& entry : controls::kLabels) texts.push_back((form.*entry.label).Text());
       return texts;
     };
     const std::vector<std::string> before = shown();
@@ -275,6 +274,7 @@ TEST(ControlTable, EachObjectNameReachesItsOwnControl) {
   };
   for (const auto& entry : controls::kEdits) found(entry.name, &(form.*entry.edit));
   for (const auto& entry : controls::kLabels) found(entry.name, &(form.*entry.label));
+  for (const auto& entry : controls::kMessageLines) found(entry.name, &(form.*entry.line));
   found(controls::kOperationChoice.name, &(form.*controls::kOperationChoice.group));
   found(controls::kArithmeticActivity.name, &(form.*controls::kArithmeticActivity.activity));
   // The buttons, panels and menus are the view's alone.

@@ -239,12 +239,6 @@ TEST(ErrorMessages, RaiseTheErrorTheyBelongTo) {
   }
 }
 
-TEST(ErrorMessages, TheErrorBoxEndsAMessageWithAFullStop) {
-  EXPECT_EQ(ErrorBoxText("std::bad_alloc"), "std::bad_alloc.");
-  EXPECT_EQ(ErrorBoxText("ends in a full stop."), "ends in a full stop.");
-  EXPECT_EQ(ErrorBoxText("ends in a comma,"), "ends in a comma,");
-}
-
 TEST(ErrorMessages, QuoteLongTextsByTheirFirstSixtyFourCharacters) {
   const std::string exact(64, '7');
   EXPECT_EQ(QuoteText(exact), exact);

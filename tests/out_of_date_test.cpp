@@ -35,7 +35,7 @@ struct MarkedForm : StartedForm {
   std::vector<std::string> Marked() const {
     std::vector<std::string> marked;
     for (const Named& answer : Answers())
-      if (answer.control->OutOfDate()) marked.push_back(std::string(answer.name) + ": " + answer.control->OutOfDateReason());
+      if (answer.control->OutOfDate()) marked.push_back(std::string(answer.name) + ": " + EnglishText(*answer.control->OutOfDateReason()));
     return marked;
   }
 
@@ -159,8 +159,19 @@ TEST_F(OutOfDate, MarkingChangesNoTextNoFlagAndNoMessage) {
   EXPECT_EQ(form.factorsAnswer.Text(), "1 , 2 , 5 , 10");
   EXPECT_EQ(form.decimalFractionNumerator.Text(), "2469");
   EXPECT_TRUE(form.Flags().decimalChanged && form.Flags().factorsChanged);
-  EXPECT_EQ(form.decimalRowMessage.Text(), "'-' is not a valid floating point value.");
-  EXPECT_EQ(form.factorsMessage.Text(), "waiting for a whole number");
+  EXPECT_EQ(Said(form.decimalRowMessage), "'-' is not a valid floating point value.");
+  EXPECT_EQ(Said(form.factorsMessage), "waiting for a whole number");
+}
+
+TEST_F(OutOfDate, AFailedCalculationsReasonHoldsItsFailureAsTheLineAndTheBoxSayIt) {
+  Enter({{&form.decimalNumber, "-"}});
+  form.Tick();
+  const Failure failure = CalculationMessage{CalculationMessageId::NotAValidFloat, "-"};
+  EXPECT_EQ(form.decimalFractionNumerator.OutOfDateReason(), (Reason{ReasonId::CalculationFailed, failure}));
+  // The mixed number that follows the fraction waits for the reason at the root.
+  EXPECT_EQ(form.decimalMixedWhole.OutOfDateReason(), form.decimalFractionNumerator.OutOfDateReason());
+  EXPECT_EQ(form.decimalRowMessage.Message(), std::optional<LineMessage>(failure));
+  EXPECT_EQ(form.CurrentFailures(), std::vector<Failure>{failure});
 }
 
 TEST_F(OutOfDate, AFailureNoLongerHoldsUpTheSectionsAfterIt) {
@@ -168,7 +179,7 @@ TEST_F(OutOfDate, AFailureNoLongerHoldsUpTheSectionsAfterIt) {
   form.Tick();
   Enter({{&form.factorsNumber, "12"}, {&form.multipleFirst, "4"}, {&form.multipleSecond, "6"}});
   form.Tick();
-  EXPECT_EQ(form.decimalRowMessage.Text(), "'-' is not a valid floating point value.");
+  EXPECT_EQ(Said(form.decimalRowMessage), "'-' is not a valid floating point value.");
   EXPECT_EQ(form.factorsAnswer.Text(), "1 , 2 , 3 , 4 , 6 , 12");
   EXPECT_EQ(form.multipleAnswer.Text(), "12");
   EXPECT_FALSE(form.factorsAnswer.OutOfDate() || form.multipleAnswer.OutOfDate());
@@ -190,7 +201,7 @@ TEST(OutOfDateWhileSearching, TheRowsEarlierAnswersSayTheyAreStillBeingWorkedOut
   form.operationChoice.Choose(static_cast<int>(Operation::Multiply));
   form.Tick();
   ASSERT_TRUE(form.arithmeticBusy.Active());
-  EXPECT_EQ(form.reducedDecimal.OutOfDateReason(), "still being worked out");
+  EXPECT_EQ(form.reducedDecimal.OutOfDateReason(), Reason{ReasonId::StillBeingWorkedOut});
   form.WaitForArithmeticSearch();
   form.Tick();
   EXPECT_FALSE(form.arithmeticBusy.Active());
@@ -202,9 +213,9 @@ TEST(FailureReports, EachSectionSaysItsOwnFailureInPlace) {
   Type(two.form.improperDenominator, "00");
   Type(two.form.decimalNumber, "-");
   for (int tick = 0; tick < 3; ++tick) two.form.Tick();
-  EXPECT_EQ(two.form.mixedRowMessage.Text(), "Floating point division by zero.");
-  EXPECT_EQ(two.form.decimalRowMessage.Text(), "'-' is not a valid floating point value.");
-  EXPECT_EQ(two.form.arithmeticMessage.Text(), "");
+  EXPECT_EQ(Said(two.form.mixedRowMessage), "Floating point division by zero.");
+  EXPECT_EQ(Said(two.form.decimalRowMessage), "'-' is not a valid floating point value.");
+  EXPECT_EQ(Said(two.form.arithmeticMessage), "");
   EXPECT_TRUE(two.reporter.shown.empty());
 
   // An improper numerator beyond 32 bits fails both the lowest terms and the
@@ -214,7 +225,7 @@ TEST(FailureReports, EachSectionSaysItsOwnFailureInPlace) {
   Type(same.form.mixedDenominator, "1073741823");
   same.form.Tick();
   EXPECT_EQ(same.form.improperNumerator.Text(), "2147483648");
-  EXPECT_EQ(same.form.mixedRowMessage.Text(), "'2147483648' is not a valid integer value.");
+  EXPECT_EQ(Said(same.form.mixedRowMessage), "'2147483648' is not a valid integer value.");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(UnexpectedFailure, EndsItsCalculationAsAReportedFailureAndTheTickGoesOn) {
   form.SetStartFlags();
   Type(form.factorsNumber, "12");
   form.Tick();
-  EXPECT_EQ(form.arithmeticMessage.Text(), "The calculation could not be completed: std::bad_alloc.");
+  EXPECT_EQ(Said(form.arithmeticMessage), "The calculation could not be completed: std::bad_alloc.");
   EXPECT_EQ(form.factorsAnswer.Text(), "1 , 2 , 3 , 4 , 6 , 12");
   EXPECT_EQ(form.decimalFractionDenominator.Text(), "250");
   EXPECT_TRUE(form.reducedDecimal.Text().empty());
@@ -54,8 +54,8 @@ TEST(UnexpectedFailure, EndsItsCalculationAsAReportedFailureAndTheTickGoesOn) {
 TEST(UnexpectedFailure, OfTheErrorBoxLeavesTheTicksRunning) {
   class FailingBox : public RecordingReporter {
    public:
-    void ShowError(const std::string& boxText) override {
-      RecordingReporter::ShowError(boxText);
+    void ShowError(const Failure& failure) override {
+      RecordingReporter::ShowError(failure);
       if (shown.size() == 1) throw std::runtime_error("no display");
     }
   } box;

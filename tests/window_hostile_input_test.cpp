@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLabel>
 
+#include "qt/shown_text.h"
 #include "support/window_fixture.h"
 
 namespace numlark::testing {
@@ -35,7 +36,7 @@ class HostileInput : public WindowTest {
     for (int tick = 0; tick < 3; ++tick) Form().Tick();
     EXPECT_TRUE(boxes.seen.empty());
     std::vector<Said> said;
-    for (const std::string& failure : Form().CurrentFailures()) said.push_back({QString::fromStdString(failure)});
+    for (const Failure& failure : Form().CurrentFailures()) said.push_back({ShownMessage(failure)});
     return said;
   }
 

@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 #include <map>
 
+#include "form/message.h"
 #include "qt/error_box.h"
 #include "qt/window_look.h"
 #include "qt/language.h"
@@ -163,6 +164,7 @@ class Translated : public WindowTest {
     for (const auto& control : controls::kEdits) texts[control.name] = Edit(control.name).text();
     for (const auto& control : controls::kLabels)
       if (control.look != controls::LabelLook::Caption) texts[control.name] = Find<QLabel>(control.name).text();
+    for (const auto& control : controls::kMessageLines) texts[control.name] = Find<QLabel>(control.name).text();
     return texts;
   }
 
@@ -387,27 +389,42 @@ TEST_F(Translated, NoTwoEntriesOfAMenuShareAnAccessKeyInAnyLanguage) {
   }
 }
 
-TEST(ShownMessage, KeepsTheQuotedTextExactlyAndLeavesUnknownTextsAsTheyAre) {
-  UseLanguage("fr");
+TEST(ShownMessage, TranslatesTheSentenceAndKeepsTheQuotedTextExactly) {
+  using Id = CalculationMessageId;
+  const Failure overflow = CalculationMessage{Id::Overflow, ""};
+  const Failure outOfMemory = UnexpectedFailure::Saying("std::bad_alloc");
   struct Case {
-    const char* boxText;
-    const char* shown;
+    LineMessage message;
+    const char* french;
+    const char* designed;
   } cases[] = {
-      {"'%1' is not a valid integer value.", "\u00ab\u00a0%1\u00a0\u00bb n'est pas un nombre entier."},
-      {"'' is not a valid floating point value.", "\u00ab\u00a0\u00a0\u00bb n'est pas un nombre."},
-      {"'it's' is too large for this calculation.", "\u00ab\u00a0it's\u00a0\u00bb est trop grand pour ce calcul."},
-      {"'1e-9999' is too small to write as a fraction.",
-       "\u00ab\u00a01e-9999\u00a0\u00bb est trop petit pour s'écrire en fraction."},
-      {"Floating point overflow.", "Le résultat est trop grand."},
-      {"The calculation could not be completed: std::bad_alloc.",
-       "Le calcul n'a pas pu être terminé : std::bad_alloc."},
-      {"Something else entirely.", "Something else entirely."},
+      {Failure(CalculationMessage{Id::NotAValidInteger, "%1"}), "\u00ab\u00a0%1\u00a0\u00bb n'est pas un nombre entier.",
+       "'%1' is not a valid integer value."},
+      {Failure(CalculationMessage{Id::NotAValidFloat, ""}), "\u00ab\u00a0\u00a0\u00bb n'est pas un nombre.",
+       "'' is not a valid floating point value."},
+      {Failure(CalculationMessage{Id::TooLargeForThisCalculation, "it's"}),
+       "\u00ab\u00a0it's\u00a0\u00bb est trop grand pour ce calcul.", "'it's' is too large for this calculation."},
+      {Failure(CalculationMessage{Id::TooSmallToWriteAsAFraction, "1e-9999"}),
+       "\u00ab\u00a01e-9999\u00a0\u00bb est trop petit pour s'écrire en fraction.",
+       "'1e-9999' is too small to write as a fraction."},
+      {overflow, "Le résultat est trop grand.", "Floating point overflow."},
+      {outOfMemory, "Le calcul n'a pas pu être terminé : std::bad_alloc.",
+       "The calculation could not be completed: std::bad_alloc."},
+      {Reason{ReasonId::WaitingForAWholeNumber}, "en attente d'un nombre entier", "waiting for a whole number"},
+      {Reason{ReasonId::CalculationFailed, overflow}, "le calcul a échoué : Le résultat est trop grand.",
+       "the calculation failed: Floating point overflow."},
+      {Reason{ReasonId::CalculationFailed, outOfMemory},
+       "le calcul a échoué : Le calcul n'a pas pu être terminé : std::bad_alloc.",
+       "the calculation failed: The calculation could not be completed: std::bad_alloc."},
   };
-  for (const Case& c : cases) EXPECT_EQ(ShownMessage(c.boxText), QString(c.shown)) << c.boxText;
-  EXPECT_EQ(ShownReason("the calculation failed: Floating point overflow."),
-            "le calcul a échoué : Le résultat est trop grand.");
+  UseLanguage("fr");
+  for (const Case& c : cases) EXPECT_EQ(ShownMessage(c.message), QString(c.french)) << c.designed;
+  // The C locale shows the program's own English words.
   UseLanguage(kAsDesigned);
-  EXPECT_EQ(ShownMessage("Floating point overflow."), "Floating point overflow.");
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShownMessage(c.message), QString(c.designed));
+    EXPECT_EQ(EnglishText(c.message), c.designed);
+  }
 }
 
 }  // namespace

@@ -10,11 +10,15 @@
 
 namespace numlark::testing {
 
+// Records each failure a box would show, in English.
 class RecordingReporter : public ErrorReporter {
  public:
-  void ShowError(const std::string& boxText) override { shown.push_back(boxText); }
+  void ShowError(const Failure& failure) override { shown.push_back(EnglishText(failure)); }
   std::vector<std::string> shown;
 };
+
+// What a message line says, in English; empty while it says nothing.
+inline std::string Said(const MessageLineControl& line) { return line.Message() ? EnglishText(*line.Message()) : ""; }
 
 // A field of the form with the name a test reports it by.
 using NamedField = std::pair<const char*, Field*>;

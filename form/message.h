@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "arithmetic/calculation_message.h"
+
+namespace numlark {
+
+// What the form says of its calculations, kept as data: an identifier and
+// its arguments, never words. Each view turns it into words through its
+// translation catalogue (context "Numlark"): it looks up the English source
+// text of the identifier and fills in the arguments; EnglishText gives the
+// program's own words, as the C locale, the logs and the tests read them.
+
+// Anything else a calculation throws (memory running out, a thread that
+// cannot start) ends it too; the exception's own words follow the source
+// text UnexpectedFailureSourceText, untranslated.
+struct UnexpectedFailure {
+  // The words as they end the sentence: with a full stop, unless their last
+  // character sorts at or before one.
+  static UnexpectedFailure Saying(std::string_view what);
+  std::string detail;
+  bool operator==(const UnexpectedFailure&) const = default;
+};
+
+const char* UnexpectedFailureSourceText();
+
+// Why a calculation ended without its answers.
+using Failure = std::variant<CalculationMessage, UnexpectedFailure>;
+
+// Why an answer is out of date.
+enum class ReasonId {
+  WaitingForWholeNumbers,
+  WaitingForANumber,
+  MixedNumberOnlyForPlainFraction,
+  WaitingForAWholeNumber,
+  WaitingForTwoMixedNumbers,
+  StillBeingWorkedOut,
+  CalculationFailed,  // the failure follows the source text
+};
+
+struct Reason {
+  ReasonId id;
+  std::optional<Failure> failure{};  // what failed, for CalculationFailed
+  bool operator==(const Reason&) const = default;
+};
+
+// Every identifier, in the order of their enum.
+std::span<const ReasonId> AllReasonIds();
+const char* SourceText(ReasonId id);
+
+// What a section's message line says: its first failure, or why its first
+// faded answer waits.
+using LineMessage = std::variant<Failure, Reason>;
+
+std::string EnglishText(const UnexpectedFailure& failure);
+std::string EnglishText(const Failure& failure);
+std::string EnglishText(const Reason& reason);
+std::string EnglishText(const LineMessage& message);
+
+}  // namespace numlark
