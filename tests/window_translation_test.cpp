@@ -146,6 +146,36 @@ TEST(Translations, EveryCatalogueHoldsEverySentenceOfTheWorking) {
   }
 }
 
+// Every text a message of the form is made of, by its identifiers: a new
+// identifier is listed here as soon as it has its English text.
+QStringList MessageSourceTexts() {
+  QStringList texts;
+  for (const CalculationMessageId id : AllCalculationMessageIds()) texts << SourceText(id);
+  for (const ReasonId id : AllReasonIds()) texts << SourceText(id);
+  texts << UnexpectedFailureSourceText();
+  return texts;
+}
+
+TEST(Translations, EveryCatalogueTranslatesEveryMessageOfTheForm) {
+  const QStringList texts = MessageSourceTexts();
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.code);
+    std::map<QString, Message> held;
+    for (const Message& message : ReadMessages(QString(NUMLARK_TRANSLATIONS_DIR "/numlark_") + language.code + ".ts"))
+      if (message.context == "Numlark") held[message.source] = message;
+    for (const QString& text : texts) {
+      SCOPED_TRACE(text.toStdString());
+      const auto found = held.find(text);
+      if (found == held.end()) {
+        ADD_FAILURE() << "missing from the catalogue";
+        continue;
+      }
+      EXPECT_TRUE(found->second.type.isEmpty()) << found->second.type.toStdString();
+      EXPECT_FALSE(found->second.translation.trimmed().isEmpty());
+    }
+  }
+}
+
 // The language is the application's: every test leaves it as designed.
 class Translated : public WindowTest {
  protected:
