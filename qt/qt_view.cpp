@@ -394,7 +394,9 @@ void QtView::CreateWorkingPane() {
 void QtView::FollowFocus(QWidget* widget) {
   // On a screen too small for the window the content scrolls: whatever
   // takes the focus is brought into view, whichever way it lies.
-  if (auto* scroller = findChild<QScrollArea*>("ContentScroller"))
+  // The central widget itself, not a search through the children: this
+  // runs while a closing box is being taken apart.
+  if (auto* scroller = qobject_cast<QScrollArea*>(centralWidget()))
     if (widget && scroller->widget()->isAncestorOf(widget)) {
       // The whole control, not only a field's cursor as ensureWidgetVisible
       // would, with a little of what lies around it.
