@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "sections/decimal_row.h"
 #include "sections/section_working.h"
 #include "sections/working_text.h"
 
@@ -48,7 +49,10 @@ BENCHMARK_CAPTURE(Working, CommonDivisorFibonacci,
 BENCHMARK_CAPTURE(Working, ArithmeticRowLongest,
                   [] { return ArithmeticRowWorking(Row({"-99999", "99998", "-99991", "-99997", "99996", "-99989"}, Operation::Minus)); })
     ->Arg(0)->Arg(1);
-BENCHMARK_CAPTURE(Working, DecimalRowLongDigits, [] { return DecimalRowWorking("0.1234567890123456789", "."); })->Arg(0)->Arg(1);
+// The decimal number's rules asked for their working, as the pane asks.
+BENCHMARK_CAPTURE(Working, DecimalRowLongDigits, [] {
+  return *DecimalToFraction({{"0.1234567890123456789", "", "", "", "", ""}, {.decimalChanged = true}, ".", true}).working;
+})->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace numlark

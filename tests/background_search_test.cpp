@@ -79,9 +79,9 @@ class WatchedForm : public StartedForm {
   // new text, as "name=text", in order.
   std::vector<std::string> ChangesOf(const ArithmeticOutcome& outcome) {
     std::map<ArithmeticField, std::string> texts;
-    for (const FieldWrite& write : outcome.writes) texts.try_emplace(write.field, AnswerOf(write.field).second->Text());
+    for (const FieldWrite<ArithmeticField>& write : outcome.writes) texts.try_emplace(write.field, AnswerOf(write.field).second->Text());
     std::vector<std::string> changes;
-    for (const FieldWrite& write : outcome.writes)
+    for (const FieldWrite<ArithmeticField>& write : outcome.writes)
       if (std::exchange(texts[write.field], write.text) != write.text)
         changes.push_back(std::string(AnswerOf(write.field).first) + "=" + write.text);
     return changes;

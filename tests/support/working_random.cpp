@@ -15,19 +15,12 @@
 #include "sections/simplified_fraction.h"
 #include "sections/working_steps.h"
 #include "sections/working_text.h"
+#include "tests/support/section_outcomes.h"
 #include "tests/support/working_check.h"
 
 namespace numlark::testing {
 
 namespace {
-
-struct TextField : HintedField {
-  std::string text;
-  explicit TextField(std::string start = "") : text(std::move(start)) {}
-  const std::string& Text() const override { return text; }
-  void SetText(const std::string& t) override { text = t; }
-  void SetHint(const std::string&) override {}
-};
 
 // The window joins list entries with " , "; the working writes products
 // with " × " and lists with ", ".
@@ -83,37 +76,31 @@ struct Case {
   std::vector<std::string> answers;
 };
 
+// One calculation of a section on its texts, its flags as given: the
+// working its outcome holds, and its texts once the outcome is shown.
+template <class Role>
+SectionWorked Worked(SectionRules<Role> rules, std::vector<std::string> texts, ChangedFlags flags) {
+  return WorkSection(SectionInputs{std::move(texts), flags}, {rules});
+}
+
 Case MixedToImproperCase(Inputs& in) {
-  TextField w(std::to_string(in.Number(9999))), n(std::to_string(in.Number(9999))), d(std::to_string(1 + in.Number(9998)));
-  TextField in_, id;
-  ChangedFlags flags{.mixedChanged = true};
-  ConvertMixedNumber({w, n, d, in_, id}, flags, ".");
-  return {w.text + " " + n.text + "/" + d.text,
-          MixedToImproperWorking(static_cast<std::uint32_t>(std::stoul(w.text)), static_cast<std::uint32_t>(std::stoul(n.text)),
-                                 static_cast<std::uint32_t>(std::stoul(d.text))),
-          {in_.text + "/" + id.text}};
+  const std::string w = std::to_string(in.Number(9999)), n = std::to_string(in.Number(9999)), d = std::to_string(1 + in.Number(9998));
+  const auto [working, texts] = Worked(ConvertMixedNumber, {w, n, d, "", ""}, {.mixedChanged = true});
+  return {w + " " + n + "/" + d, working, {texts[3] + "/" + texts[4]}};
 }
 
 Case ImproperToMixedCase(Inputs& in) {
-  TextField w, n, d, in_(std::to_string(in.Number(2147483647))), id(std::to_string(1 + in.Number(99999)));
-  ChangedFlags flags{.improperChanged = true};
-  ConvertMixedNumber({w, n, d, in_, id}, flags, ".");
-  return {in_.text + "/" + id.text,
-          ImproperToMixedWorking(static_cast<std::uint32_t>(std::stoul(in_.text)), static_cast<std::uint32_t>(std::stoul(id.text))),
-          {w.text + " " + n.text + "/" + d.text}};
+  const std::string n = std::to_string(in.Number(2147483647)), d = std::to_string(1 + in.Number(99999));
+  const auto [working, texts] = Worked(ConvertMixedNumber, {"", "", "", n, d}, {.improperChanged = true});
+  return {n + "/" + d, working, {texts[0] + " " + texts[1] + "/" + texts[2]}};
 }
 
 Case SimplifiedFractionCase(Inputs& in) {
   const std::uint64_t common = 1 + in.Number(999);
-  const std::uint64_t n = common * in.Number(2147483647 / common), d = common * (1 + in.Number(2147483647 / common - 1));
-  TextField numerator(std::to_string(n)), denominator(std::to_string(d)), sn, sd, decimal;
-  ChangedFlags flags{.simplifiedChanged = true};
-  const SimplifiedFractionFields fields{numerator, denominator, sn, sd, decimal};
-  ReduceFraction(fields, flags, ".");
-  WriteDecimalValue(fields, flags, ".");
-  return {numerator.text + "/" + denominator.text,
-          SimplifiedFractionWorking(static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(d)),
-          {FractionAnswer(sn.text, sd.text), decimal.text}};
+  const std::string n = std::to_string(common * in.Number(2147483647 / common));
+  const std::string d = std::to_string(common * (1 + in.Number(2147483647 / common - 1)));
+  const auto [working, texts] = WorkSection(SectionInputs{{n, d, "", "", ""}, {.simplifiedChanged = true}}, {ReduceFraction, WriteDecimalValue});
+  return {n + "/" + d, working, {FractionAnswer(texts[2], texts[3]), texts[4]}};
 }
 
 // The decimal row as mended: the multiplier search's fraction divided by
@@ -125,7 +112,10 @@ Case DecimalRowCase(Inputs& in) {
   text += std::to_string(in.Number(99999));
   if (in.Below(5) > 0) text += "." + std::to_string(in.Number(9999999)).substr(0, 1 + in.Below(7));
   if (in.Below(8) == 0) text += "e" + std::string(in.Below(2) ? "-" : "") + std::to_string(in.Below(12));
-  Case c{text, DecimalRowWorking(text, "."), {}};
+  Case c{text, WorkSection(SectionInputs{{text, "", "", "", "", ""}, {.decimalChanged = true, .decimalFractionChanged = true}},
+                           {DecimalToFraction, FractionToMixedNumber}).working, {}};
+  // The row empties a "0" and waits for a number: it answers nothing.
+  if (text == "0") return c;
   const double x = StoreDouble(ParseNumber(text, "."));
   const std::optional<double> m = SmallestWholeMultiplier(x);
   if (!m) return c;
@@ -146,23 +136,22 @@ Case DecimalRowCase(Inputs& in) {
 }
 
 Case FactorsCase(Inputs& in) {
-  TextField number(std::to_string(1 + in.Number(99999998))), answer;
-  ChangedFlags flags{.factorsChanged = true};
-  ListFactors(number, answer, flags, ".");
-  return {number.text, FactorsWorking(std::stoull(number.text)), {Rejoined(answer.text, ", ")}};
+  const std::string number = std::to_string(1 + in.Number(99999998));
+  const auto [working, texts] = Worked(ListFactors, {number, ""}, {.factorsChanged = true});
+  return {number, working, {Rejoined(texts[1], ", ")}};
 }
 
 Case PrimeFactorsCase(Inputs& in) {
   // Up to 15 digits, where the window writes every prime in full.
-  TextField number(std::to_string(2 + in.Number(999'999'999'999'997))), answer;
-  ChangedFlags flags{.primeFactorsChanged = true};
-  ListPrimeFactors(number, answer, flags, ".");
-  Case c{number.text, PrimeFactorsWorking(std::stoull(number.text)), {Rejoined(answer.text, " × ")}};
+  const std::string number = std::to_string(2 + in.Number(999'999'999'999'997));
+  const auto [working, texts] = Worked(ListPrimeFactors, {number, ""}, {.primeFactorsChanged = true});
+  const std::string& answer = texts[1];
+  Case c{number, working, {Rejoined(answer, " × ")}};
   // A number with several prime factors ends with them written as powers.
   std::vector<std::uint64_t> primes;
-  for (std::size_t start = 0; start < answer.text.size();) {
-    const std::size_t end = std::min(answer.text.find(" , ", start), answer.text.size());
-    primes.push_back(std::stoull(answer.text.substr(start, end - start)));
+  for (std::size_t start = 0; start < answer.size();) {
+    const std::size_t end = std::min(answer.find(" , ", start), answer.size());
+    primes.push_back(std::stoull(answer.substr(start, end - start)));
     start = end + 3;
   }
   if (primes.size() > 1) c.answers.push_back(PlainText(PowersOf(primes), "."));
@@ -179,18 +168,14 @@ std::pair<std::string, std::string> TwoNumbers(Inputs& in) {
 
 Case LowestCommonMultipleCase(Inputs& in) {
   const auto [a, b] = TwoNumbers(in);
-  TextField first(a), second(b), answer;
-  ChangedFlags flags{.multipleChanged = true};
-  SmallestCommonMultiple(first, second, answer, flags, ".");
-  return {a + ", " + b, LowestCommonMultipleWorking(std::stoull(a), std::stoull(b)), {answer.text}};
+  const auto [working, texts] = Worked(SmallestCommonMultiple, {a, b, ""}, {.multipleChanged = true});
+  return {a + ", " + b, working, {texts[2]}};
 }
 
 Case GreatestCommonDivisorCase(Inputs& in) {
   const auto [a, b] = TwoNumbers(in);
-  TextField first(a), second(b), answer;
-  ChangedFlags flags{.divisorChanged = true};
-  GreatestCommonDivisor(first, second, answer, flags, ".");
-  return {a + ", " + b, GreatestCommonDivisorWorking(std::stoull(a), std::stoull(b)), {answer.text}};
+  const auto [working, texts] = Worked(GreatestCommonDivisor, {a, b, ""}, {.divisorChanged = true});
+  return {a + ", " + b, working, {texts[2]}};
 }
 
 // The arithmetic row as mended, worked out here on its own in exact
