@@ -19,6 +19,7 @@
 #include "form/arithmetic_worker.h"
 #include "arithmetic/common_denominator.h"
 #include "support/form_fixture.h"
+#include "sections/section_working.h"
 #include "support/literal_arithmetic_searches.h"
 
 namespace numlark::testing {
@@ -193,6 +194,26 @@ TEST(ArithmeticWorker, AnOutcomeIsSearchedForOnceAndThenKept) {
   EXPECT_EQ(worker.OutcomeFor(kQuickRow), Outcome(kQuickRow, ArithmeticSearches::Program()));
   EXPECT_EQ(worker.OutcomeFor(kQuickRow), Outcome(kQuickRow, ArithmeticSearches::Program()));
   EXPECT_EQ(denominatorSearches, 3);
+}
+
+// The working needs no search: asked for with it, an outcome found in the
+// background gets it without a second search, and the same answers.
+TEST(ArithmeticWorker, TheWorkingOfAKeptOutcomeIsAddedWithoutSearchingAgain) {
+  denominatorSearches = 0;
+  const ArithmeticInputs in{{"3", "3", "2.5", "2", "2", "1.5"}, Plus};
+  ArithmeticWorker worker({CountedCommonDenominator, LiteralCommonDivisor}, 4);
+  EXPECT_FALSE(worker.OutcomeFor(in, true).has_value());
+  worker.Wait();
+  const auto answers = worker.OutcomeFor(in);
+  ASSERT_TRUE(answers.has_value());
+  EXPECT_FALSE(answers->working.has_value());
+
+  auto worked = worker.OutcomeFor(in, true);
+  ASSERT_TRUE(worked.has_value());
+  EXPECT_EQ(worked->working, ArithmeticRowWorking(in));
+  EXPECT_EQ(denominatorSearches, 2);
+  worked->working.reset();
+  EXPECT_EQ(worked, answers);
 }
 
 // A common-denominator search that never ends for the denominator 7 unless

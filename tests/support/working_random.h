@@ -35,4 +35,10 @@ const char* SectionName(WorkingSection section);
 // first few inputs that fail, each naming its input.
 std::vector<std::string> CheckRandomWorkings(WorkingSection section, std::uint64_t count, std::uint64_t seed);
 
+// The same check on one input, given as the texts the section reads: the
+// mixed number's three, the improper fraction's two, the decimal number,
+// the number whose factors are listed, the two numbers of a line, or the
+// arithmetic row's six and the number of its operation.
+std::vector<std::string> CheckWorking(WorkingSection section, const std::vector<std::string>& texts);
+
 }  // namespace numlark::testing
