@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "sections/decimal_row.h"
 #include "sections/section_working.h"
 #include "sections/working_text.h"
 
@@ -33,6 +34,11 @@ ArithmeticInputs Row(std::array<std::string, 6> texts, Operation operation) {
   inputs.texts = std::move(texts);
   inputs.operation = operation;
   return inputs;
+}
+
+// The decimal number's rules asked for their working, as the pane asks.
+numlark::Working DecimalRowWorkingOf(const std::string& text) {
+  return *DecimalToFraction({{text, "", "", "", "", ""}, {.decimalChanged = true}, ".", true}).working;
 }
 
 // 73513440 has 384 factor pairs, the most of any eight-digit number. The
@@ -65,8 +71,8 @@ const bool registered = [] {
        [] { return GreatestCommonDivisorWorking(12200160415121876738u, 7540113804746346429u); }},
       {"ArithmeticRow/longest",
        [] { return ArithmeticRowWorking(Row({"-99999", "99998", "-99991", "-99997", "99996", "-99989"}, Operation::Minus)); }},
-      {"DecimalRow/.2575027", [] { return DecimalRowWorking(".2575027", "."); }},
-      {"DecimalRow/0.1234567890123456789", [] { return DecimalRowWorking("0.1234567890123456789", "."); }},
+      {"DecimalRow/.2575027", [] { return DecimalRowWorkingOf(".2575027"); }},
+      {"DecimalRow/0.1234567890123456789", [] { return DecimalRowWorkingOf("0.1234567890123456789"); }},
   };
   // Both the common multiple and the common divisor factorise both numbers.
   const std::pair<std::uint64_t, std::uint64_t> pairs[] = {

@@ -3,6 +3,8 @@
 #include <limits>
 #include <utility>
 
+#include "sections/section_working.h"
+
 namespace numlark {
 
 ArithmeticWorker::Search::Search(const ArithmeticInputs& inputs, const ArithmeticSearches& searches)
@@ -26,7 +28,17 @@ ArithmeticWorker::Search::~Search() {
 ArithmeticWorker::ArithmeticWorker(ArithmeticSearches searches, std::int64_t foregroundSteps)
     : searches_(searches), foregroundSteps_(foregroundSteps) {}
 
-std::optional<ArithmeticOutcome> ArithmeticWorker::OutcomeFor(const ArithmeticInputs& inputs) {
+std::optional<ArithmeticOutcome> ArithmeticWorker::OutcomeFor(const ArithmeticInputs& inputs, bool withWorking) {
+  std::optional<ArithmeticOutcome> outcome = Answers(inputs);
+  if (outcome && withWorking && !outcome->working) {
+    // Every outcome handed out is the one kept for its inputs.
+    kept_.working = ArithmeticRowWorking(inputs);
+    outcome->working = kept_.working;
+  }
+  return outcome;
+}
+
+std::optional<ArithmeticOutcome> ArithmeticWorker::Answers(const ArithmeticInputs& inputs) {
   std::erase_if(stopping_, [](const auto& search) { return search->done.load(std::memory_order_acquire); });
   if (current_ && current_->inputs != inputs) {
     current_->stop.store(true, std::memory_order_relaxed);

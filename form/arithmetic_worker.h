@@ -35,8 +35,10 @@ class ArithmeticWorker {
   // computed within the foreground budget, or arrived from the background.
   // Otherwise none, and the search for them runs in the background; a
   // search for other inputs is stopped first, so an old result never
-  // comes back. What a background search threw is thrown here.
-  std::optional<ArithmeticOutcome> OutcomeFor(const ArithmeticInputs& inputs);
+  // comes back. What a background search threw is thrown here. With the
+  // working asked for, the outcome holds it; the working needs no search,
+  // so it is added to a kept outcome without searching again.
+  std::optional<ArithmeticOutcome> OutcomeFor(const ArithmeticInputs& inputs, bool withWorking = false);
 
   // A background search runs, or its outcome has not been asked for yet.
   bool Searching() const { return current_ != nullptr; }
@@ -61,6 +63,7 @@ class ArithmeticWorker {
     std::thread thread;
   };
 
+  std::optional<ArithmeticOutcome> Answers(const ArithmeticInputs& inputs);
   ArithmeticOutcome Keep(const ArithmeticInputs& inputs, ArithmeticOutcome outcome);
 
   const ArithmeticSearches searches_;

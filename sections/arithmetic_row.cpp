@@ -1,5 +1,6 @@
 #include "sections/arithmetic_row.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -10,29 +11,17 @@
 
 namespace numlark {
 
-RaisedError RaisedError::Of(const CalculationError& error) {
-  Kind kind = Kind::Convert;
-  if (dynamic_cast<const InvalidOperationError*>(&error))
-    kind = Kind::InvalidOp;
-  else if (dynamic_cast<const DivisionByZeroError*>(&error))
-    kind = Kind::ZeroDivide;
-  else if (dynamic_cast<const OverflowError*>(&error))
-    kind = Kind::Overflow;
-  return {kind, error.what()};
+ArithmeticInputs ArithmeticInputsOf(const SectionInputs& section, Operation operation) {
+  ArithmeticInputs inputs{{}, operation, section.separator};
+  const auto first = section.texts.begin() + static_cast<std::ptrdiff_t>(ArithmeticField::firstWhole);
+  std::copy(first, first + static_cast<std::ptrdiff_t>(inputs.texts.size()), inputs.texts.begin());
+  return inputs;
 }
 
-void RaisedError::Raise() const {
-  switch (kind) {
-    case Kind::InvalidOp:
-      throw InvalidOperationError();
-    case Kind::ZeroDivide:
-      throw DivisionByZeroError();
-    case Kind::Overflow:
-      throw OverflowError();
-    case Kind::Convert:
-      break;
-  }
-  throw ConversionError(message);
+bool ArithmeticRowWaits(const ArithmeticInputs& inputs) {
+  const auto& texts = inputs.texts;
+  return std::any_of(texts.begin(), texts.end(), [](const std::string& text) { return text.empty(); }) ||
+         texts[2] == "0" || texts[5] == "0";
 }
 
 ArithmeticSearches ArithmeticSearches::Program() { return {FindCommonDenominator, FindCommonDivisor}; }
@@ -73,10 +62,7 @@ class Row {
       : inputs_(inputs), budget_(budget), searches_(searches) {}
 
   void Calculate() {
-    const auto& texts = inputs_.texts;
-    for (const std::string& text : texts)
-      if (text.empty()) return;
-    if (texts[2] == "0" || texts[5] == "0") return;
+    if (ArithmeticRowWaits(inputs_)) return;
     first_ = ReadOperand(0);
     second_ = ReadOperand(3);
 
