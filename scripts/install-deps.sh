@@ -5,7 +5,8 @@
 #   test     also build and run every test, the fuzzers and the benchmarks,
 #            and the core's tests for 64-bit ARM (under qemu) and the web
 #            (under node)
-#   screenshot  take pictures of the built window (scripts/screenshot.sh)
+#   screenshot  take pictures of the built window (scripts/screenshot.sh,
+#               scripts/guide-pictures.sh)
 # Safe to run again: it installs only what is missing. Package names are the
 # ones Debian keeps across releases (libclang-rt-dev, not a versioned one).
 set -euo pipefail
@@ -28,9 +29,10 @@ test=(
   g++-aarch64-linux-gnu qemu-user googletest
   emscripten nodejs node-acorn
 )
-# A virtual display, ImageMagick's grab, the window finder and the GTK theme
-# that draws the window dark.
-screenshot=(xvfb imagemagick x11-utils qt6-gtk-platformtheme)
+# A virtual display, ImageMagick's grab, the window finder, the keys and
+# clicks for the user guide's pictures, and the GTK theme that draws the
+# window dark.
+screenshot=(xvfb imagemagick x11-utils xdotool qt6-gtk-platformtheme)
 case ${1:-} in
   run) packages=("${run[@]}") ;;
   package) packages=("${package[@]}") ;;
