@@ -316,3 +316,64 @@ describe("the same answers as the desktop", () => {
       }
     }));
 });
+
+describe("screens, schemes and paper", () => {
+  it("keeps every field on a phone big enough to read and tap, and calculates there", () =>
+    WithPage("?lang=C", async (page) => {
+      for (const id of kEdits) {
+        const box = await page.$eval(`#${id}`, (input) => {
+          input.scrollIntoView({ block: "center", inline: "center" });
+          const rect = input.getBoundingClientRect();
+          const hit = document.elementFromPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
+          return { height: rect.height, reached: hit === input };
+        });
+        assert.ok(box.height >= 15, `${id} is ${box.height} px high`);
+        assert.ok(box.reached, `${id} cannot be reached`);
+      }
+      await page.tap("#Edit15");
+      await page.keyboard.press("Backspace");
+      await page.keyboard.press("Backspace");
+      await page.keyboard.type("12", { delay: 100 });
+      await WaitForText(page, "Label4", "1 , 2 , 3 , 4 , 6 , 12");
+    }, { viewport: { width: 390, height: 844, isMobile: true, hasTouch: true } }));
+
+  it("has every text at 4.5:1 or more against its background, light and dark", () =>
+    WithPage("?lang=C", async (page) => {
+      await Enter(page, [["Edit3", "x"], ["Edit15", "12a"], ["Edit9", "abc"]]);
+      for (const scheme of ["light", "dark"]) {
+        await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+        const low = await page.evaluate(() => {
+          const rgb = (colour) => colour.match(/[\d.]+/g).map(Number);
+          const luminance = ([r, g, b]) => [r, g, b].map((v) => {
+            const c = v / 255;
+            return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+          }).reduce((sum, c, i) => sum + c * [0.2126, 0.7152, 0.0722][i], 0);
+          const background = (element) => {
+            for (; element; element = element.parentElement) {
+              const colour = rgb(getComputedStyle(element).backgroundColor);
+              if (colour.length < 4 || colour[3] > 0) return colour;
+            }
+            return [255, 255, 255];
+          };
+          const texts = [...document.querySelectorAll("#window input.field, #window .caption, #window .message, #window .answer, #window legend, #window label, #window button")];
+          return texts.filter((element) => element.offsetParent && (element.value ?? element.textContent)).map((element) => {
+            const [a, b] = [luminance(rgb(getComputedStyle(element).color)), luminance(background(element))];
+            return [element.id || element.textContent, (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)];
+          }).filter(([, ratio]) => ratio < 4.5);
+        });
+        assert.deepEqual(low, [], scheme);
+      }
+    }));
+
+  it("prints the window and the working on one page, without the menu and \"out\"", () =>
+    WithPage("?lang=C", async (page) => {
+      await page.keyboard.press("F2");
+      await page.click("#AllSteps");
+      await page.emulateMediaType("print");
+      const hidden = await page.evaluate(() => ["bar", "Button3"].map((id) => getComputedStyle(document.getElementById(id)).display));
+      assert.deepEqual(hidden, ["none", "none"]);
+      assert.ok((await Shown(page, "working")).length > 0);
+      const pdf = Buffer.from(await page.pdf({ format: "A4" })).toString("latin1");
+      assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g).length, 1);
+    }));
+});

@@ -159,13 +159,18 @@ function Place(element, place) {
 function CreateBands() {
   const tops = table.panels.filter((panel) => panel.look === "separator").map((panel) => panel.place.top).sort((a, b) => a - b);
   tops.forEach((top, i) => {
+    // The box scrolls the band sideways where it stays wider than the
+    // screen; the sizer takes the band's scaled size.
     const box = document.createElement("div");
     box.className = "band-box";
+    const sizer = document.createElement("div");
+    sizer.className = "band-sizer";
     const element = document.createElement("div");
     element.className = "band";
-    box.append(element);
+    sizer.append(element);
+    box.append(sizer);
     windowElement.append(box);
-    bands.push({ top, height: (tops[i + 1] ?? table.clientArea.height) - top, box, element });
+    bands.push({ top, height: (tops[i + 1] ?? table.clientArea.height) - top, sizer, element });
   });
 }
 
@@ -196,7 +201,9 @@ function CreateLabels() {
       element.style.width = `${table.answersRightEdge - label.place.left}px`;
       shows.set(label.name, () => {
         const text = form.text(label.name);
+        const before = element.textContent;
         element.textContent = text ? ShownMessage(text) : "";
+        if (windowElement.classList.contains("narrow") && element.textContent !== before) FitToScreen();
         SetAttribute(element, "title", element.textContent);
         SetAttribute(element, "aria-description", Shown(label.role));
       });
@@ -482,23 +489,35 @@ async function UseLanguage(chosen) {
 
 // ---- Fitting the screen -----------------------------------------------
 
-// Below the window's width each section's band is scaled to the screen, but
-// not below the size where its fields still take a finger: narrower than
-// that, it scrolls sideways.
-const kSmallestScale = 0.6;
+// Narrower than the window, each section's band is as wide as its own
+// controls, its answers and its message line end there (the line wraps),
+// and it is scaled to the screen, but not below the size where its texts
+// stay readable and its fields still take a finger: narrower than that, it
+// scrolls sideways.
+const kSmallestScale = 0.75;
 
 function FitToScreen() {
-  const room = document.documentElement.clientWidth - 16;
+  const room = windowElement.parentElement.clientWidth - 16;
   const full = table.clientArea.width;
+  const narrow = room < full;
+  windowElement.classList.toggle("narrow", narrow);
   for (const band of bands) {
-    const items = [...band.element.children].filter((element) => !element.matches(".panel-separator, .message, .answer"));
-    const needed = room >= full ? full : Math.max(...items.map((element) => element.offsetLeft + element.offsetWidth)) + 8;
-    const scale = Math.max(kSmallestScale, Math.min(1, room / needed));
-    band.element.style.width = `${needed}px`;
-    band.element.style.height = `${band.height}px`;
+    const children = [...band.element.children];
+    const spread = (elements) => Math.max(...elements.map((element) => element.offsetLeft + element.offsetWidth));
+    const width = narrow ? spread(children.filter((element) => !element.matches(".panel-separator, .message, .answer"))) + 8 : full;
+    let height = band.height;
+    for (const element of children.filter((child) => child.matches(".message, .answer"))) {
+      const rest = `${(narrow ? width : table.answersRightEdge) - element.offsetLeft}px`;
+      if (element.matches(".message")) element.style.width = rest;
+      else element.style.maxWidth = rest;
+      if (element.matches(".message")) height = Math.max(height, element.offsetTop + element.offsetHeight + 4);
+    }
+    const scale = Math.max(kSmallestScale, Math.min(1, room / width));
+    band.element.style.width = `${width}px`;
+    band.element.style.height = `${height}px`;
     band.element.style.transform = scale === 1 ? "" : `scale(${scale})`;
-    band.box.style.width = `${needed * scale}px`;
-    band.box.style.height = `${band.height * scale}px`;
+    band.sizer.style.width = `${width * scale}px`;
+    band.sizer.style.height = `${height * scale}px`;
   }
 }
 
