@@ -120,17 +120,19 @@ describe("what a pupil does", () => {
 
   it("says a tick's failure in its section's message line and keeps the typing", () =>
     WithPage("?lang=C", async (page) => {
-      await TypeInto(page, "Edit5", "00", 150);
-      await WaitForText(page, "MixedNumberMessage", "Floating point division by zero.");
-      assert.equal(await page.$eval("#MixedNumberMessage", (line) => line.getAttribute("role")), "alert");
-      assert.equal(await Shown(page, "Edit5"), "00");
-      assert.equal(await page.evaluate(() => document.activeElement.id), "Edit5");
+      await TypeInto(page, "Edit9", "1a2", 150);
+      assert.equal(await Shown(page, "Edit9"), "1a2");
+      await WaitForText(page, "DecimalNumberMessage", "'1a2' is not a valid floating point value.");
+      assert.equal(await page.$eval("#DecimalNumberMessage", (line) => line.getAttribute("role")), "alert");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "Edit9");
       assert.equal(await page.$eval("#error-box", (box) => box.open), false);
       // Put right, the line is empty again.
+      await page.keyboard.press("ArrowLeft");
       await page.keyboard.press("Backspace");
-      await page.keyboard.type("7", { delay: 150 });
-      await WaitForText(page, "MixedNumberMessage", "");
-      await WaitForText(page, "Edit6", "3");
+      await page.keyboard.type(".", { delay: 150 });
+      await WaitForText(page, "DecimalNumberMessage", "");
+      await WaitForText(page, "Edit10", "6");
+      await WaitForText(page, "Edit11", "5");
     }));
 
   it("tells an \"=\" click's failure in a dialog, and goes on once it is closed", () =>
