@@ -119,6 +119,13 @@ function SetAttribute(element, name, value) {
   }
 }
 
+// Whether the text changed.
+function SetText(element, text) {
+  if (element.textContent === text) return false;
+  element.textContent = text;
+  return true;
+}
+
 // Faded with its reason on hover and for screen readers, or current.
 function ShowWhetherCurrent(element, name, description, hint) {
   const reason = form.outOfDateReason(name);
@@ -132,12 +139,15 @@ function ShowEdit(name, input) {
   const text = ShownText(form.text(name));
   if (input.value !== text) {
     // Where the pupil is typing, the cursor stays where it was; elsewhere
-    // the start of the text shows.
-    const typing = document.activeElement === input;
-    const cursor = typing ? Math.min(input.selectionStart ?? text.length, text.length) : 0;
-    input.value = text;
-    input.setSelectionRange(cursor, cursor);
-    if (!typing) input.scrollLeft = 0;
+    // the start of the text shows, as the browser shows a field it writes
+    // without the focus (moving the cursor there would cost a layout).
+    if (document.activeElement === input) {
+      const cursor = Math.min(input.selectionStart ?? text.length, text.length);
+      input.value = text;
+      input.setSelectionRange(cursor, cursor);
+    } else {
+      input.value = text;
+    }
   }
   ShowWhetherCurrent(input, name, "", form.hint(name));
 }
@@ -192,7 +202,7 @@ function CreateLabels() {
     Place(element, label.place);
     if (look === "caption") {
       element.className = "caption";
-      shows.set(label.name, () => { element.textContent = ShownText(form.text(label.name)); });
+      shows.set(label.name, () => SetText(element, ShownText(form.text(label.name))));
     } else if (look === "message") {
       // A section's failure, or why its answers wait: said at once, without
       // taking the focus, so typing goes on.
@@ -201,9 +211,7 @@ function CreateLabels() {
       element.style.width = `${table.answersRightEdge - label.place.left}px`;
       shows.set(label.name, () => {
         const text = form.text(label.name);
-        const before = element.textContent;
-        element.textContent = text ? ShownMessage(text) : "";
-        if (windowElement.classList.contains("narrow") && element.textContent !== before) FitToScreen();
+        if (SetText(element, text ? ShownMessage(text) : "") && windowElement.classList.contains("narrow")) FitToScreen();
         SetAttribute(element, "title", element.textContent);
         SetAttribute(element, "aria-description", Shown(label.role));
       });
@@ -214,7 +222,7 @@ function CreateLabels() {
       element.style.maxWidth = `${table.answersRightEdge - label.place.left}px`;
       element.addEventListener("focus", () => getSelection().selectAllChildren(element));
       shows.set(label.name, () => {
-        element.textContent = ShownAnswer(form.text(label.name));
+        SetText(element, ShownAnswer(form.text(label.name)));
         ShowWhetherCurrent(element, label.name, Shown(label.role), "");
       });
     }
@@ -236,7 +244,7 @@ function CreateEdit(edit) {
     Mirror();
   });
   shows.set(edit.name, () => {
-    input.setAttribute("aria-label", Shown(edit.role));
+    SetAttribute(input, "aria-label", Shown(edit.role));
     ShowEdit(edit.name, input);
   });
   return Place(input, edit.place);
