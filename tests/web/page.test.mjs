@@ -202,6 +202,26 @@ describe("what a pupil does", () => {
     }));
 });
 
+describe("the menu", () => {
+  it("opens by its access key, shows the about box and switches the language at once", () =>
+    WithPage("?lang=C", async (page) => {
+      await page.keyboard.down("Alt");
+      await page.keyboard.press("KeyA");
+      await page.keyboard.up("Alt");
+      await page.waitForSelector("#menubar details[open]");
+      await page.click("#version701");
+      await page.waitForSelector("#about-box[open]");
+      assert.match(await Shown(page, "about-text"), /version 7\.0/);
+      await page.keyboard.press("Escape");
+      await page.waitForSelector("#about-box:not([open])");
+      await page.select("#language1", "de");
+      await WaitForText(page, "Label3", "Teiler von ");
+      // Numbers are written with the language's separator from the next tick.
+      await Enter(page, [["Edit9", "0,5"]]);
+      assert.deepEqual(await ShownAll(page, ["Edit10", "Edit11"]), { Edit10: "1", Edit11: "2" });
+    }));
+});
+
 describe("languages", () => {
   it("speaks German with the decimal comma under ?lang=de, as the desktop form does with ','", () =>
     WithPage("?lang=de", async (page) => {
@@ -251,6 +271,16 @@ describe("offline and private", () => {
       assert.equal(await Shown(page, "Edit9"), "9,876");
       await page.setOfflineMode(false);
     }));
+
+  it("transfers at most 1.5 MB on a first visit, the offline copy included, even uncompressed", async () => {
+    const before = session.site.sent.bytes;
+    await WithPage("?lang=C", async (page) => {
+      await page.evaluate(() => navigator.serviceWorker.ready);
+    });
+    const sent = session.site.sent.bytes - before;
+    // The form's module alone is over 300 kB: the count is of this visit.
+    assert.ok(sent > 300e3 && sent <= 1.5e6, `${sent} bytes`);
+  });
 
   it("can be installed as an app", () =>
     WithPage("", async (page) => {

@@ -1,5 +1,6 @@
 // A static file server for the site on a free port of 127.0.0.1, as any
-// static host would serve it; it counts the requests it answers.
+// static host would serve it (uncompressed); it records the paths it is
+// asked for and the bytes it sends.
 import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
@@ -18,6 +19,7 @@ const kTypes = {
 
 export async function Serve(root) {
   const served = [];
+  const sent = { bytes: 0 };
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://host").pathname);
     const file = normalize(join(root, path.endsWith("/") ? `${path}index.html` : path));
@@ -27,11 +29,12 @@ export async function Serve(root) {
       const body = await readFile(file);
       response.writeHead(200, { "Content-Type": kTypes[extname(file)] ?? "application/octet-stream" });
       response.end(body);
+      sent.bytes += body.length;
     } catch {
       response.writeHead(404);
       response.end();
     }
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { origin: `http://127.0.0.1:${server.address().port}`, served, close: () => new Promise((resolve) => server.close(resolve)) };
+  return { origin: `http://127.0.0.1:${server.address().port}`, served, sent, close: () => new Promise((resolve) => server.close(resolve)) };
 }

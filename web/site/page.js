@@ -469,9 +469,17 @@ function CreateMenu() {
   }
 }
 
+// The menus and "exit" on the bar take the access key their caption marks:
+// Alt with the letter, as on the desktop (see BindKeys).
 function ShowMenuTexts() {
-  for (const element of document.querySelectorAll("#menubar [data-caption]"))
-    element.textContent = WithoutAccessKey(Shown(element.dataset.caption));
+  for (const element of document.querySelectorAll("#menubar [data-caption]")) {
+    const caption = Shown(element.dataset.caption);
+    element.textContent = WithoutAccessKey(caption);
+    if (element.matches("summary, #menubar > button")) {
+      element.dataset.key = caption.match(/&(.)/)?.[1].toLowerCase() ?? "";
+      element.setAttribute("aria-keyshortcuts", `Alt+${element.dataset.key.toUpperCase()}`);
+    }
+  }
   const select = document.querySelector("#menubar select");
   select.value = language.code;
   select.options[select.options.length - 1].text = Shown("as designed");
@@ -539,6 +547,22 @@ function BindKeys() {
     } else if (event.key === "F1") {
       event.preventDefault();
       OpenGuide();
+    } else if (event.altKey && !event.ctrlKey && event.code.startsWith("Key")) {
+      const key = event.code.slice(3).toLowerCase();
+      const target = [...document.querySelectorAll("#menubar [data-key]")].find((element) => element.dataset.key === key);
+      if (!target) return;
+      event.preventDefault();
+      if (target.matches("summary")) {
+        target.parentElement.open = true;
+        target.parentElement.querySelector("[role=menuitem], select")?.focus();
+      } else {
+        target.click();
+      }
+    } else if (event.key === "Escape") {
+      for (const menu of document.querySelectorAll("#menubar details[open]")) {
+        menu.removeAttribute("open");
+        menu.querySelector("summary").focus();
+      }
     }
   });
   windowElement.addEventListener("focusin", (event) => {
