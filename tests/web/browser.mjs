@@ -13,10 +13,6 @@ export const kSite = resolve(process.env.NUMLARK_SITE ?? `${kRepository}/build-w
 export const kFormAnswers = resolve(process.env.NUMLARK_FORM_ANSWERS ?? `${kRepository}/build-test/tests/form_answers`);
 const kChromium = process.env.NUMLARK_CHROMIUM ?? "/usr/bin/chromium";
 
-// The form ticks every 200 ms.
-export const kTick = 200;
-export const Sleep = (milliseconds) => new Promise((done) => setTimeout(done, milliseconds));
-
 export async function StartBrowser() {
   if (!existsSync(`${kSite}/index.html`)) throw new Error(`no site in ${kSite}: run scripts/web.sh build first`);
   const site = await Serve(kSite);
@@ -85,6 +81,13 @@ export async function WaitForText(page, id, text, timeout = 5000) {
   }
 }
 
+// Waits until the page's form has ticked so many more times (page.js counts
+// its ticks), however slowly the machine runs them.
+export async function WaitForTicks(page, count) {
+  const start = await page.evaluate(() => ticks);
+  await page.waitForFunction((until) => ticks >= until, {}, start + count);
+}
+
 // Puts texts into fields as one edit each, as a paste does, and choices on
 // the operation, in order; then lets the form tick three times.
 export async function Enter(page, entries) {
@@ -99,7 +102,7 @@ export async function Enter(page, entries) {
       }
     }
   }, entries);
-  await Sleep(3 * kTick + 100);
+  await WaitForTicks(page, 3);
 }
 
 // What the desktop's form shows after each case, in order (tests/form_answers.cpp).

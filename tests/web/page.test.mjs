@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { after, before, describe, it } from "node:test";
 
-import { DesktopAnswers, Enter, OpenPage, Shown, ShownAll, Sleep, StartBrowser, WaitForText, kSite, kTick } from "./browser.mjs";
+import { DesktopAnswers, Enter, OpenPage, Shown, ShownAll, StartBrowser, WaitForText, WaitForTicks, kSite } from "./browser.mjs";
 
 let session;
 before(async () => { session = await StartBrowser(); });
@@ -153,7 +153,7 @@ describe("what a pupil does", () => {
   it("fades an answer that waits, with the reason on hover and for screen readers", () =>
     WithPage("?lang=C", async (page) => {
       await TypeInto(page, "Edit3", "x", 50);
-      await Sleep(2 * kTick + 50);
+      await WaitForTicks(page, 2);
       const marks = await page.evaluate(() => ["Edit4", "Edit5", "Edit6", "Edit8"].map((id) => {
         const element = document.getElementById(id);
         return [id, element.classList.contains("out-of-date"), element.title, element.getAttribute("aria-description")];
@@ -192,7 +192,7 @@ describe("what a pupil does", () => {
       assert.equal(await page.$eval("#NextStep", (button) => button.disabled), true);
       // It follows the focus, and the typing.
       await TypeInto(page, "Edit17", "4", 0);
-      await Sleep(2 * kTick);
+      await WaitForTicks(page, 2);
       assert.notDeepEqual(await paragraphs(), all);
       assert.match(await Shown(page, "working"), /4/);
       await page.click("#WorkingButton");

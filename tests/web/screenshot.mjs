@@ -1,7 +1,7 @@
 // Takes the README's picture of the web page in headless Chromium: the
 // window as it starts, with the working of the arithmetic row beside it.
 // Usage: node screenshot.mjs OUTPUT.png [query, default ?lang=en]
-import { OpenPage, StartBrowser, kTick, Sleep } from "./browser.mjs";
+import { OpenPage, StartBrowser, WaitForTicks } from "./browser.mjs";
 
 const [output, query = "?lang=en"] = process.argv.slice(2);
 if (!output) throw new Error("usage: node screenshot.mjs OUTPUT.png [?lang=xx]");
@@ -12,7 +12,7 @@ try {
   await page.keyboard.press("F2");
   await page.click("#AllSteps");
   await page.focus("#Edit21");
-  await Sleep(2 * kTick);
+  await WaitForTicks(page, 2);
   await page.screenshot({ path: output });
   await close();
   console.log(`saved ${output}`);

@@ -346,9 +346,13 @@ function ShowEverything() {
   for (const show of shows.values()) show();
 }
 
+// The ticks run so far (tests wait for them).
+let ticks = 0;
+
 function Tick() {
   // While a click's error box is open the window waits, as the desktop's does.
   if (errorBox.open) return;
+  ++ticks;
   form.tick();
   Mirror();
   FollowWorking();
