@@ -91,8 +91,7 @@ const windowElement = $("window");
 const pane = $("working-pane");
 const errorBox = $("error-box");
 
-let core = null;   // the compiled module
-let form = null;   // its Page: the form, by object names
+let form = null;   // the compiled form, by object names (web/page_binding.cpp)
 let table = null;  // the window's controls, places and menu
 let language = { code: kAsDesigned, tag: kAsDesigned };
 // Each control's element and how it is shown, by object name.
@@ -592,8 +591,7 @@ function BindKeys() {
 
 async function Start() {
   language = ChosenLanguage();
-  const [module, words] = await Promise.all([NumlarkCore(), LoadCatalogue(language.code)]);
-  core = module;
+  const [core, words] = await Promise.all([NumlarkCore(), LoadCatalogue(language.code)]);
   catalogue = words;
   table = core.controls();
   form = new core.Page(DecimalSeparatorOf(language.tag));
