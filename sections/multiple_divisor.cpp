@@ -82,7 +82,8 @@ Outcome<TwoNumbersField> SmallestCommonMultiple(const SectionInputs& inputs) {
     const auto numbers = ScreenedNumbers(run, MultipleAnswerOfItsOwn(run.Text(first), run.Text(second)), LowestCommonMultipleWorking);
     if (!numbers) return;
 
-    const auto [a, b] = *numbers;
+    // Plain copies, not a structured binding: the working lambda captures them.
+    const std::uint64_t a = numbers->first, b = numbers->second;
     const std::uint64_t s = a > b ? b : a;
     // The first multiple tried is s itself; a zero operand makes it 0, and its
     // test by that operand divides zero by zero.
@@ -103,7 +104,8 @@ Outcome<TwoNumbersField> GreatestCommonDivisor(const SectionInputs& inputs) {
     const auto numbers = ScreenedNumbers(run, DivisorAnswerOfItsOwn(run.Text(first), run.Text(second)), GreatestCommonDivisorWorking);
     if (!numbers) return;
 
-    const auto [a, b] = *numbers;
+    // Plain copies, not a structured binding: the working lambda captures them.
+    const std::uint64_t a = numbers->first, b = numbers->second;
     const std::uint64_t c = a > b ? b : a;
     // The first candidate is c itself; a zero operand makes it 0, and the test
     // of the first number by it divides by zero.
