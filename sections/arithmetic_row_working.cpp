@@ -130,8 +130,6 @@ Working Calculated(const ArithmeticInputs& inputs, const std::array<WideInteger,
 Working ArithmeticRowWorking(const ArithmeticInputs& inputs) {
   if (ArithmeticRowWaits(inputs)) return NoWorkingBecause(NoWorkingReason::WaitingForInput);
   const auto& texts = inputs.texts;
-  // Only the typed text counts, as in the row itself.
-  if (inputs.operation == Operation::Divide && texts[4] == "0") return {{StepKind::DivisionByZeroRefused, {}}};
 
   std::array<WideInteger, 6> values{};
   for (std::size_t i = 0; i < texts.size(); ++i) {

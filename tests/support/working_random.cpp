@@ -186,7 +186,8 @@ Case ArithmeticRowCase(const Texts& in) {
     case Operation::Minus: n = a * q - p * b; d = b * q; break;
     case Operation::Multiply: n = a * p; d = b * q; break;
     case Operation::Divide:
-      if (p == 0 || inputs.texts[4] == "0") return c;
+      // The row refuses a division by a second number whose value is 0.
+      if (p == 0) return c;
       n = a * q;
       d = b * p;
       break;
