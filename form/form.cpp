@@ -154,20 +154,20 @@ void CalculatorForm::SetStartFlags() {
 }
 
 
-SectionInputs CalculatorForm::InputsOf(const Calculation& calculation, const ChangedFlags& flags, bool working) const {
-  SectionInputs inputs{{}, flags, decimalSeparator_, working};
+SectionInputs CalculatorForm::InputsOf(const Calculation& calculation) const {
+  SectionInputs inputs{{}, *this, decimalSeparator_};
   inputs.texts.reserve(calculation.fields.size());
   for (const Field* field : calculation.fields) inputs.texts.push_back(field->Text());
   return inputs;
 }
 
 void CalculatorForm::Perform(const Calculation& calculation) {
-  ChangedFlags& flags = *this;
-  const std::optional<Outcome<std::size_t>> outcome = calculation.rules(InputsOf(calculation, flags, false));
+  const std::optional<Outcome<std::size_t>> outcome = calculation.rules(InputsOf(calculation));
   // Until its outcome arrives the section shows nothing new and keeps its
   // flag set, so that every tick asks again.
   if (calculation.busy) calculation.busy->SetActive(!outcome);
   if (!outcome) return;
+  ChangedFlags& flags = *this;
   ApplyOutcome(*outcome, calculation.fields, [&] {
     if (calculation.sets) flags.*calculation.sets = false;
     if (calculation.clears) flags.*calculation.clears = false;

@@ -194,8 +194,8 @@ class CalculatorForm : private ChangedFlags {
   void StartControls();
   void BindChangeHandlers();
   void Changed(const Control& control);
-  // What a calculation's rules read: its section's texts, these flags.
-  SectionInputs InputsOf(const Calculation& calculation, const ChangedFlags& flags, bool working) const;
+  // What a calculation's rules read: its section's texts and the flags.
+  SectionInputs InputsOf(const Calculation& calculation) const;
   // Runs a calculation's rules and shows their outcome; a failure is raised.
   void Perform(const Calculation& calculation);
   // Runs one calculation; the message of its failure, if it fails.
@@ -210,7 +210,7 @@ class CalculatorForm : private ChangedFlags {
   // The working pane (form/shown_working.cpp).
   std::vector<const Calculation*> FollowedCalculations() const;
   bool Stands(const Calculation& calculation) const;
-  std::optional<Outcome<std::size_t>> Worked(const Calculation& calculation, std::vector<std::string> texts) const;
+  std::optional<Outcome<std::size_t>> Worked(const Calculation& calculation, const std::vector<std::string>& texts) const;
 
   ErrorReporter& reporter_;
   std::string decimalSeparator_;

@@ -38,12 +38,11 @@ bool CalculatorForm::Stands(const Calculation& calculation) const {
 
 // A calculation's rules asked for their working, as if it were its turn to
 // run, on the section's texts given.
-std::optional<Outcome<std::size_t>> CalculatorForm::Worked(const Calculation& calculation, std::vector<std::string> texts) const {
+std::optional<Outcome<std::size_t>> CalculatorForm::Worked(const Calculation& calculation,
+                                                           const std::vector<std::string>& texts) const {
   ChangedFlags flags;
   if (calculation.sets) flags.*calculation.sets = true;
-  SectionInputs inputs = InputsOf(calculation, flags, true);
-  inputs.texts = std::move(texts);
-  return calculation.rules(inputs);
+  return calculation.rules({{texts.begin(), texts.end()}, flags, decimalSeparator_, true});
 }
 
 const Working& CalculatorForm::ShownWorking() {
@@ -86,7 +85,8 @@ const Working& CalculatorForm::ShownWorking() {
       // texts the ones before it leave, while those answered. The one
       // followed says its working (or why it has none); each other one adds
       // its working when its own answers stand and it answers.
-      std::vector<std::string> texts = InputsOf(lead, {}, true).texts;
+      std::vector<std::string> texts;
+      for (const Field* field : lead.fields) texts.push_back(field->Text());
       bool goesOn = true;
       for (auto calculation = section; calculation != end; ++calculation) {
         const std::optional<Outcome<std::size_t>> outcome = Worked(**calculation, texts);

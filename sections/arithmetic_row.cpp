@@ -13,8 +13,8 @@ namespace numlark {
 
 ArithmeticInputs ArithmeticInputsOf(const SectionInputs& section, Operation operation) {
   ArithmeticInputs inputs{{}, operation, section.separator};
-  const auto first = section.texts.begin() + static_cast<std::ptrdiff_t>(ArithmeticField::firstWhole);
-  std::copy(first, first + static_cast<std::ptrdiff_t>(inputs.texts.size()), inputs.texts.begin());
+  for (std::size_t i = 0; i < inputs.texts.size(); ++i)
+    inputs.texts[i] = section.texts.at(static_cast<std::size_t>(ArithmeticField::firstWhole) + i);
   return inputs;
 }
 

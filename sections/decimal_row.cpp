@@ -20,7 +20,7 @@ Outcome<DecimalRowField> DecimalToFraction(const SectionInputs& inputs) {
   return Computed<DecimalRowField>(inputs, [](Run& run) {
     if (!run.Flags().decimalChanged) return;
     if (run.Text(decimalNumber) == "0") run.Write(decimalNumber, "");
-    const std::string& text = run.Text(decimalNumber);
+    const std::string_view text = run.Text(decimalNumber);
     if (text.empty() || text == " ") return run.Waits(NoWorkingReason::WaitingForInput);
 
     const double x = StoreDouble(ParseNumber(text, run.Separator()));

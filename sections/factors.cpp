@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arithmetic/number_theory.h"
@@ -31,7 +32,7 @@ std::string JoinList(const std::vector<std::string>& entries) {
 Outcome<FactorsField> ListFactors(const SectionInputs& inputs) {
   return Computed<FactorsField>(inputs, [](Run& run) {
     if (!run.Flags().factorsChanged) return;
-    const std::string& text = run.Text(number);
+    const std::string_view text = run.Text(number);
     // Every number is a factor of 0: the answer is 0, and the flag stays set.
     if (text == "0") {
       run.Write(answer, "0");
@@ -54,7 +55,7 @@ Outcome<FactorsField> ListFactors(const SectionInputs& inputs) {
         if (i != whole) entries.push_back(FormatInteger(static_cast<std::int64_t>(i)));
       }
     }
-    entries.push_back(text);
+    entries.emplace_back(text);
     run.Write(answer, JoinList(entries));
     run.ClearFlag();
     // A bound beyond 32 bits cuts the list short, and the working would list
@@ -66,7 +67,7 @@ Outcome<FactorsField> ListFactors(const SectionInputs& inputs) {
 Outcome<FactorsField> ListPrimeFactors(const SectionInputs& inputs) {
   return Computed<FactorsField>(inputs, [](Run& run) {
     if (!run.Flags().primeFactorsChanged) return;
-    const std::string& text = run.Text(number);
+    const std::string_view text = run.Text(number);
     if (text == "0" || text == "1") {
       run.Write(answer, "");
       return run.Worked([&] { return PrimeFactorsWorking(text == "0" ? 0 : 1); });

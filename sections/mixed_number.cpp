@@ -1,6 +1,7 @@
 #include "sections/mixed_number.h"
 
 #include <cstdint>
+#include <string>
 
 #include "sections/section_working.h"
 
@@ -27,7 +28,8 @@ void MixedToImproper(Run& run) {
   // refused by the next calculation) rather than a wrapped one.
   run.Write(improperNumerator, FormatInteger(w * d + n));
   run.Write(improperDenominator, run.Text(mixedDenominator));
-  run.Hint(improperNumerator, run.Text(mixedNumerator) + " + ( " + run.Text(mixedWhole) + " x " + run.Text(mixedDenominator) + " )");
+  run.Hint(improperNumerator, std::string(run.Text(mixedNumerator)) + " + ( " + std::string(run.Text(mixedWhole)) + " x " +
+                                  std::string(run.Text(mixedDenominator)) + " )");
   run.ClearFlag();
   // Digit strings read as 32-bit integers: none is negative.
   run.Worked([&] { return MixedToImproperWorking(static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(d)); });

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "arithmetic/number_theory.h"
@@ -15,23 +16,23 @@ namespace {
 
 // The common denominator line's own answers for "0", "1" and empty texts,
 // in the order they are tried; none when the texts go on to be converted.
-std::optional<std::string> MultipleAnswerOfItsOwn(const std::string& first, const std::string& second) {
+std::optional<std::string> MultipleAnswerOfItsOwn(std::string_view first, std::string_view second) {
   if (first == "0") return "0";
-  if (first == "1") return second;
+  if (first == "1") return std::string(second);
   if (first.empty()) return "";
   if (second == "0") return "0";
-  if (second == "1") return first;
+  if (second == "1") return std::string(first);
   if (second.empty()) return "";
   return std::nullopt;
 }
 
 // The same for the common divisor line.
-std::optional<std::string> DivisorAnswerOfItsOwn(const std::string& first, const std::string& second) {
+std::optional<std::string> DivisorAnswerOfItsOwn(std::string_view first, std::string_view second) {
   if (first == "0" && second == "0") return "enigiets behalwe 0";
-  if (first == "0") return second;
+  if (first == "0") return std::string(second);
   if (first == "1") return "1";
   if (first.empty()) return "";
-  if (second == "0") return first;
+  if (second == "0") return std::string(first);
   if (second == "1") return "1";
   if (second.empty()) return "";
   return std::nullopt;

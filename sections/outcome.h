@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,9 +36,10 @@ struct RaisedError {
   bool operator==(const RaisedError&) const = default;
 };
 
-// What a section's rules read.
+// What a section's rules read. The texts are those of the section's fields,
+// by role, read where they are kept: the rules run while they stand.
 struct SectionInputs {
-  std::vector<std::string> texts;  // the section's fields, by role
+  std::vector<std::string_view> texts;
   ChangedFlags flags;
   std::string separator = ".";
   // Also build the working, which costs time: only the pane asks for it.
@@ -118,17 +120,21 @@ void ApplyOutcome(const Outcome<Role>& outcome, const std::vector<Field*>& field
 template <class Role>
 class SectionRun {
  public:
-  explicit SectionRun(const SectionInputs& inputs) : inputs_(inputs), texts_(inputs.texts) {
+  explicit SectionRun(const SectionInputs& inputs) : inputs_(inputs), written_(inputs.texts.size()) {
     if (inputs.working) outcome_.working.emplace();
   }
 
   const ChangedFlags& Flags() const { return inputs_.flags; }
   DecimalSeparator Separator() const { return inputs_.separator; }
-  const std::string& Text(Role role) const { return texts_.at(Place(role)); }
+  std::string_view Text(Role role) const {
+    const std::optional<std::string>& written = written_.at(Place(role));
+    return written ? std::string_view(*written) : inputs_.texts.at(Place(role));
+  }
 
-  void Write(Role role, const std::string& text) {
-    texts_.at(Place(role)) = text;
-    outcome_.writes.push_back({role, text});
+  void Write(Role role, std::string_view text) {
+    std::string copy(text);
+    outcome_.writes.push_back({role, copy});
+    written_.at(Place(role)) = std::move(copy);
   }
   void Hint(Role role, std::string hint) { outcome_.writes.push_back({role, std::move(hint), WriteTo::Hint}); }
   void ClearFlag() { outcome_.flagClearedAfter = outcome_.writes.size(); }
@@ -153,7 +159,8 @@ class SectionRun {
   static std::size_t Place(Role role) { return static_cast<std::size_t>(role); }
 
   const SectionInputs& inputs_;
-  std::vector<std::string> texts_;
+  // The texts it wrote, by role; the large texts it reads are never copied.
+  std::vector<std::optional<std::string>> written_;
   Outcome<Role> outcome_;
 };
 

@@ -45,6 +45,8 @@ struct Case {
   std::vector<std::string> texts;
   ChangedFlags flags;
   Ends ends;
+
+  numlark::Outcome<std::size_t> Run(bool working) const { return rules({{texts.begin(), texts.end()}, flags, ".", working}); }
 };
 
 constexpr auto kWhole = NoWorkingReason::WaitingForWholeNumber;
@@ -109,8 +111,8 @@ std::string Describe(const Case& c) {
 
 TEST(SectionOutcome, TheWorkingComesOnlyWhenAskedForAndChangesNothingElse) {
   for (const Case& c : Cases()) {
-    const numlark::Outcome<std::size_t> answers = c.rules({c.texts, c.flags});
-    numlark::Outcome<std::size_t> worked = c.rules({c.texts, c.flags, ".", true});
+    const numlark::Outcome<std::size_t> answers = c.Run(false);
+    numlark::Outcome<std::size_t> worked = c.Run(true);
     EXPECT_FALSE(answers.working.has_value()) << Describe(c);
     ASSERT_TRUE(worked.working.has_value()) << Describe(c);
     EXPECT_FALSE(worked.working->empty()) << Describe(c);
@@ -121,7 +123,7 @@ TEST(SectionOutcome, TheWorkingComesOnlyWhenAskedForAndChangesNothingElse) {
 
 TEST(SectionOutcome, WaitingOrFailingItSaysSoInItsOutcomeAndItsWorking) {
   for (const Case& c : Cases()) {
-    const numlark::Outcome<std::size_t> outcome = c.rules({c.texts, c.flags, ".", true});
+    const numlark::Outcome<std::size_t> outcome = c.Run(true);
     const Working& working = *outcome.working;
     switch (c.ends.how) {
       case Ends::Answers:

@@ -24,14 +24,12 @@ ArithmeticInputs A(std::array<std::string, 6> texts, Operation operation) {
 // The working of the two sections whose answers two calculations write,
 // from their rules, the second reading what the first wrote.
 Working SimplifiedFraction(const std::string& numerator, const std::string& denominator) {
-  return testing::WorkSection(SectionInputs{{numerator, denominator, "", "", ""}, {.simplifiedChanged = true}},
-                              {ReduceFraction, WriteDecimalValue})
-      .working;
+  return testing::WorkSection({numerator, denominator, "", "", ""}, {.simplifiedChanged = true}, {ReduceFraction, WriteDecimalValue}).working;
 }
 
 Working DecimalRow(const std::string& text, const std::string& separator) {
-  return testing::WorkSection(SectionInputs{{text, "", "", "", "", ""}, {.decimalChanged = true, .decimalFractionChanged = true}, separator},
-                              {DecimalToFraction, FractionToMixedNumber})
+  return testing::WorkSection({text, "", "", "", "", ""}, {.decimalChanged = true, .decimalFractionChanged = true},
+                              {DecimalToFraction, FractionToMixedNumber}, separator)
       .working;
 }
 

@@ -23,7 +23,7 @@ template <class Role>
 void RunOnFields(SectionRules<Role> rules, const std::vector<Field*>& fields, ChangedFlags& flags,
                  bool ChangedFlags::*flag, DecimalSeparator separator) {
   SectionInputs inputs{{}, flags, std::string(separator)};
-  for (const Field* field : fields) inputs.texts.push_back(field->Text());
+  for (const Field* field : fields) inputs.texts.emplace_back(field->Text());
   ApplyOutcome(rules(inputs), fields, [&] {
     if (flag) flags.*flag = false;
   });
@@ -40,18 +40,18 @@ struct SectionWorked {
 // add their working only while each one before them answered, and when
 // they answer themselves.
 template <class Role>
-SectionWorked WorkSection(SectionInputs inputs, std::initializer_list<SectionRules<Role>> calculations) {
-  inputs.working = true;
+SectionWorked WorkSection(std::vector<std::string> texts, ChangedFlags flags,
+                          std::initializer_list<SectionRules<Role>> calculations, DecimalSeparator separator = ".") {
   SectionWorked worked;
   bool goesOn = true;
   for (const SectionRules<Role> rules : calculations) {
-    const Outcome<Role> outcome = rules(inputs);
+    const Outcome<Role> outcome = rules({{texts.begin(), texts.end()}, flags, std::string(separator), true});
     if (rules == *calculations.begin() || (goesOn && Answered(outcome)))
       worked.working.insert(worked.working.end(), outcome.working->begin(), outcome.working->end());
     goesOn = goesOn && Answered(outcome);
-    inputs.texts = TextsAfter(inputs.texts, outcome);
+    texts = TextsAfter(std::move(texts), outcome);
   }
-  worked.texts = inputs.texts;
+  worked.texts = std::move(texts);
   return worked;
 }
 

@@ -80,7 +80,7 @@ struct Case {
 // working its outcome holds, and its texts once the outcome is shown.
 template <class Role>
 SectionWorked Worked(SectionRules<Role> rules, std::vector<std::string> texts, ChangedFlags flags) {
-  return WorkSection(SectionInputs{std::move(texts), flags}, {rules});
+  return WorkSection(std::move(texts), flags, {rules});
 }
 
 // Each section's case is made from its input texts; the random inputs are
@@ -98,7 +98,7 @@ Case ImproperToMixedCase(const Texts& in) {
 }
 
 Case SimplifiedFractionCase(const Texts& in) {
-  const auto [working, texts] = WorkSection(SectionInputs{{in[0], in[1], "", "", ""}, {.simplifiedChanged = true}}, {ReduceFraction, WriteDecimalValue});
+  const auto [working, texts] = WorkSection({in[0], in[1], "", "", ""}, {.simplifiedChanged = true}, {ReduceFraction, WriteDecimalValue});
   return {in[0] + "/" + in[1], working, {FractionAnswer(texts[2], texts[3]), texts[4]}};
 }
 
@@ -108,8 +108,7 @@ Case SimplifiedFractionCase(const Texts& in) {
 // on the numerator when the whole part is 0).
 Case DecimalRowCase(const Texts& in) {
   const std::string& text = in[0];
-  Case c{text, WorkSection(SectionInputs{{text, "", "", "", "", ""}, {.decimalChanged = true, .decimalFractionChanged = true}},
-                           {DecimalToFraction, FractionToMixedNumber}).working, {}};
+  Case c{text, WorkSection({text, "", "", "", "", ""}, {.decimalChanged = true, .decimalFractionChanged = true}, {DecimalToFraction, FractionToMixedNumber}).working, {}};
   // The row empties a "0" and waits for a number: it answers nothing.
   if (text == "0") return c;
   const double x = StoreDouble(ParseNumber(text, "."));
