@@ -55,7 +55,11 @@ class SteppedForm : public StartedForm {
         {"unreducedNumerator", &form.unreducedNumerator}, {"unreducedDenominator", &form.unreducedDenominator},
         {"reducedNumerator", &form.reducedNumerator}, {"reducedDenominator", &form.reducedDenominator},
         {"reducedDecimal", &form.reducedDecimal}};
-    for (const auto& [name, control] : controls) {
+    // Named members, not a structured binding: the web's compiler cannot
+    // capture one in a lambda.
+    for (const auto& entry : controls) {
+      const auto name = entry.first;
+      Control* const control = entry.second;
       const Field& field = dynamic_cast<const Field&>(*control);
       control->OnWrite = [this, name, &field, write = control->OnWrite](bool changed) {
         write(changed);
