@@ -95,16 +95,19 @@ TEST(PrimeFactors, KnownFactorisationsOfLargeNumbers) {
   for (const auto& c : cases) EXPECT_EQ(PrimeFactors(c.n), c.factors) << c.n;
 }
 
+// A prime of exactly `bits` bits, the first one the generator draws.
+std::uint64_t RandomPrime(std::mt19937_64& random, int bits) {
+  for (;;) {
+    const std::uint64_t candidate = (random() >> (64 - bits)) | (std::uint64_t{1} << (bits - 1)) | 1;
+    if (IsPrime(candidate)) return candidate;
+  }
+}
+
 // Random 64-bit numbers, products of two random primes of 20 to 32 bits,
 // and prime cubes: the factors are primes, in order, and multiply back.
 TEST(PrimeFactors, MultiplyBackToRandomNumbersAndHardSemiprimes) {
   std::mt19937_64 random(20250101);
-  const auto prime = [&random](int bits) {
-    for (;;) {
-      const std::uint64_t candidate = (random() >> (64 - bits)) | (std::uint64_t{1} << (bits - 1)) | 1;
-      if (IsPrime(candidate)) return candidate;
-    }
-  };
+  const auto prime = [&random](int bits) { return RandomPrime(random, bits); };
   std::vector<std::uint64_t> numbers;
   for (int i = 0; i < 300; ++i) numbers.push_back(random() | 1);
   for (int bits = 20; bits <= 32; bits += 4)
@@ -129,12 +132,7 @@ TEST(PrimeFactors, MultiplyBackToRandomNumbersAndHardSemiprimes) {
 // hardest numbers: products of two primes of 24 to 32 bits.
 TEST(EllipticCurveDivisor, FindsAProperDivisorOfEveryHardSemiprimeWithinTheCurvesTheFactorisationAllows) {
   std::mt19937_64 random(20261217);
-  const auto prime = [&random](int bits) {
-    for (;;) {
-      const std::uint64_t candidate = (random() >> (64 - bits)) | (std::uint64_t{1} << (bits - 1)) | 1;
-      if (IsPrime(candidate)) return candidate;
-    }
-  };
+  const auto prime = [&random](int bits) { return RandomPrime(random, bits); };
   for (int bits = 24; bits <= 32; bits += 4)
     for (int i = 0; i < 20; ++i) {
       const std::uint64_t p = prime(bits), q = prime(bits), n = p * q;
