@@ -35,6 +35,16 @@ val Place(const controls::Point& place) {
   return point;
 }
 
+// A control of the table as the page lays it out: its object name and its
+// place; each kind adds what else it has.
+template <class Where>
+val Described(const char* name, const Where& place) {
+  val control = val::object();
+  control.set("name", name);
+  control.set("place", Place(place));
+  return control;
+}
+
 val Array(const std::vector<std::string>& texts) {
   val array = val::array();
   for (const std::string& text : texts) array.call<void>("push", text);
@@ -73,9 +83,7 @@ val Controls() {
   table.set("answersRightEdge", kAnswersRightEdge);
   val edits = val::array();
   for (const EditEntry& entry : kEdits) {
-    val edit = val::object();
-    edit.set("name", entry.name);
-    edit.set("place", Place(entry.place));
+    val edit = Described(entry.name, entry.place);
     edit.set("maxLength", entry.options.maxLength);
     edit.set("readOnly", entry.options.readOnly);
     edit.set("role", entry.role);
@@ -84,45 +92,33 @@ val Controls() {
   table.set("edits", edits);
   val labels = val::array();
   for (const LabelEntry& entry : kLabels) {
-    val label = val::object();
-    label.set("name", entry.name);
-    label.set("place", Place(entry.place));
+    val label = Described(entry.name, entry.place);
     label.set("look", LookName(entry.look));
     label.set("role", entry.role ? val(entry.role) : val::null());
     labels.call<void>("push", label);
   }
   table.set("labels", labels);
-  val choice = val::object();
-  choice.set("name", kOperationChoice.name);
-  choice.set("place", Place(kOperationChoice.place));
+  val choice = Described(kOperationChoice.name, kOperationChoice.place);
   choice.set("role", kOperationChoice.role);
   table.set("operationChoice", choice);
-  val activity = val::object();
-  activity.set("name", kArithmeticActivity.name);
-  activity.set("place", Place(kArithmeticActivity.place));
+  val activity = Described(kArithmeticActivity.name, kArithmeticActivity.place);
   activity.set("role", kArithmeticActivity.role);
   table.set("activity", activity);
   val buttons = val::array();
   for (const ButtonEntry& entry : kEqualsButtons) {
-    val button = val::object();
-    button.set("name", entry.name);
-    button.set("place", Place(entry.place));
+    val button = Described(entry.name, entry.place);
     button.set("clicks", entry.click != nullptr);
     button.set("role", entry.role);
     buttons.call<void>("push", button);
   }
   table.set("buttons", buttons);
-  val out = val::object();
-  out.set("name", kOutButton.name);
-  out.set("place", Place(kOutButton.place));
+  val out = Described(kOutButton.name, kOutButton.place);
   out.set("text", kOutButton.text);
   out.set("role", kOutButton.role);
   table.set("outButton", out);
   val panels = val::array();
   for (const PanelEntry& entry : kPanels) {
-    val panel = val::object();
-    panel.set("name", entry.name);
-    panel.set("place", Place(entry.place));
+    val panel = Described(entry.name, entry.place);
     panel.set("look", entry.look == PanelLook::Separator ? "separator" : "bar");
     panels.call<void>("push", panel);
   }
