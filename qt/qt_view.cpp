@@ -138,6 +138,10 @@ void QtView::StartTimer() {
 }
 
 QtView::~QtView() {
+  // Taking the children apart moves the focus and hides the pane; by then
+  // this is no longer a whole window, so nothing may call back into it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+  disconnect(working_, nullptr, nullptr, nullptr);
   // The form may outlive its widgets.
   for (const auto& control : controls::kEdits) (form_.*control.edit).OnShow = nullptr;
   for (const auto& control : controls::kLabels) (form_.*control.label).OnShow = nullptr;
