@@ -8,69 +8,18 @@
 #include <numeric>
 #include <system_error>
 
+#include "arithmetic/elliptic_curves.h"
 #include "arithmetic/errors.h"
+#include "arithmetic/montgomery.h"
 
 namespace numlark {
 
 namespace {
 
-using Wide = unsigned __int128;
-
 constexpr std::array<std::uint64_t, 54> kSmallPrimes = {
     2,   3,   5,   7,   11,  13,  17,  19,  23,  29,  31,  37,  41,  43,  47,  53,  59,  61,
     67,  71,  73,  79,  83,  89,  97,  101, 103, 107, 109, 113, 127, 131, 137, 139, 149, 151,
     157, 163, 167, 173, 179, 181, 191, 193, 197, 199, 211, 223, 227, 229, 233, 239, 241, 251};
-
-// Residues modulo an odd n kept as x·2^64 mod n, so that a product reduces
-// with two multiplications instead of a 128-bit division.
-class Montgomery {
- public:
-  explicit Montgomery(std::uint64_t n) : n_(n), inverse_(InverseModuloTwoTo64(n)) {
-    const std::uint64_t r = (0 - n) % n;  // 2^64 mod n
-    r2_ = static_cast<std::uint64_t>(static_cast<Wide>(r) * r % n);
-    one_ = r;
-  }
-
-  std::uint64_t From(std::uint64_t x) const { return Multiply(x % n_, r2_); }
-  std::uint64_t One() const { return one_; }
-  std::uint64_t MinusOne() const { return n_ - one_; }
-
-  std::uint64_t Multiply(std::uint64_t a, std::uint64_t b) const { return Reduce(static_cast<Wide>(a) * b); }
-
-  // (v² + c)·2^-64 mod n for v below n: a quadratic map that serves the
-  // rho walk as well as v² + c, with no modular addition after the product.
-  std::uint64_t SquarePlus(std::uint64_t v, std::uint64_t c) const { return Reduce(static_cast<Wide>(v) * v + c); }
-
-  std::uint64_t Power(std::uint64_t base, std::uint64_t exponent) const {
-    std::uint64_t result = one_;
-    for (; exponent != 0; exponent >>= 1) {
-      if (exponent & 1) result = Multiply(result, base);
-      base = Multiply(base, base);
-    }
-    return result;
-  }
-
- private:
-  static std::uint64_t InverseModuloTwoTo64(std::uint64_t n) {
-    std::uint64_t inverse = n;                               // right in the lowest 3 bits
-    for (int i = 0; i < 5; ++i) inverse *= 2 - n * inverse;  // each step doubles them
-    return inverse;
-  }
-
-  // t·2^-64 mod n for t below n·2^64: the low halves of t and m·n agree, so
-  // their difference is the difference of the high halves.
-  std::uint64_t Reduce(Wide t) const {
-    const std::uint64_t m = static_cast<std::uint64_t>(t) * inverse_;
-    const std::uint64_t mnHigh = static_cast<std::uint64_t>((static_cast<Wide>(m) * n_) >> 64);
-    const std::uint64_t tHigh = static_cast<std::uint64_t>(t >> 64);
-    return tHigh >= mnHigh ? tHigh - mnHigh : tHigh - mnHigh + n_;
-  }
-
-  std::uint64_t n_;
-  std::uint64_t inverse_;
-  std::uint64_t r2_;
-  std::uint64_t one_;
-};
 
 // Miller-Rabin for an odd n above the small primes. These seven bases
 // leave no strong pseudoprime below 2^64.
@@ -94,34 +43,58 @@ bool PassesMillerRabin(std::uint64_t n) {
 
 std::uint64_t Distance(std::uint64_t x, std::uint64_t y) { return x > y ? x - y : y - x; }
 
-// A proper divisor of an odd composite n, by Brent's variant of Pollard's
-// rho, with the differences multiplied in batches so that a gcd is taken
-// only once per batch.
+// Brent's variant of Pollard's rho on the walk v -> v² + c modulo the odd
+// composite n, with the differences multiplied in batches so that a gcd is
+// taken only once per batch; its rounds double in length up to
+// `longestRound`. A proper divisor; n when the walk closed its loop modulo
+// every factor at once; 1 when the rounds ran out first.
+std::uint64_t RhoDivisor(const Montgomery& mod, std::uint64_t c, std::uint64_t longestRound) {
+  const std::uint64_t n = mod.Modulus();
+  constexpr std::uint64_t kBatch = 128;
+  const auto step = [&](std::uint64_t v) { return mod.SquarePlus(v, c); };
+  std::uint64_t x = 0, y = 0, saved = 0, product = mod.One(), divisor = 1;
+  for (std::uint64_t length = 1; divisor == 1; length *= 2) {
+    if (length > longestRound) return 1;
+    x = y;
+    for (std::uint64_t i = 0; i < length; ++i) y = step(y);
+    for (std::uint64_t done = 0; done < length && divisor == 1; done += kBatch) {
+      saved = y;
+      for (std::uint64_t i = 0; i < std::min(kBatch, length - done); ++i) {
+        y = step(y);
+        product = mod.Multiply(product, Distance(x, y));
+      }
+      divisor = std::gcd(product, n);
+    }
+  }
+  // The batch met n itself: walk it again one difference at a time.
+  if (divisor == n) {
+    do {
+      saved = step(saved);
+      divisor = std::gcd(Distance(x, saved), n);
+    } while (divisor == 1);
+  }
+  return divisor;
+}
+
+// Rho finds a prime factor p in about √p steps, elliptic curves in a number
+// of curves that grows far more slowly with p. So a short walk first, which
+// meets nearly every factor below 2^18; then curves, which take the larger
+// ones; and walks without end for whatever the curves leave, such as a
+// number whose factors are all so small that the short walk met them all at
+// once.
+constexpr std::uint64_t kShortWalk = 512;
+constexpr int kCurves = 100;
+constexpr std::uint64_t kEndless = UINT64_MAX;
+
+// A proper divisor of an odd composite n.
 std::uint64_t FindDivisor(std::uint64_t n) {
   const Montgomery mod(n);
-  constexpr std::uint64_t kBatch = 128;
-  for (std::uint64_t c = 1;; ++c) {
-    const auto step = [&](std::uint64_t v) { return mod.SquarePlus(v, c); };
-    std::uint64_t x = 0, y = 0, saved = 0, product = mod.One(), divisor = 1;
-    for (std::uint64_t length = 1; divisor == 1; length *= 2) {
-      x = y;
-      for (std::uint64_t i = 0; i < length; ++i) y = step(y);
-      for (std::uint64_t done = 0; done < length && divisor == 1; done += kBatch) {
-        saved = y;
-        for (std::uint64_t i = 0; i < std::min(kBatch, length - done); ++i) {
-          y = step(y);
-          product = mod.Multiply(product, Distance(x, y));
-        }
-        divisor = std::gcd(product, n);
-      }
-    }
-    // The batch met n itself: walk it again one difference at a time.
-    if (divisor == n) {
-      do {
-        saved = step(saved);
-        divisor = std::gcd(Distance(x, saved), n);
-      } while (divisor == 1);
-    }
+  std::uint64_t divisor = RhoDivisor(mod, 1, kShortWalk);
+  if (divisor != 1 && divisor != n) return divisor;
+  if (divisor == 1)
+    if (const std::uint64_t found = EllipticCurveDivisor(mod, kCurves)) return found;
+  for (std::uint64_t c = 2;; ++c) {
+    divisor = RhoDivisor(mod, c, kEndless);
     if (divisor != n) return divisor;
   }
 }

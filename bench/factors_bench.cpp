@@ -11,6 +11,8 @@ namespace numlark::testing {
 namespace {
 
 using Calculation = void (*)(Field&, Field&, ChangedFlags&, DecimalSeparator);
+constexpr Calculation kFactors = OnNumberFields<ListFactors, &ChangedFlags::factorsChanged>;
+constexpr Calculation kPrimeFactors = OnNumberFields<ListPrimeFactors, &ChangedFlags::primeFactorsChanged>;
 
 void Run(benchmark::State& state, Calculation calculation, const std::string& number) {
   const std::array<std::pair<const char*, std::string>, 2> texts = {{{"Edit", number}, {"Label", ""}}};
@@ -31,11 +33,11 @@ const bool registered = [] {
     Calculation fast, literal;
     bool literalRunsOnce;
   } inputs[] = {
-      {"factors/99999999", "99999999", ListFactors, literal::ListFactors, true},
-      {"factors/73513440", "73513440", ListFactors, nullptr, false},
-      {"prime factors/99999989", "99999989", ListPrimeFactors, literal::ListPrimeFactors, false},
-      {"prime factors/9007195909437503", "9007195909437503", ListPrimeFactors, literal::ListPrimeFactors, true},
-      {"prime factors/18446743979220271189", "18446743979220271189", ListPrimeFactors, nullptr, false},
+      {"factors/99999999", "99999999", kFactors, literal::ListFactors, true},
+      {"factors/73513440", "73513440", kFactors, nullptr, false},
+      {"prime factors/99999989", "99999989", kPrimeFactors, literal::ListPrimeFactors, false},
+      {"prime factors/9007195909437503", "9007195909437503", kPrimeFactors, literal::ListPrimeFactors, true},
+      {"prime factors/18446743979220271189", "18446743979220271189", kPrimeFactors, nullptr, false},
   };
   for (const Input& input : inputs) {
     benchmark::RegisterBenchmark((std::string(input.name) + "/fast").c_str(), Run, input.fast, input.number)

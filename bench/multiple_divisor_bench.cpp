@@ -7,6 +7,8 @@ namespace numlark::testing {
 namespace {
 
 using Calculation = void (*)(Field&, Field&, Field&, ChangedFlags&, DecimalSeparator);
+constexpr Calculation kMultiple = OnTwoNumberFields<SmallestCommonMultiple, &ChangedFlags::multipleChanged>;
+constexpr Calculation kDivisor = OnTwoNumberFields<GreatestCommonDivisor, &ChangedFlags::divisorChanged>;
 
 void Run(benchmark::State& state, Calculation calculation, const std::string& first, const std::string& second) {
   const std::array<std::pair<const char*, std::string>, 3> texts = {
@@ -25,11 +27,11 @@ const bool registered = [] {
     const char *name, *first, *second;
     Calculation fast, literal;
   } inputs[] = {
-      {"multiple/12345678,87654321", "12345678", "87654321", SmallestCommonMultiple, literal::SmallestCommonMultiple},
-      {"multiple/99999989,99999971", "99999989", "99999971", SmallestCommonMultiple, nullptr},
-      {"multiple/20 digits", "18446744073709551615", "18446744073709551614", SmallestCommonMultiple, nullptr},
-      {"divisor/12345678,87654321", "12345678", "87654321", GreatestCommonDivisor, literal::GreatestCommonDivisor},
-      {"divisor/99999999,66666666", "99999999", "66666666", GreatestCommonDivisor, literal::GreatestCommonDivisor},
+      {"multiple/12345678,87654321", "12345678", "87654321", kMultiple, literal::SmallestCommonMultiple},
+      {"multiple/99999989,99999971", "99999989", "99999971", kMultiple, nullptr},
+      {"multiple/20 digits", "18446744073709551615", "18446744073709551614", kMultiple, nullptr},
+      {"divisor/12345678,87654321", "12345678", "87654321", kDivisor, literal::GreatestCommonDivisor},
+      {"divisor/99999999,66666666", "99999999", "66666666", kDivisor, literal::GreatestCommonDivisor},
   };
   for (const Input& input : inputs) {
     benchmark::RegisterBenchmark((std::string(input.name) + "/fast").c_str(), Run, input.fast, input.first,

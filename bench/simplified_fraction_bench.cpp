@@ -19,15 +19,15 @@ void OneOver(benchmark::State& state, Calculation calculation) {
   for (auto _ : state) benchmark::DoNotOptimize(RunOn(texts, flags, calculation));
 }
 
-BENCHMARK_CAPTURE(OneOver, reduce_fast, OnFractionFields<ReduceFraction>)
+BENCHMARK_CAPTURE(OneOver, reduce_fast, OnFractionFields<ReduceFraction, nullptr>)
     ->Arg(2147483647)
     ->Unit(benchmark::kMicrosecond);
 // The counting search takes one pass per unit of the denominator; it is
 // timed over a denominator 128 times smaller than the largest.
-BENCHMARK_CAPTURE(OneOver, reduce_literal, OnFractionFields<literal::ReduceFraction>)
+BENCHMARK_CAPTURE(OneOver, reduce_literal, literal::ReduceFraction)
     ->Arg(16777213)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OneOver, decimal_value, OnFractionFields<WriteDecimalValue>)
+BENCHMARK_CAPTURE(OneOver, decimal_value, OnFractionFields<WriteDecimalValue, &ChangedFlags::simplifiedChanged>)
     ->Arg(2147483647)
     ->Unit(benchmark::kMicrosecond);
 

@@ -3,7 +3,50 @@
 #include <limits>
 #include <utility>
 
+#include "sections/section_working.h"
+
 namespace numlark {
+
+ArithmeticWorker::ArithmeticWorker(ArithmeticSearches searches, std::int64_t foregroundSteps)
+    : searches_(searches), foregroundSteps_(foregroundSteps) {}
+
+ArithmeticOutcome ArithmeticWorker::Keep(const ArithmeticInputs& inputs, ArithmeticOutcome outcome) {
+  keptInputs_ = inputs;
+  kept_ = std::move(outcome);
+  return kept_;
+}
+
+std::optional<ArithmeticOutcome> ArithmeticWorker::OutcomeFor(const ArithmeticInputs& inputs, bool withWorking) {
+  std::optional<ArithmeticOutcome> outcome = Answers(inputs);
+  if (outcome && withWorking && !outcome->working) {
+    // Every outcome handed out is the one kept for its inputs.
+    kept_.working = ArithmeticRowWorking(inputs);
+    outcome->working = kept_.working;
+  }
+  return outcome;
+}
+
+#ifdef NUMLARK_NO_THREADS
+
+std::optional<ArithmeticOutcome> ArithmeticWorker::Answers(const ArithmeticInputs& inputs) {
+  // A search for other inputs is dropped; one for these goes on where the
+  // last try left its budget.
+  std::int64_t steps = foregroundSteps_;
+  if (current_ && current_->inputs == inputs) steps = current_->steps;
+  current_.reset();
+  if (keptInputs_ == inputs) return kept_;
+  SearchBudget budget(steps);
+  if (auto outcome = ComputeArithmeticRow(inputs, budget, searches_)) return Keep(inputs, std::move(*outcome));
+  constexpr std::int64_t kUnlimited = std::numeric_limits<std::int64_t>::max();
+  current_ = std::make_unique<Search>(Search{inputs, steps > kUnlimited / 2 ? kUnlimited : 2 * steps});
+  return std::nullopt;
+}
+
+void ArithmeticWorker::Wait() {
+  if (current_) current_->steps = std::numeric_limits<std::int64_t>::max();
+}
+
+#else
 
 ArithmeticWorker::Search::Search(const ArithmeticInputs& inputs, const ArithmeticSearches& searches)
     : inputs(inputs), thread([this, searches] {
@@ -23,10 +66,7 @@ ArithmeticWorker::Search::~Search() {
   if (thread.joinable()) thread.join();
 }
 
-ArithmeticWorker::ArithmeticWorker(ArithmeticSearches searches, std::int64_t foregroundSteps)
-    : searches_(searches), foregroundSteps_(foregroundSteps) {}
-
-std::optional<ArithmeticOutcome> ArithmeticWorker::OutcomeFor(const ArithmeticInputs& inputs) {
+std::optional<ArithmeticOutcome> ArithmeticWorker::Answers(const ArithmeticInputs& inputs) {
   std::erase_if(stopping_, [](const auto& search) { return search->done.load(std::memory_order_acquire); });
   if (current_ && current_->inputs != inputs) {
     current_->stop.store(true, std::memory_order_relaxed);
@@ -56,10 +96,6 @@ void ArithmeticWorker::Wait() {
   if (current_ && current_->thread.joinable()) current_->thread.join();
 }
 
-ArithmeticOutcome ArithmeticWorker::Keep(const ArithmeticInputs& inputs, ArithmeticOutcome outcome) {
-  keptInputs_ = inputs;
-  kept_ = std::move(outcome);
-  return kept_;
-}
+#endif
 
 }  // namespace numlark

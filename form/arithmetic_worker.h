@@ -21,6 +21,14 @@ namespace numlark {
 //
 // The background search only computes: the outcome is shown by whoever
 // asked, on the window's thread.
+//
+// A build without threads (NUMLARK_NO_THREADS, the web page's: a static page
+// cannot count on the browser sharing memory with a worker) goes on with a
+// long search at each later ask, that is at each tick, instead: the search
+// cannot be resumed, so each try starts afresh with twice the steps of the
+// one before. All tries together take at most about twice the steps of the
+// last, and the window answers between them; the last takes about as long
+// as the search itself.
 class ArithmeticWorker {
  public:
   // About a millisecond of the slowest search steps.
@@ -35,17 +43,27 @@ class ArithmeticWorker {
   // computed within the foreground budget, or arrived from the background.
   // Otherwise none, and the search for them runs in the background; a
   // search for other inputs is stopped first, so an old result never
-  // comes back. What a background search threw is thrown here.
-  std::optional<ArithmeticOutcome> OutcomeFor(const ArithmeticInputs& inputs);
+  // comes back. What a background search threw is thrown here. With the
+  // working asked for, the outcome holds it; the working needs no search,
+  // so it is added to a kept outcome without searching again.
+  std::optional<ArithmeticOutcome> OutcomeFor(const ArithmeticInputs& inputs, bool withWorking = false);
 
   // A background search runs, or its outcome has not been asked for yet.
   bool Searching() const { return current_ != nullptr; }
 
   // Blocks until the background search, if any, has its outcome; the next
-  // OutcomeFor with its inputs returns it.
+  // OutcomeFor with its inputs returns it. (Without threads that next ask
+  // finishes the search, whatever it takes.)
   void Wait();
 
  private:
+#ifdef NUMLARK_NO_THREADS
+  // A search to go on with at the next ask.
+  struct Search {
+    ArithmeticInputs inputs;
+    std::int64_t steps;  // the budget of its next try
+  };
+#else
   // One search on its own thread: the outcome is written there, then
   // published through done.
   struct Search {
@@ -60,7 +78,9 @@ class ArithmeticWorker {
     // Last, so that it starts once the rest is there.
     std::thread thread;
   };
+#endif
 
+  std::optional<ArithmeticOutcome> Answers(const ArithmeticInputs& inputs);
   ArithmeticOutcome Keep(const ArithmeticInputs& inputs, ArithmeticOutcome outcome);
 
   const ArithmeticSearches searches_;
@@ -68,9 +88,11 @@ class ArithmeticWorker {
   std::optional<ArithmeticInputs> keptInputs_;
   ArithmeticOutcome kept_;
   std::unique_ptr<Search> current_;
+#ifndef NUMLARK_NO_THREADS
   // Searches told to stop, which the window's thread does not wait for:
   // they end within a few thousand steps and are let go once done.
   std::vector<std::unique_ptr<Search>> stopping_;
+#endif
 };
 
 }  // namespace numlark

@@ -6,8 +6,12 @@
 
 #include "arithmetic/errors.h"
 #include "form/control_table.h"
+#include "sections/arithmetic_row.h"
+#include "sections/decimal_row.h"
 #include "sections/factors.h"
+#include "sections/mixed_number.h"
 #include "sections/multiple_divisor.h"
+#include "sections/simplified_fraction.h"
 
 namespace numlark {
 
@@ -51,40 +55,61 @@ std::vector<CalculatorForm::Calculation> CalculatorForm::DescribeCalculations() 
   const std::vector<Control*> mixed{&mixedWhole, &mixedNumerator, &mixedDenominator};
   const std::vector<Control*> improper{&improperNumerator, &improperDenominator};
   const std::vector<Control*> operands{&firstWhole, &firstNumerator, &firstDenominator, &secondWhole, &secondNumerator, &secondDenominator, &operationChoice};
+  const std::vector<Control*> arithmeticAnswers{&operatorSign, &firstConvertedNumerator, &firstConvertedDenominator, &secondConvertedNumerator, &secondConvertedDenominator,
+                                                &unreducedNumerator, &unreducedDenominator, &reducedNumerator, &reducedDenominator, &reducedDecimal};
+  // Each section's fields in the order of its roles (sections/*.h).
+  const std::vector<Field*> mixedRow{&mixedWhole, &mixedNumerator, &mixedDenominator, &improperNumerator, &improperDenominator};
+  const std::vector<Field*> simplifiedFraction{&improperNumerator, &improperDenominator, &simplifiedNumerator, &simplifiedDenominator, &decimalValue};
+  const std::vector<Field*> decimalRow{&decimalNumber, &decimalFractionNumerator, &decimalFractionDenominator, &decimalMixedWhole, &decimalMixedNumerator, &decimalMixedDenominator};
+  const std::vector<Field*> arithmeticRow{&operatorSign, &firstConvertedNumerator, &firstConvertedDenominator, &secondConvertedNumerator, &secondConvertedDenominator,
+                                          &unreducedNumerator, &unreducedDenominator, &reducedNumerator, &reducedDenominator, &reducedDecimal,
+                                          &firstWhole, &firstNumerator, &firstDenominator, &secondWhole, &secondNumerator, &secondDenominator};
+  // The arithmetic row's outcome comes from its worker, which searches in
+  // the background when a search takes long.
+  const auto arithmeticRules = [this](const SectionInputs& inputs) -> std::optional<Outcome<std::size_t>> {
+    if (!inputs.flags.arithmeticChanged) return Outcome<std::size_t>{};
+    auto outcome = arithmeticWorker_.OutcomeFor(ArithmeticInputsOf(inputs, static_cast<Operation>(operationChoice.ItemIndex())), inputs.working);
+    if (!outcome) return std::nullopt;
+    return ByPlace(std::move(*outcome));
+  };
   return {
-      {.step = &CalculatorForm::MixedNumberStep, .reads = mixed, .watches = mixed, .answers = {&improperNumerator, &improperDenominator},
-       .sets = &ChangedFlags::mixedChanged, .clears = &ChangedFlags::improperChanged, .waitingFor = kWholeNumbers,
-       .applies = &CalculatorForm::MixedToImproperApplies, .messageLine = &mixedRowMessage, .working = &CalculatorForm::MixedNumberWorking},
-      {.step = &CalculatorForm::MixedNumberStep, .reads = improper, .watches = improper, .answers = {&mixedWhole, &mixedNumerator, &mixedDenominator},
-       .sets = &ChangedFlags::improperChanged, .clears = &ChangedFlags::mixedChanged, .waitingFor = kWholeNumbers,
-       .applies = &CalculatorForm::ImproperToMixedApplies, .messageLine = &mixedRowMessage, .working = &CalculatorForm::MixedNumberWorking},
-      {.step = &CalculatorForm::SimplifiedFractionStep, .reads = improper, .watches = improper, .answers = {&simplifiedNumerator, &simplifiedDenominator},
-       .waitingFor = kWholeNumbers, .messageLine = &mixedRowMessage, .working = &CalculatorForm::SimplifiedFractionWorking},
+      {.step = &CalculatorForm::MixedNumberStep, .rules = Rules(ConvertMixedNumber), .fields = mixedRow, .reads = mixed, .watches = mixed,
+       .answers = {&improperNumerator, &improperDenominator}, .sets = &ChangedFlags::mixedChanged, .clears = &ChangedFlags::improperChanged,
+       .waitingFor = kWholeNumbers, .applies = &CalculatorForm::MixedToImproperApplies, .messageLine = &mixedRowMessage},
+      {.step = &CalculatorForm::MixedNumberStep, .rules = Rules(ConvertMixedNumber), .fields = mixedRow, .reads = improper, .watches = improper,
+       .answers = {&mixedWhole, &mixedNumerator, &mixedDenominator}, .sets = &ChangedFlags::improperChanged, .clears = &ChangedFlags::mixedChanged,
+       .waitingFor = kWholeNumbers, .applies = &CalculatorForm::ImproperToMixedApplies, .messageLine = &mixedRowMessage},
+      {.step = &CalculatorForm::SimplifiedFractionStep, .rules = Rules(ReduceFraction), .fields = simplifiedFraction, .reads = improper, .watches = improper,
+       .answers = {&simplifiedNumerator, &simplifiedDenominator}, .waitingFor = kWholeNumbers, .messageLine = &mixedRowMessage},
       // The decimal value is that of the fraction in lowest terms: it runs
       // again when those change, though it reads the improper fraction.
-      {.step = &CalculatorForm::DecimalValueStep, .reads = improper, .watches = {&simplifiedNumerator, &simplifiedDenominator}, .answers = {&decimalValue},
-       .sets = &ChangedFlags::simplifiedChanged, .waitingFor = kWholeNumbers, .messageLine = &mixedRowMessage, .working = &CalculatorForm::SimplifiedFractionWorking},
-      {.step = &CalculatorForm::DecimalFractionStep, .reads = {&decimalNumber}, .watches = {&decimalNumber}, .answers = {&decimalFractionNumerator, &decimalFractionDenominator},
-       .sets = &ChangedFlags::decimalChanged, .waitingFor = ReasonId::WaitingForANumber, .messageLine = &decimalRowMessage,
-       .working = &CalculatorForm::DecimalRowWorking, .waitingReason = NoWorkingReason::WaitingForInput},
-      {.step = &CalculatorForm::DecimalMixedNumberStep, .reads = {&decimalFractionNumerator, &decimalFractionDenominator}, .watches = {&decimalFractionNumerator, &decimalFractionDenominator},
+      {.step = &CalculatorForm::DecimalValueStep, .rules = Rules(WriteDecimalValue), .fields = simplifiedFraction, .reads = improper,
+       .watches = {&simplifiedNumerator, &simplifiedDenominator}, .answers = {&decimalValue}, .sets = &ChangedFlags::simplifiedChanged,
+       .waitingFor = kWholeNumbers, .messageLine = &mixedRowMessage},
+      {.step = &CalculatorForm::DecimalFractionStep, .rules = Rules(DecimalToFraction), .fields = decimalRow, .reads = {&decimalNumber},
+       .watches = {&decimalNumber}, .answers = {&decimalFractionNumerator, &decimalFractionDenominator}, .sets = &ChangedFlags::decimalChanged,
+       .waitingFor = ReasonId::WaitingForANumber, .messageLine = &decimalRowMessage, .waitingReason = NoWorkingReason::WaitingForInput},
+      {.step = &CalculatorForm::DecimalMixedNumberStep, .rules = Rules(FractionToMixedNumber), .fields = decimalRow,
+       .reads = {&decimalFractionNumerator, &decimalFractionDenominator}, .watches = {&decimalFractionNumerator, &decimalFractionDenominator},
        .answers = {&decimalMixedWhole, &decimalMixedNumerator, &decimalMixedDenominator}, .sets = &ChangedFlags::decimalFractionChanged,
        .waitingFor = ReasonId::MixedNumberOnlyForPlainFraction, .messageLine = &decimalRowMessage,
-       .working = &CalculatorForm::DecimalRowWorking, .waitingReason = NoWorkingReason::WaitingForInput},
-      {.step = &CalculatorForm::FactorsStep, .reads = {&factorsNumber}, .watches = {&factorsNumber}, .answers = {&factorsAnswer},
-       .sets = &ChangedFlags::factorsChanged, .waitingFor = ReasonId::WaitingForAWholeNumber, .messageLine = &factorsMessage, .working = &CalculatorForm::FactorsWorking},
-      {.step = &CalculatorForm::PrimeFactorsStep, .reads = {&primeFactorsNumber}, .watches = {&primeFactorsNumber}, .answers = {&primeFactorsAnswer},
-       .sets = &ChangedFlags::primeFactorsChanged, .waitingFor = ReasonId::WaitingForAWholeNumber, .messageLine = &factorsMessage, .working = &CalculatorForm::PrimeFactorsWorking},
-      {.step = &CalculatorForm::CommonMultipleStep, .reads = {&multipleFirst, &multipleSecond}, .watches = {&multipleFirst, &multipleSecond},
-       .answers = {&multipleAnswer}, .sets = &ChangedFlags::multipleChanged, .waitingFor = kWholeNumbers, .messageLine = &multipleDivisorMessage, .working = &CalculatorForm::CommonMultipleWorking},
-      {.step = &CalculatorForm::CommonDivisorStep, .reads = {&divisorFirst, &divisorSecond}, .watches = {&divisorFirst, &divisorSecond},
-       .answers = {&divisorAnswer}, .sets = &ChangedFlags::divisorChanged, .waitingFor = kWholeNumbers, .messageLine = &multipleDivisorMessage, .working = &CalculatorForm::CommonDivisorWorking},
-      {.step = &CalculatorForm::ArithmeticStep, .reads = operands, .watches = operands,
-       .answers = {&operatorSign, &firstConvertedNumerator, &firstConvertedDenominator, &secondConvertedNumerator, &secondConvertedDenominator, &unreducedNumerator, &unreducedDenominator, &reducedNumerator, &reducedDenominator, &reducedDecimal},
-       .sets = &ChangedFlags::arithmeticChanged,
-       .waitingFor = ReasonId::WaitingForTwoMixedNumbers,
-       .waitingBecause = &CalculatorForm::ArithmeticWaitingBecause, .messageLine = &arithmeticMessage,
-       .working = &CalculatorForm::ArithmeticWorking, .waitingReason = NoWorkingReason::WaitingForInput},
+       .waitingReason = NoWorkingReason::WaitingForInput},
+      {.step = &CalculatorForm::FactorsStep, .rules = Rules(ListFactors), .fields = {&factorsNumber, &factorsAnswer}, .reads = {&factorsNumber},
+       .watches = {&factorsNumber}, .answers = {&factorsAnswer}, .sets = &ChangedFlags::factorsChanged, .waitingFor = ReasonId::WaitingForAWholeNumber,
+       .messageLine = &factorsMessage},
+      {.step = &CalculatorForm::PrimeFactorsStep, .rules = Rules(ListPrimeFactors), .fields = {&primeFactorsNumber, &primeFactorsAnswer},
+       .reads = {&primeFactorsNumber}, .watches = {&primeFactorsNumber}, .answers = {&primeFactorsAnswer}, .sets = &ChangedFlags::primeFactorsChanged,
+       .waitingFor = ReasonId::WaitingForAWholeNumber, .messageLine = &factorsMessage},
+      {.step = &CalculatorForm::CommonMultipleStep, .rules = Rules(SmallestCommonMultiple), .fields = {&multipleFirst, &multipleSecond, &multipleAnswer},
+       .reads = {&multipleFirst, &multipleSecond}, .watches = {&multipleFirst, &multipleSecond}, .answers = {&multipleAnswer},
+       .sets = &ChangedFlags::multipleChanged, .waitingFor = kWholeNumbers, .messageLine = &multipleDivisorMessage},
+      {.step = &CalculatorForm::CommonDivisorStep, .rules = Rules(GreatestCommonDivisor), .fields = {&divisorFirst, &divisorSecond, &divisorAnswer},
+       .reads = {&divisorFirst, &divisorSecond}, .watches = {&divisorFirst, &divisorSecond}, .answers = {&divisorAnswer},
+       .sets = &ChangedFlags::divisorChanged, .waitingFor = kWholeNumbers, .messageLine = &multipleDivisorMessage},
+      {.step = &CalculatorForm::ArithmeticStep, .rules = arithmeticRules, .fields = arithmeticRow, .reads = operands, .watches = operands,
+       .answers = arithmeticAnswers, .sets = &ChangedFlags::arithmeticChanged,
+       .waitingFor = ReasonId::WaitingForTwoMixedNumbers, .busy = &arithmeticBusy,
+       .messageLine = &arithmeticMessage, .waitingReason = NoWorkingReason::WaitingForInput},
   };
 }
 
@@ -131,79 +156,24 @@ void CalculatorForm::SetStartFlags() {
 }
 
 
-// The fields of each section, by name, as its rules take them.
-MixedNumberRow CalculatorForm::MixedNumberFields() {
-  return {.mixedWhole = mixedWhole,
-          .mixedNumerator = mixedNumerator,
-          .mixedDenominator = mixedDenominator,
-          .improperNumerator = improperNumerator,
-          .improperDenominator = improperDenominator};
+SectionInputs CalculatorForm::InputsOf(const Calculation& calculation) const {
+  SectionInputs inputs{{}, *this, decimalSeparator_};
+  inputs.texts.reserve(calculation.fields.size());
+  for (const Field* field : calculation.fields) inputs.texts.push_back(field->Text());
+  return inputs;
 }
 
-SimplifiedFractionFields CalculatorForm::SimplifiedFields() {
-  return {.improperNumerator = improperNumerator,
-          .improperDenominator = improperDenominator,
-          .simplifiedNumerator = simplifiedNumerator,
-          .simplifiedDenominator = simplifiedDenominator,
-          .decimalValue = decimalValue};
-}
-
-DecimalRowFields CalculatorForm::DecimalFields() {
-  return {.decimalNumber = decimalNumber,
-          .decimalFractionNumerator = decimalFractionNumerator,
-          .decimalFractionDenominator = decimalFractionDenominator,
-          .decimalMixedWhole = decimalMixedWhole,
-          .decimalMixedNumerator = decimalMixedNumerator,
-          .decimalMixedDenominator = decimalMixedDenominator};
-}
-
-ArithmeticRowFields CalculatorForm::ArithmeticFields() {
-  return {.firstWhole = firstWhole,
-          .firstNumerator = firstNumerator,
-          .firstDenominator = firstDenominator,
-          .secondWhole = secondWhole,
-          .secondNumerator = secondNumerator,
-          .secondDenominator = secondDenominator,
-          .operatorSign = operatorSign,
-          .firstConvertedNumerator = firstConvertedNumerator,
-          .firstConvertedDenominator = firstConvertedDenominator,
-          .secondConvertedNumerator = secondConvertedNumerator,
-          .secondConvertedDenominator = secondConvertedDenominator,
-          .unreducedNumerator = unreducedNumerator,
-          .unreducedDenominator = unreducedDenominator,
-          .reducedNumerator = reducedNumerator,
-          .reducedDenominator = reducedDenominator,
-          .reducedDecimal = reducedDecimal};
-}
-
-void CalculatorForm::MixedNumberStep() { ConvertMixedNumber(MixedNumberFields(), *this, decimalSeparator_); }
-
-void CalculatorForm::SimplifiedFractionStep() { ReduceFraction(SimplifiedFields(), *this, decimalSeparator_); }
-
-void CalculatorForm::DecimalValueStep() { WriteDecimalValue(SimplifiedFields(), *this, decimalSeparator_); }
-
-void CalculatorForm::DecimalFractionStep() { DecimalToFraction(DecimalFields(), *this, decimalSeparator_); }
-
-void CalculatorForm::DecimalMixedNumberStep() { FractionToMixedNumber(DecimalFields(), *this, decimalSeparator_); }
-
-void CalculatorForm::FactorsStep() { ListFactors(factorsNumber, factorsAnswer, *this, decimalSeparator_); }
-
-void CalculatorForm::PrimeFactorsStep() { ListPrimeFactors(primeFactorsNumber, primeFactorsAnswer, *this, decimalSeparator_); }
-
-void CalculatorForm::CommonMultipleStep() { SmallestCommonMultiple(multipleFirst, multipleSecond, multipleAnswer, *this, decimalSeparator_); }
-
-void CalculatorForm::CommonDivisorStep() { GreatestCommonDivisor(divisorFirst, divisorSecond, divisorAnswer, *this, decimalSeparator_); }
-
-void CalculatorForm::ArithmeticStep() {
-  if (!arithmeticChanged) return;
-  const ArithmeticRowFields fields = ArithmeticFields();
-  const auto outcome = arithmeticWorker_.OutcomeFor(
-      ReadArithmeticInputs(fields, static_cast<Operation>(operationChoice.ItemIndex()), decimalSeparator_));
-  // Until its outcome arrives the row shows nothing new and keeps its flag
-  // set, so that every tick asks again.
-  arithmeticBusy.SetActive(!outcome);
+void CalculatorForm::Perform(const Calculation& calculation) {
+  const std::optional<Outcome<std::size_t>> outcome = calculation.rules(InputsOf(calculation));
+  // Until its outcome arrives the section shows nothing new and keeps its
+  // flag set, so that every tick asks again.
+  if (calculation.busy) calculation.busy->SetActive(!outcome);
   if (!outcome) return;
-  ApplyArithmeticOutcome(fields, *outcome, *this);
+  ChangedFlags& flags = *this;
+  ApplyOutcome(*outcome, calculation.fields, [&] {
+    if (calculation.sets) flags.*calculation.sets = false;
+    if (calculation.clears) flags.*calculation.clears = false;
+  });
 }
 
 void CalculatorForm::WaitForArithmeticSearch() { arithmeticWorker_.Wait(); }
@@ -267,7 +237,7 @@ bool CalculatorForm::Applies(const Calculation& calculation) const {
 std::optional<Failure> CalculatorForm::Run(const Calculation& calculation) {
   const Holding running(running_, &calculation);
   try {
-    (this->*calculation.step)();
+    Perform(calculation);
   } catch (const CalculationError& error) {
     return error.Message();
   } catch (const std::exception& error) {
@@ -333,14 +303,8 @@ std::optional<Reason> CalculatorForm::WhyOutOfDate(const Calculation& calculatio
   if (std::none_of(calculation.watches.begin(), calculation.watches.end(), [&](const Control* input) { return input->writeTimes.changed > written; }))
     return std::nullopt;
   if (calculation.failure) return Reason{ReasonId::CalculationFailed, calculation.failure};
-  if (calculation.waitingBecause)
-    if (const std::optional<ReasonId> reason = (this->*calculation.waitingBecause)()) return Reason{*reason};
+  if (calculation.busy && calculation.busy->Active()) return Reason{ReasonId::StillBeingWorkedOut};
   return Reason{calculation.waitingFor};
-}
-
-std::optional<ReasonId> CalculatorForm::ArithmeticWaitingBecause() const {
-  if (arithmeticBusy.Active()) return ReasonId::StillBeingWorkedOut;
-  return std::nullopt;
 }
 
 void CalculatorForm::SetDecimalSeparator(std::string separator) {

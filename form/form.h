@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,11 +11,8 @@
 #include "form/arithmetic_worker.h"
 #include "form/controls.h"
 #include "form/error_reporter.h"
-#include "sections/arithmetic.h"
 #include "sections/changed_flags.h"
-#include "sections/decimal_row.h"
-#include "sections/mixed_number.h"
-#include "sections/simplified_fraction.h"
+#include "sections/outcome.h"
 #include "sections/working.h"
 
 namespace numlark {
@@ -35,17 +34,19 @@ class CalculatorForm : private ChangedFlags {
   void SetStartFlags();
   void Tick();
 
-  // The calculations, each guarded by its flag, in the order of the tick.
-  void MixedNumberStep();
-  void SimplifiedFractionStep();
-  void DecimalValueStep();
-  void DecimalFractionStep();
-  void DecimalMixedNumberStep();
-  void FactorsStep();
-  void PrimeFactorsStep();
-  void CommonMultipleStep();
-  void CommonDivisorStep();
-  void ArithmeticStep();
+  // The calculations, each guarded by its flag, in the order of the tick;
+  // a failure is raised to the caller. Each runs the rules of the
+  // calculation that the window's description gives it.
+  void MixedNumberStep() { Perform(ApplyingTo(&CalculatorForm::MixedNumberStep)); }
+  void SimplifiedFractionStep() { Perform(ApplyingTo(&CalculatorForm::SimplifiedFractionStep)); }
+  void DecimalValueStep() { Perform(ApplyingTo(&CalculatorForm::DecimalValueStep)); }
+  void DecimalFractionStep() { Perform(ApplyingTo(&CalculatorForm::DecimalFractionStep)); }
+  void DecimalMixedNumberStep() { Perform(ApplyingTo(&CalculatorForm::DecimalMixedNumberStep)); }
+  void FactorsStep() { Perform(ApplyingTo(&CalculatorForm::FactorsStep)); }
+  void PrimeFactorsStep() { Perform(ApplyingTo(&CalculatorForm::PrimeFactorsStep)); }
+  void CommonMultipleStep() { Perform(ApplyingTo(&CalculatorForm::CommonMultipleStep)); }
+  void CommonDivisorStep() { Perform(ApplyingTo(&CalculatorForm::CommonDivisorStep)); }
+  void ArithmeticStep() { Perform(ApplyingTo(&CalculatorForm::ArithmeticStep)); }
 
   // One step of the tick, and what an "=" button runs.
   using Step = void (CalculatorForm::*)();
@@ -147,23 +148,32 @@ class CalculatorForm : private ChangedFlags {
   MessageLineControl arithmeticMessage;
 
  private:
-  // One calculation of the window: the texts it reads, the fields whose
-  // change makes it run again (and whose answers its own answers follow),
-  // the answers it writes, its flag, and why its answers wait when it stops
-  // at its screening. The tick (in their order), the change handlers, the
-  // once-only reporting and the out-of-date marking all read this one
-  // description.
+  // One calculation of the window, described once: its rules, the fields of
+  // its section, the fields it reads, the fields whose change makes it run
+  // again (and whose answers its own answers follow), the answers it
+  // writes, its flag, and why its answers wait when it stops at its
+  // screening. The tick (in their order), the "=" buttons, the change
+  // handlers, the once-only reporting, the out-of-date marking, the message
+  // lines and the working pane all read this one description.
   struct Calculation {
     Step step;
+    // The outcome for the section's inputs (its working too when asked);
+    // none while it is still being worked out.
+    std::function<std::optional<Outcome<std::size_t>>(const SectionInputs&)> rules;
+    // The section's fields, in the order of its roles. Calculations on the
+    // same fields are one section, and the working pane shows their
+    // workings together.
+    std::vector<Field*> fields;
     std::vector<Control*> reads;
     std::vector<Control*> watches;
     std::vector<Control*> answers;
+    // Both are down once its rules say its flag is cleared.
     bool ChangedFlags::*sets = nullptr;    // set by a change of a watched field
     bool ChangedFlags::*clears = nullptr;  // cleared by the same change
     ReasonId waitingFor{};
-    // Why its answers wait, where the calculation knows more than that
-    // reason; none when that reason says it.
-    std::optional<ReasonId> (CalculatorForm::*waitingBecause)() const = nullptr;
+    // Shows that its outcome is being worked out in the background; its
+    // answers meanwhile wait for that, not for other inputs.
+    ActivityControl* busy = nullptr;
     // The mixed-number row is one step with two directions; the one the user
     // typed into last is the one that applies.
     bool (CalculatorForm::*applies)() const = nullptr;
@@ -171,39 +181,35 @@ class CalculatorForm : private ChangedFlags {
     std::optional<Failure> failure{};
     // Where its section says why it failed or why its answers wait.
     MessageLineControl* messageLine = nullptr;
-    // How its answers come about, from the texts it reads; and what its
-    // working says while its answers wait.
-    Working (CalculatorForm::*working)() = nullptr;
+    // What its working says while its answers wait.
     NoWorkingReason waitingReason = NoWorkingReason::WaitingForWholeNumber;
   };
+  // A section's rules, for the description.
+  template <class Role>
+  static auto Rules(Outcome<Role> (*rules)(const SectionInputs&)) {
+    return [rules](const SectionInputs& inputs) { return std::optional(ByPlace(rules(inputs))); };
+  }
   std::vector<Calculation> DescribeCalculations();
   void StartControls();
-  MixedNumberRow MixedNumberFields();
-  SimplifiedFractionFields SimplifiedFields();
-  DecimalRowFields DecimalFields();
-  ArithmeticRowFields ArithmeticFields();
   void BindChangeHandlers();
   void Changed(const Control& control);
+  // What a calculation's rules read: its section's texts and the flags.
+  SectionInputs InputsOf(const Calculation& calculation) const;
+  // Runs a calculation's rules and shows their outcome; a failure is raised.
+  void Perform(const Calculation& calculation);
   // Runs one calculation; its failure, if it fails.
   std::optional<Failure> Run(const Calculation& calculation);
   Calculation& ApplyingTo(Step step);
   bool Applies(const Calculation& calculation) const;
   bool MixedToImproperApplies() const { return !improperTypedLast_; }
   bool ImproperToMixedApplies() const { return improperTypedLast_; }
-  std::optional<ReasonId> ArithmeticWaitingBecause() const;
   void UpdateOutOfDateMarks();
   void UpdateMessageLines();
   std::optional<Reason> WhyOutOfDate(const Calculation& calculation, const Control& answer);
-  // Each calculation's working (form/shown_working.cpp).
-  Working MixedNumberWorking();
-  Working SimplifiedFractionWorking();
-  Working DecimalRowWorking();
-  Working FactorsWorking();
-  Working PrimeFactorsWorking();
-  Working CommonMultipleWorking();
-  Working CommonDivisorWorking();
-  Working ArithmeticWorking();
+  // The working pane (form/shown_working.cpp).
   std::vector<const Calculation*> FollowedCalculations() const;
+  bool Stands(const Calculation& calculation) const;
+  std::optional<Outcome<std::size_t>> Worked(const Calculation& calculation, const std::vector<std::string>& texts) const;
 
   ErrorReporter& reporter_;
   std::string decimalSeparator_;

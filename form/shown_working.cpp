@@ -1,70 +1,11 @@
 #include <algorithm>
-#include <cstdint>
 
-#include "arithmetic/errors.h"
-#include "arithmetic/number_theory.h"
 #include "form/form.h"
-#include "sections/section_working.h"
 
-// The working of each calculation, from the texts it reads, screened as the
-// calculation screens them; and the working the pane shows.
+// The working the pane shows: that of the calculations the pupil follows,
+// each from its own rules, asked for their working.
 
 namespace numlark {
-
-namespace {
-
-Working WaitingForWholeNumbers() { return NoWorkingBecause(NoWorkingReason::WaitingForWholeNumber); }
-
-bool AllDigits(std::initializer_list<const EditControl*> fields) {
-  return std::all_of(fields.begin(), fields.end(), [](const EditControl* field) { return IsDigitString(field->Text()); });
-}
-
-// The texts are digit strings the calculation has read without a failure,
-// so each fits its 32 bits.
-std::uint32_t Read32(const EditControl& field) { return static_cast<std::uint32_t>(ParseInteger(field.Text())); }
-
-}  // namespace
-
-Working CalculatorForm::MixedNumberWorking() {
-  if (improperTypedLast_) {
-    if (!AllDigits({&improperNumerator, &improperDenominator}) || improperDenominator.Text() == "0") return WaitingForWholeNumbers();
-    return ImproperToMixedWorking(Read32(improperNumerator), Read32(improperDenominator));
-  }
-  if (!AllDigits({&mixedWhole, &mixedNumerator, &mixedDenominator}) || mixedDenominator.Text() == "0") return WaitingForWholeNumbers();
-  return MixedToImproperWorking(Read32(mixedWhole), Read32(mixedNumerator), Read32(mixedDenominator));
-}
-
-Working CalculatorForm::SimplifiedFractionWorking() {
-  if (!AllDigits({&improperNumerator, &improperDenominator}) || improperDenominator.Text() == "0") return WaitingForWholeNumbers();
-  return numlark::SimplifiedFractionWorking(Read32(improperNumerator), Read32(improperDenominator));
-}
-
-Working CalculatorForm::DecimalRowWorking() { return numlark::DecimalRowWorking(decimalNumber.Text(), decimalSeparator_); }
-
-Working CalculatorForm::FactorsWorking() {
-  if (!IsDigitString(factorsNumber.Text())) return WaitingForWholeNumbers();
-  return numlark::FactorsWorking(ParseWholeNumber(factorsNumber.Text()));
-}
-
-Working CalculatorForm::PrimeFactorsWorking() {
-  if (!IsDigitString(primeFactorsNumber.Text())) return WaitingForWholeNumbers();
-  return numlark::PrimeFactorsWorking(ParseWholeNumber(primeFactorsNumber.Text()));
-}
-
-Working CalculatorForm::CommonMultipleWorking() {
-  if (!AllDigits({&multipleFirst, &multipleSecond})) return WaitingForWholeNumbers();
-  return LowestCommonMultipleWorking(ParseWholeNumber(multipleFirst.Text()), ParseWholeNumber(multipleSecond.Text()));
-}
-
-Working CalculatorForm::CommonDivisorWorking() {
-  if (!AllDigits({&divisorFirst, &divisorSecond})) return WaitingForWholeNumbers();
-  return GreatestCommonDivisorWorking(ParseWholeNumber(divisorFirst.Text()), ParseWholeNumber(divisorSecond.Text()));
-}
-
-Working CalculatorForm::ArithmeticWorking() {
-  return ArithmeticRowWorking(
-      ReadArithmeticInputs(ArithmeticFields(), static_cast<Operation>(operationChoice.ItemIndex()), decimalSeparator_));
-}
 
 void CalculatorForm::FollowWorkingOf(const Control& control) { workingFollows_ = &control; }
 
@@ -89,12 +30,34 @@ std::vector<const CalculatorForm::Calculation*> CalculatorForm::FollowedCalculat
   return followed;
 }
 
+// Its answers belong to the texts now in its section.
+bool CalculatorForm::Stands(const Calculation& calculation) const {
+  return !calculation.failure && std::none_of(calculation.answers.begin(), calculation.answers.end(),
+                                              [](const Control* answer) { return answer->OutOfDate(); });
+}
+
+// A calculation's rules asked for their working, as if it were its turn to
+// run, on the section's texts given.
+std::optional<Outcome<std::size_t>> CalculatorForm::Worked(const Calculation& calculation,
+                                                           const std::vector<std::string>& texts) const {
+  ChangedFlags flags;
+  if (calculation.sets) flags.*calculation.sets = true;
+  return calculation.rules({{texts.begin(), texts.end()}, flags, decimalSeparator_, true});
+}
+
 const Working& CalculatorForm::ShownWorking() {
   const std::vector<const Calculation*> followed = FollowedCalculations();
+  // Every calculation of a followed section, in the order of the tick.
+  std::vector<const Calculation*> shown;
+  for (const Calculation& calculation : calculations_) {
+    const bool ofFollowedSection = std::any_of(followed.begin(), followed.end(),
+                                               [&](const Calculation* f) { return f->fields == calculation.fields; });
+    if (Applies(calculation) && ofFollowedSection) shown.push_back(&calculation);
+  }
   // What the working depends on besides the texts: which answers stand,
   // faded or failed. The texts are covered by the write clock.
   std::vector<bool> standing;
-  for (const Calculation* calculation : followed) {
+  for (const Calculation* calculation : shown) {
     standing.push_back(calculation->failure.has_value());
     for (const Control* answer : calculation->answers) standing.push_back(answer->OutOfDate());
   }
@@ -102,26 +65,41 @@ const Working& CalculatorForm::ShownWorking() {
   if (shownWorking_ && key == shownWorkingKey_) return *shownWorking_;
 
   Working working;
-  std::vector<Working (CalculatorForm::*)()> done;
-  for (const Calculation* calculation : followed) {
-    if (!calculation->working || std::count(done.begin(), done.end(), calculation->working)) continue;
-    done.push_back(calculation->working);
-    const bool faded = std::any_of(calculation->answers.begin(), calculation->answers.end(), [](const Control* answer) { return answer->OutOfDate(); });
-    // Answers that do not stand for the texts have no working, only the
-    // reason, which the section's message line says in full.
-    Working part;
-    if (calculation->failure)
-      part = NoWorkingBecause(NoWorkingReason::CalculationFailed);
-    else if (faded)
-      part = NoWorkingBecause(calculation->waitingReason);
-    else
-      try {
-        part = (this->*calculation->working)();
-      } catch (const CalculationError&) {
-        part = NoWorkingBecause(NoWorkingReason::CalculationFailed);
-      }
-    if (!working.empty() && part.size() == 1 && part.front().kind == StepKind::NoWorking && working.back() == part.front()) continue;
+  const auto add = [&working](const Working& part) {
+    if (!working.empty() && part.size() == 1 && part.front().kind == StepKind::NoWorking && working.back() == part.front()) return;
     working.insert(working.end(), part.begin(), part.end());
+  };
+  for (auto section = shown.begin(); section != shown.end();) {
+    const auto end = std::find_if(section, shown.end(), [&](const Calculation* c) { return c->fields != (*section)->fields; });
+    // The first calculation of the section that the pupil follows says
+    // whether its answers stand. Answers that do not stand for the texts
+    // have no working, only the reason, which the section's message line
+    // says in full.
+    const Calculation& lead = **std::find_first_of(section, end, followed.begin(), followed.end());
+    if (lead.failure) {
+      add(NoWorkingBecause(NoWorkingReason::CalculationFailed));
+    } else if (!Stands(lead)) {
+      add(NoWorkingBecause(lead.waitingReason));
+    } else {
+      // The section's working: its calculations in turn, each reading the
+      // texts the ones before it leave, while those answered. The one
+      // followed says its working (or why it has none); each other one adds
+      // its working when its own answers stand and it answers.
+      std::vector<std::string> texts;
+      for (const Field* field : lead.fields) texts.push_back(field->Text());
+      bool goesOn = true;
+      for (auto calculation = section; calculation != end; ++calculation) {
+        const std::optional<Outcome<std::size_t>> outcome = Worked(**calculation, texts);
+        const bool answered = outcome && Answered(*outcome);
+        if (*calculation == &lead)
+          add(goesOn && outcome ? outcome->working.value_or(Working{}) : NoWorkingBecause(lead.waitingReason));
+        else if (goesOn && answered && Stands(**calculation))
+          add(*outcome->working);
+        goesOn = goesOn && answered;
+        if (outcome) texts = TextsAfter(std::move(texts), *outcome);
+      }
+    }
+    section = end;
   }
   shownWorkingKey_ = std::move(key);
   shownWorking_ = std::move(working);

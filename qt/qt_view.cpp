@@ -138,6 +138,10 @@ void QtView::StartTimer() {
 }
 
 QtView::~QtView() {
+  // Taking the children apart moves the focus and hides the pane; by then
+  // this is no longer a whole window, so nothing may call back into it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+  disconnect(working_, nullptr, nullptr, nullptr);
   // The form may outlive its widgets.
   for (const auto& control : controls::kEdits) (form_.*control.edit).OnShow = nullptr;
   for (const auto& control : controls::kLabels) (form_.*control.label).OnShow = nullptr;
@@ -392,7 +396,9 @@ void QtView::CreateWorkingPane() {
 void QtView::FollowFocus(QWidget* widget) {
   // On a screen too small for the window the content scrolls: whatever
   // takes the focus is brought into view, whichever way it lies.
-  if (auto* scroller = findChild<QScrollArea*>("ContentScroller"))
+  // The central widget itself, not a search through the children: this
+  // runs while a closing box is being taken apart.
+  if (auto* scroller = qobject_cast<QScrollArea*>(centralWidget()))
     if (widget && scroller->widget()->isAncestorOf(widget)) {
       // The whole control, not only a field's cursor as ensureWidgetVisible
       // would, with a little of what lies around it.

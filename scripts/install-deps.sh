@@ -5,11 +5,13 @@
 #   test     also build and run every test, the fuzzers and the benchmarks,
 #            and the core's tests for 64-bit ARM (under qemu) and the web
 #            (under node)
-#   screenshot  take pictures of the built window (scripts/screenshot.sh)
+#   screenshot  take pictures of the built window (scripts/screenshot.sh,
+#               scripts/guide-pictures.sh)
+#   web      build and serve the web page (scripts/web.sh)
 # Safe to run again: it installs only what is missing. Package names are the
 # ones Debian keeps across releases (libclang-rt-dev, not a versioned one).
 set -euo pipefail
-usage="usage: $0 run|package|test|screenshot"
+usage="usage: $0 run|package|test|screenshot|web"
 
 run=(
   build-essential cmake ninja-build pkg-config
@@ -27,15 +29,25 @@ test=(
   dbus-bin dbus-daemon at-spi2-core
   g++-aarch64-linux-gnu qemu-user googletest
   emscripten nodejs node-acorn
+  # The web page's tests: headless Chromium, driven by puppeteer-core from
+  # npm (tests/web), which uses this browser and downloads none.
+  chromium python3
 )
-# A virtual display, ImageMagick's grab, the window finder and the GTK theme
-# that draws the window dark.
-screenshot=(xvfb imagemagick x11-utils qt6-gtk-platformtheme)
+# Debian's npm, unless a node of another origin brought its own (NodeSource's
+# conflicts with Debian's npm package).
+command -v npm >/dev/null || test+=(npm)
+# A virtual display, ImageMagick's grab, the window finder, the keys and
+# clicks for the user guide's pictures, and the GTK theme that draws the
+# window dark.
+screenshot=(xvfb imagemagick x11-utils xdotool qt6-gtk-platformtheme)
+# The web page's build and a local server for it.
+web=(cmake ninja-build emscripten nodejs node-acorn python3)
 case ${1:-} in
   run) packages=("${run[@]}") ;;
   package) packages=("${package[@]}") ;;
   test) packages=("${test[@]}") ;;
   screenshot) packages=("${screenshot[@]}") ;;
+  web) packages=("${web[@]}") ;;
   *) echo "$usage" >&2; exit 2 ;;
 esac
 

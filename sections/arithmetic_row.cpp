@@ -1,5 +1,6 @@
 #include "sections/arithmetic_row.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -10,9 +11,18 @@
 
 namespace numlark {
 
-RaisedError RaisedError::Of(const CalculationError& error) { return {error.Message()}; }
+ArithmeticInputs ArithmeticInputsOf(const SectionInputs& section, Operation operation) {
+  ArithmeticInputs inputs{{}, operation, section.separator};
+  for (std::size_t i = 0; i < inputs.texts.size(); ++i)
+    inputs.texts[i] = section.texts.at(static_cast<std::size_t>(ArithmeticField::firstWhole) + i);
+  return inputs;
+}
 
-void RaisedError::Raise() const { RaiseCalculationError(message); }
+bool ArithmeticRowWaits(const ArithmeticInputs& inputs) {
+  const auto& texts = inputs.texts;
+  return std::any_of(texts.begin(), texts.end(), [](const std::string& text) { return text.empty(); }) ||
+         texts[2] == "0" || texts[5] == "0";
+}
 
 ArithmeticSearches ArithmeticSearches::Program() { return {FindCommonDenominator, FindCommonDivisor}; }
 
@@ -52,10 +62,7 @@ class Row {
       : inputs_(inputs), budget_(budget), searches_(searches) {}
 
   void Calculate() {
-    const auto& texts = inputs_.texts;
-    for (const std::string& text : texts)
-      if (text.empty()) return;
-    if (texts[2] == "0" || texts[5] == "0") return;
+    if (ArithmeticRowWaits(inputs_)) return;
     first_ = ReadOperand(0);
     second_ = ReadOperand(3);
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "arithmetic/errors.h"
 #include "arithmetic/search_budget.h"
+#include "sections/outcome.h"
 
 namespace numlark {
 
@@ -22,32 +22,35 @@ struct ArithmeticInputs {
   bool operator==(const ArithmeticInputs&) const = default;
 };
 
-enum class ArithmeticField { operatorSign, firstConvertedNumerator, firstConvertedDenominator, secondConvertedNumerator, secondConvertedDenominator, unreducedNumerator, unreducedDenominator, reducedNumerator, reducedDenominator, reducedDecimal };
-
-struct FieldWrite {
-  ArithmeticField field;
-  std::string text;
-  bool operator==(const FieldWrite&) const = default;
+// The row's fields: its answers, in the order of the row, then the six
+// texts of its operands.
+enum class ArithmeticField {
+  operatorSign,
+  firstConvertedNumerator,
+  firstConvertedDenominator,
+  secondConvertedNumerator,
+  secondConvertedDenominator,
+  unreducedNumerator,
+  unreducedDenominator,
+  reducedNumerator,
+  reducedDenominator,
+  reducedDecimal,
+  firstWhole,
+  firstNumerator,
+  firstDenominator,
+  secondWhole,
+  secondNumerator,
+  secondDenominator,
 };
 
-// A failure kept as data, so that it can be raised where the result is shown.
-struct RaisedError {
-  static RaisedError Of(const CalculationError& error);
-  [[noreturn]] void Raise() const;
+// The row's inputs from the texts of its fields.
+ArithmeticInputs ArithmeticInputsOf(const SectionInputs& section, Operation operation);
 
-  CalculationMessage message;
-  bool operator==(const RaisedError&) const = default;
-};
+using ArithmeticOutcome = Outcome<ArithmeticField>;
 
-// What one calculation of the row does, in order: its field writes, the
-// number of them made before arithmeticChanged is cleared (none: the flag
-// stays set), and the failure that ends it after the writes.
-struct ArithmeticOutcome {
-  std::vector<FieldWrite> writes;
-  std::optional<std::size_t> flagClearedAfter;
-  std::optional<RaisedError> error;
-  bool operator==(const ArithmeticOutcome&) const = default;
-};
+// The row writes nothing, and keeps its flag set, while one of its texts is
+// empty or a denominator is "0"; its working then waits too.
+bool ArithmeticRowWaits(const ArithmeticInputs& inputs);
 
 // The row's two searches. The program's own are exact and fast where they
 // can be; the step-by-step definitions can stand in for them as a reference.
@@ -64,6 +67,8 @@ struct ArithmeticSearches {
 // The arithmetic row as a function of its inputs, from the screening to the
 // decimal value of the reduced result. Touches no field, so it can run on
 // any thread. nullopt when the searches run out of budget before the end.
+// Its working, which needs no search, is ArithmeticRowWorking
+// (sections/section_working.h).
 std::optional<ArithmeticOutcome> ComputeArithmeticRow(const ArithmeticInputs& inputs, SearchBudget& budget,
                                                       const ArithmeticSearches& searches = ArithmeticSearches::Program());
 

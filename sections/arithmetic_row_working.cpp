@@ -128,12 +128,8 @@ Working Calculated(const ArithmeticInputs& inputs, const std::array<WideInteger,
 }  // namespace
 
 Working ArithmeticRowWorking(const ArithmeticInputs& inputs) {
+  if (ArithmeticRowWaits(inputs)) return NoWorkingBecause(NoWorkingReason::WaitingForInput);
   const auto& texts = inputs.texts;
-  for (const std::string& text : texts)
-    if (text.empty()) return NoWorkingBecause(NoWorkingReason::WaitingForInput);
-  if (texts[2] == "0" || texts[5] == "0") return NoWorkingBecause(NoWorkingReason::WaitingForInput);
-  // Only the typed text counts, as in the row itself.
-  if (inputs.operation == Operation::Divide && texts[4] == "0") return {{StepKind::DivisionByZeroRefused, {}}};
 
   std::array<WideInteger, 6> values{};
   for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -1,42 +1,59 @@
 #include "sections/decimal_row.h"
 
+#include <string_view>
+
 #include "arithmetic/arithmetic_reduction.h"
-#include "arithmetic/errors.h"
-#include "sections/mixed_number.h"
 #include "arithmetic/smallest_multiplier.h"
+#include "sections/mixed_number.h"
+#include "sections/section_working.h"
 
 namespace numlark {
 
-void DecimalToFraction(const DecimalRowFields& fields, ChangedFlags& flags, DecimalSeparator separator) {
-  if (!flags.decimalChanged) return;
-  if (fields.decimalNumber.Text() == "0") fields.decimalNumber.SetText("");
-  if (fields.decimalNumber.Text().empty() || fields.decimalNumber.Text() == " ") return;
+namespace {
 
-  const double x = StoreDouble(ParseNumber(fields.decimalNumber.Text(), separator));
-  const std::optional<double> m = SmallestWholeMultiplier(x);
-  if (!m) throw TooSmallToWriteAsAFraction(fields.decimalNumber.Text());
-  // The smallest multiplier does not always give lowest terms (0.14 is found
-  // as 35/250, its product at 50 missing 7 by the last bit), so the fraction
-  // is divided by the greatest common divisor of its terms, as a pupil would.
-  const double p = StoredProduct(*m, x);
-  const double g = WholeGcd(p, *m);
-  fields.decimalFractionNumerator.SetText(FormatNumber(p / g, separator));
-  fields.decimalFractionDenominator.SetText(FormatNumber(*m / g, separator));
-  flags.decimalChanged = false;
+using enum DecimalRowField;
+using Run = SectionRun<DecimalRowField>;
+
+}  // namespace
+
+Outcome<DecimalRowField> DecimalToFraction(const SectionInputs& inputs) {
+  return Computed<DecimalRowField>(inputs, [](Run& run) {
+    if (!run.Flags().decimalChanged) return;
+    if (run.Text(decimalNumber) == "0") run.Write(decimalNumber, "");
+    const std::string_view text = run.Text(decimalNumber);
+    if (text.empty() || text == " ") return run.Waits(NoWorkingReason::WaitingForInput);
+
+    const double x = StoreDouble(ParseNumber(text, run.Separator()));
+    const std::optional<double> m = SmallestWholeMultiplier(x);
+    if (!m) throw TooSmallToWriteAsAFraction(text);
+    // The smallest multiplier does not always give lowest terms (0.14 is found
+    // as 35/250, its product at 50 missing 7 by the last bit), so the fraction
+    // is divided by the greatest common divisor of its terms, as a pupil would.
+    const double p = StoredProduct(*m, x);
+    const double g = WholeGcd(p, *m);
+    run.Write(decimalFractionNumerator, FormatNumber(p / g, run.Separator()));
+    run.Write(decimalFractionDenominator, FormatNumber(*m / g, run.Separator()));
+    run.ClearFlag();
+    run.Worked([&] { return DecimalFractionWorking(run.Text(decimalNumber), run.Separator(), x, *m, p); });
+  });
 }
 
-void FractionToMixedNumber(const DecimalRowFields& fields, ChangedFlags& flags, DecimalSeparator separator) {
-  if (!flags.decimalFractionChanged) return;
-  if (fields.decimalFractionDenominator.Text() == "0") fields.decimalFractionDenominator.SetText("");
-  // A negative decimal number has a mixed number too.
-  std::string_view numerator = fields.decimalFractionNumerator.Text();
-  if (numerator.starts_with('-')) numerator.remove_prefix(1);
-  if (!IsDigitString(numerator) || !IsDigitString(fields.decimalFractionDenominator.Text())) return;
+Outcome<DecimalRowField> FractionToMixedNumber(const SectionInputs& inputs) {
+  return Computed<DecimalRowField>(inputs, [](Run& run) {
+    if (!run.Flags().decimalFractionChanged) return;
+    if (run.Text(decimalFractionDenominator) == "0") run.Write(decimalFractionDenominator, "");
+    // A negative decimal number has a mixed number too.
+    std::string_view numerator = run.Text(decimalFractionNumerator);
+    if (numerator.starts_with('-')) numerator.remove_prefix(1);
+    if (!IsDigitString(numerator) || !IsDigitString(run.Text(decimalFractionDenominator)))
+      return run.Waits(NoWorkingReason::WaitingForInput);
 
-  const double n = ParseInteger(fields.decimalFractionNumerator.Text());
-  const double d = ParseInteger(fields.decimalFractionDenominator.Text());
-  WriteMixedNumber(n, d, fields.decimalFractionDenominator, fields.decimalMixedWhole, fields.decimalMixedNumerator, fields.decimalMixedDenominator, separator);
-  flags.decimalFractionChanged = false;
+    const std::int32_t n = ParseInteger(run.Text(decimalFractionNumerator));
+    const std::int32_t d = ParseInteger(run.Text(decimalFractionDenominator));
+    WriteMixedNumber(run, n, d, decimalFractionDenominator, {decimalMixedWhole, decimalMixedNumerator, decimalMixedDenominator});
+    run.ClearFlag();
+    run.Worked([&] { return ImproperToMixedWorking(n, d); });
+  });
 }
 
 }  // namespace numlark

@@ -2,7 +2,6 @@
 #include <optional>
 #include <string>
 
-#include "arithmetic/smallest_multiplier.h"
 #include "sections/section_working.h"
 #include "sections/working_steps.h"
 
@@ -70,12 +69,8 @@ WideInteger Signed(const Whole& whole) {
 
 }  // namespace
 
-Working DecimalRowWorking(std::string_view text, DecimalSeparator separator) {
-  const double x = StoreDouble(ParseNumber(text, separator));
-  const std::optional<double> m = SmallestWholeMultiplier(x);
-  if (!m) return NoWorkingBecause(NoWorkingReason::CalculationFailed);
-  const double p = StoredProduct(*m, x);
-
+Working DecimalFractionWorking(std::string_view text, DecimalSeparator separator, double x, double multiplier,
+                               double product) {
   Working working;
   const DecimalText read = ReadDecimalText(text, separator);
   const long shift = read.exponent.value_or(0) - static_cast<long>(read.fractionDigits);
@@ -92,13 +87,13 @@ Working DecimalRowWorking(std::string_view text, DecimalSeparator separator) {
 
   // The window's fraction: p over m, reduced by their greatest common divisor.
   constexpr double kTwoTo63 = 9223372036854775808.0;
-  if (p >= kTwoTo63 || p <= -kTwoTo63) {
+  if (product >= kTwoTo63 || product <= -kTwoTo63) {
     if (tooManyDigits) working.push_back({StepKind::TooManyDigits, {Decimal{x}}});
     working.push_back({StepKind::WholeDecimal, {Decimal{x}}});
     return working;
   }
-  const auto numerator = static_cast<WideInteger>(p);
-  const auto denominator = static_cast<WideInteger>(*m);
+  const auto numerator = static_cast<WideInteger>(product);
+  const auto denominator = static_cast<WideInteger>(multiplier);
   const std::uint64_t g = GreatestCommonDivisor(numerator, denominator);
   const Fraction shown = FractionOf(numerator / g, denominator / g);
   // The row shows its fraction as numerator and denominator, 1 included.
@@ -115,15 +110,9 @@ Working DecimalRowWorking(std::string_view text, DecimalSeparator separator) {
     working.push_back({StepKind::TooManyDigits, {Decimal{x}}});
   }
   if (!placeValueGivesIt) {
-    working.push_back({StepKind::BinaryApproximation, {Decimal{x}, Whole::Of(static_cast<std::int64_t>(*m)), FractionOf(numerator, denominator)}});
+    working.push_back({StepKind::BinaryApproximation, {Decimal{x}, Whole::Of(static_cast<std::int64_t>(multiplier)), FractionOf(numerator, denominator)}});
     AddReduction(working, numerator, denominator, kFractionLine);
   }
-
-  // The mixed number is written from the fraction's texts read as 32-bit
-  // integers, so only such fractions have one.
-  constexpr WideInteger kLargest32 = 2147483647;
-  const WideInteger top = Signed(shown.numerator), bottom = Signed(shown.denominator);
-  if (top >= -kLargest32 && top <= kLargest32 && bottom <= kLargest32) AddMixedNumber(working, top, bottom);
   return working;
 }
 

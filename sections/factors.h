@@ -1,15 +1,16 @@
 #pragma once
 
-#include "sections/changed_flags.h"
-#include "sections/field.h"
-#include "arithmetic/number_text.h"
+#include "sections/outcome.h"
 
 namespace numlark {
 
-// Every factor of the number in factorsNumber, listed in factorsAnswer.
-void ListFactors(Field& factorsNumber, Field& factorsAnswer, ChangedFlags& flags, DecimalSeparator separator);
+// A line of factors: the number typed, and the list answered beside it.
+enum class FactorsField { number, answer };
 
-// The prime factors of the number in primeFactorsNumber, listed in primeFactorsAnswer.
-void ListPrimeFactors(Field& primeFactorsNumber, Field& primeFactorsAnswer, ChangedFlags& flags, DecimalSeparator separator);
+// Every factor of the number, while factorsChanged is set.
+Outcome<FactorsField> ListFactors(const SectionInputs& inputs);
+
+// The prime factors of the number, while primeFactorsChanged is set.
+Outcome<FactorsField> ListPrimeFactors(const SectionInputs& inputs);
 
 }  // namespace numlark

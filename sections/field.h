@@ -4,10 +4,10 @@
 
 namespace numlark {
 
-// What a calculation needs of a window control: read its text, and set it.
-// Setting a text equal to the one held does nothing at all; a real change
-// runs the control's change event inside the write, before the calculation
-// goes on.
+// What showing a section's outcome needs of a window control: read its
+// text, and set it. Setting a text equal to the one held changes nothing; a
+// real change runs the control's change event inside the write, before the
+// next write of the outcome.
 class Field {
  public:
   virtual ~Field() = default;

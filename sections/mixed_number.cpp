@@ -1,59 +1,72 @@
 #include "sections/mixed_number.h"
 
+#include <cstdint>
+#include <string>
+
+#include "sections/section_working.h"
+
 namespace numlark {
 
 namespace {
 
-void MixedToImproper(const MixedNumberRow& row, ChangedFlags& flags) {
-  if (row.mixedDenominator.Text() == "0") row.mixedDenominator.SetText("");
-  if (!IsDigitString(row.mixedWhole.Text()) || !IsDigitString(row.mixedNumerator.Text()) || !IsDigitString(row.mixedDenominator.Text()))
-    return;
+using enum MixedNumberField;
+using Run = SectionRun<MixedNumberField>;
+
+void MixedToImproper(Run& run) {
+  if (run.Text(mixedDenominator) == "0") run.Write(mixedDenominator, "");
+  if (!IsDigitString(run.Text(mixedWhole)) || !IsDigitString(run.Text(mixedNumerator)) || !IsDigitString(run.Text(mixedDenominator)))
+    return run.Waits(NoWorkingReason::WaitingForWholeNumber);
 
   // When several texts are too large, the numerator's is the one reported,
   // then the denominator's, then the whole part's.
-  const std::int64_t n = ParseInteger(row.mixedNumerator.Text());
-  const std::int64_t d = ParseInteger(row.mixedDenominator.Text());
-  const std::int64_t w = ParseInteger(row.mixedWhole.Text());
+  const std::int64_t n = ParseInteger(run.Text(mixedNumerator));
+  const std::int64_t d = ParseInteger(run.Text(mixedDenominator));
+  const std::int64_t w = ParseInteger(run.Text(mixedWhole));
 
   // 64-bit room: a whole part written back by the other direction can make
   // the numerator exceed 32 bits, and then the true number is shown (and
   // refused by the next calculation) rather than a wrapped one.
-  row.improperNumerator.SetText(FormatInteger(w * d + n));
-  row.improperDenominator.SetText(row.mixedDenominator.Text());
-  row.improperNumerator.SetHint(row.mixedNumerator.Text() + " + ( " + row.mixedWhole.Text() + " x " + row.mixedDenominator.Text() + " )");
-  flags.improperChanged = false;
-  flags.mixedChanged = false;
+  run.Write(improperNumerator, FormatInteger(w * d + n));
+  run.Write(improperDenominator, run.Text(mixedDenominator));
+  run.Hint(improperNumerator, std::string(run.Text(mixedNumerator)) + " + ( " + std::string(run.Text(mixedWhole)) + " x " +
+                                  std::string(run.Text(mixedDenominator)) + " )");
+  run.ClearFlag();
+  // Digit strings read as 32-bit integers: none is negative.
+  run.Worked([&] { return MixedToImproperWorking(static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(d)); });
 }
 
-void ImproperToMixed(const MixedNumberRow& row, ChangedFlags& flags, DecimalSeparator separator) {
-  if (row.improperDenominator.Text() == "0") row.improperDenominator.SetText("");
-  if (!IsDigitString(row.improperNumerator.Text()) || !IsDigitString(row.improperDenominator.Text())) return;
+void ImproperToMixed(Run& run) {
+  if (run.Text(improperDenominator) == "0") run.Write(improperDenominator, "");
+  if (!IsDigitString(run.Text(improperNumerator)) || !IsDigitString(run.Text(improperDenominator)))
+    return run.Waits(NoWorkingReason::WaitingForWholeNumber);
 
-  const Extended a = ParseInteger(row.improperNumerator.Text());
-  const Extended b = ParseInteger(row.improperDenominator.Text());
-  WriteMixedNumber(a, b, row.improperDenominator, row.mixedWhole, row.mixedNumerator, row.mixedDenominator, separator);
-  flags.improperChanged = false;
-  flags.mixedChanged = false;
+  const std::int32_t a = ParseInteger(run.Text(improperNumerator));
+  const std::int32_t b = ParseInteger(run.Text(improperDenominator));
+  WriteMixedNumber(run, a, b, improperDenominator, {mixedWhole, mixedNumerator, mixedDenominator});
+  run.ClearFlag();
+  run.Worked([&] { return ImproperToMixedWorking(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)); });
 }
 
 }  // namespace
 
-void WriteMixedNumber(Extended numerator, Extended denominator, const Field& denominatorText, Field& whole,
-                      Field& remainder, Field& denominatorCopy, DecimalSeparator separator) {
-  const double w = StoreDouble(IntegralPart(Div(numerator, denominator)));
-  whole.SetText(FormatNumber(w, separator));
-  // A negative mixed number is written as a pupil writes it: -3/2 is -1 1/2,
-  // the sign on the whole part alone; below 1 it stays on the numerator.
-  const double r = StoreDouble(Sub(numerator, Mul(denominator, w)));
-  remainder.SetText(FormatNumber(w != 0 && r < 0 ? -r : r, separator));
-  denominatorCopy.SetText(denominatorText.Text());
+double MixedWhole(Extended numerator, Extended denominator) {
+  return StoreDouble(IntegralPart(Div(numerator, denominator)));
 }
 
-void ConvertMixedNumber(const MixedNumberRow& row, ChangedFlags& flags, DecimalSeparator separator) {
-  if (flags.mixedChanged)
-    MixedToImproper(row, flags);
-  else if (flags.improperChanged)
-    ImproperToMixed(row, flags, separator);
+double MixedRemainder(Extended numerator, Extended denominator, double whole) {
+  // A negative mixed number is written as a pupil writes it: -3/2 is -1 1/2,
+  // the sign on the whole part alone; below 1 it stays on the numerator.
+  const double r = StoreDouble(Sub(numerator, Mul(denominator, whole)));
+  return whole != 0 && r < 0 ? -r : r;
+}
+
+Outcome<MixedNumberField> ConvertMixedNumber(const SectionInputs& inputs) {
+  return Computed<MixedNumberField>(inputs, [](Run& run) {
+    if (run.Flags().mixedChanged)
+      MixedToImproper(run);
+    else if (run.Flags().improperChanged)
+      ImproperToMixed(run);
+  });
 }
 
 }  // namespace numlark

@@ -9,8 +9,7 @@ Working MixedToImproperWorking(std::uint32_t whole, std::uint32_t numerator, std
   return {{StepKind::MixedToImproper, {w, d, n, Whole{false, top}, MixedNumber{w, n, d}, Fraction{Whole{false, top}, d}}}};
 }
 
-Working ImproperToMixedWorking(std::uint32_t numerator, std::uint32_t denominator) {
-  if (denominator == 0) return {{StepKind::DivisionByZeroRefused, {}}};
+Working ImproperToMixedWorking(std::int64_t numerator, std::int64_t denominator) {
   Working working;
   AddMixedNumber(working, numerator, denominator);
   return working;

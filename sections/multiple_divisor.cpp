@@ -4,10 +4,11 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
-#include "arithmetic/errors.h"
 #include "arithmetic/number_theory.h"
+#include "sections/section_working.h"
 
 namespace numlark {
 
@@ -15,84 +16,111 @@ namespace {
 
 // The common denominator line's own answers for "0", "1" and empty texts,
 // in the order they are tried; none when the texts go on to be converted.
-std::optional<std::string> MultipleAnswerOfItsOwn(const std::string& first, const std::string& second) {
+std::optional<std::string> MultipleAnswerOfItsOwn(std::string_view first, std::string_view second) {
   if (first == "0") return "0";
-  if (first == "1") return second;
+  if (first == "1") return std::string(second);
   if (first.empty()) return "";
   if (second == "0") return "0";
-  if (second == "1") return first;
+  if (second == "1") return std::string(first);
   if (second.empty()) return "";
   return std::nullopt;
 }
 
 // The same for the common divisor line.
-std::optional<std::string> DivisorAnswerOfItsOwn(const std::string& first, const std::string& second) {
+std::optional<std::string> DivisorAnswerOfItsOwn(std::string_view first, std::string_view second) {
   if (first == "0" && second == "0") return "enigiets behalwe 0";
-  if (first == "0") return second;
+  if (first == "0") return std::string(second);
   if (first == "1") return "1";
   if (first.empty()) return "";
-  if (second == "0") return first;
+  if (second == "0") return std::string(first);
   if (second == "1") return "1";
   if (second.empty()) return "";
   return std::nullopt;
 }
 
+using enum TwoNumbersField;
+using Run = SectionRun<TwoNumbersField>;
+using Numbers = std::pair<std::uint64_t, std::uint64_t>;
+using LineWorking = Working (*)(std::uint64_t, std::uint64_t);
+
+// The working of an answer of the line's own: that of the two numbers, when
+// both are whole numbers it can work with.
+void OwnAnswerWorking(Run& run, LineWorking working) {
+  run.Worked([&] {
+    if (!IsDigitString(run.Text(first)) || !IsDigitString(run.Text(second)))
+      return NoWorkingBecause(NoWorkingReason::WaitingForWholeNumber);
+    try {
+      return working(ParseWholeNumber(run.Text(first)), ParseWholeNumber(run.Text(second)));
+    } catch (const CalculationError&) {
+      return NoWorkingBecause(NoWorkingReason::TooLarge);
+    }
+  });
+}
+
 // The two numbers of a line, once its texts pass the screening; none when
-// the line has an answer of its own (written to the label) or a text is not
+// the line has an answer of its own (written to the answer) or a text is not
 // a digit string.
-std::optional<std::pair<std::uint64_t, std::uint64_t>> ScreenedNumbers(const Field& first, const Field& second,
-                                                                       Field& label,
-                                                                       const std::optional<std::string>& ownAnswer) {
+std::optional<Numbers> ScreenedNumbers(Run& run, const std::optional<std::string>& ownAnswer, LineWorking working) {
   if (ownAnswer) {
-    label.SetText(*ownAnswer);
+    run.Write(answer, *ownAnswer);
+    OwnAnswerWorking(run, working);
     return std::nullopt;
   }
-  if (!IsDigitString(first.Text()) || !IsDigitString(second.Text())) return std::nullopt;
-  const std::uint64_t a = ParseWholeNumber(first.Text());
-  const std::uint64_t b = ParseWholeNumber(second.Text());
-  return std::pair{a, b};
+  if (!IsDigitString(run.Text(first)) || !IsDigitString(run.Text(second))) {
+    run.Waits(NoWorkingReason::WaitingForWholeNumber);
+    return std::nullopt;
+  }
+  const std::uint64_t a = ParseWholeNumber(run.Text(first));
+  const std::uint64_t b = ParseWholeNumber(run.Text(second));
+  return Numbers{a, b};
 }
 
 }  // namespace
 
-void SmallestCommonMultiple(Field& multipleFirst, Field& multipleSecond, Field& multipleAnswer, ChangedFlags& flags,
-                            DecimalSeparator separator) {
-  if (!flags.multipleChanged) return;
-  const auto numbers = ScreenedNumbers(multipleFirst, multipleSecond, multipleAnswer, MultipleAnswerOfItsOwn(multipleFirst.Text(), multipleSecond.Text()));
-  if (!numbers) return;
+Outcome<TwoNumbersField> SmallestCommonMultiple(const SectionInputs& inputs) {
+  return Computed<TwoNumbersField>(inputs, [](Run& run) {
+    if (!run.Flags().multipleChanged) return;
+    const auto numbers = ScreenedNumbers(run, MultipleAnswerOfItsOwn(run.Text(first), run.Text(second)), LowestCommonMultipleWorking);
+    if (!numbers) return;
 
-  const auto [a, b] = *numbers;
-  const std::uint64_t s = a > b ? b : a;
-  // The first multiple tried is s itself; a zero operand makes it 0, and its
-  // test by that operand divides zero by zero.
-  if (s == 0) throw InvalidOperationError();
-  // The multiples of s are tried upwards; the first that the other number
-  // divides is s times the other over their greatest common divisor.
-  const std::uint64_t i = (a > b ? a : b) / std::gcd(a, b);
-  const Extended m = Mul(i, s);
-  multipleAnswer.SetText(FormatNumber(m, separator));
-  flags.multipleChanged = false;
+    // Plain copies, not a structured binding: the working lambda captures them.
+    const std::uint64_t a = numbers->first, b = numbers->second;
+    const std::uint64_t s = a > b ? b : a;
+    // The first multiple tried is s itself; a zero operand makes it 0, and its
+    // test by that operand divides zero by zero.
+    if (s == 0) throw InvalidOperationError();
+    // The multiples of s are tried upwards; the first that the other number
+    // divides is s times the other over their greatest common divisor.
+    const std::uint64_t i = (a > b ? a : b) / std::gcd(a, b);
+    const Extended m = Mul(i, s);
+    run.Write(answer, FormatNumber(m, run.Separator()));
+    run.ClearFlag();
+    run.Worked([&] { return LowestCommonMultipleWorking(a, b); });
+  });
 }
 
-void GreatestCommonDivisor(Field& divisorFirst, Field& divisorSecond, Field& divisorAnswer, ChangedFlags& flags,
-                           DecimalSeparator separator) {
-  if (!flags.divisorChanged) return;
-  const auto numbers = ScreenedNumbers(divisorFirst, divisorSecond, divisorAnswer, DivisorAnswerOfItsOwn(divisorFirst.Text(), divisorSecond.Text()));
-  if (!numbers) return;
+Outcome<TwoNumbersField> GreatestCommonDivisor(const SectionInputs& inputs) {
+  return Computed<TwoNumbersField>(inputs, [](Run& run) {
+    if (!run.Flags().divisorChanged) return;
+    const auto numbers = ScreenedNumbers(run, DivisorAnswerOfItsOwn(run.Text(first), run.Text(second)), GreatestCommonDivisorWorking);
+    if (!numbers) return;
 
-  const auto [a, b] = *numbers;
-  const std::uint64_t c = a > b ? b : a;
-  // The first candidate is c itself; a zero operand makes it 0, and the test
-  // of the first number by it divides by zero.
-  if (c == 0) {
-    if (a == 0) throw InvalidOperationError();
-    throw DivisionByZeroError();
-  }
-  // The candidates count down from c; the first that divides both is their
-  // greatest common divisor.
-  const Extended d = std::gcd(a, b);
-  divisorAnswer.SetText(FormatNumber(d, separator));
-  flags.divisorChanged = false;
+    // Plain copies, not a structured binding: the working lambda captures them.
+    const std::uint64_t a = numbers->first, b = numbers->second;
+    const std::uint64_t c = a > b ? b : a;
+    // The first candidate is c itself; a zero operand makes it 0, and the test
+    // of the first number by it divides by zero.
+    if (c == 0) {
+      if (a == 0) throw InvalidOperationError();
+      throw DivisionByZeroError();
+    }
+    // The candidates count down from c; the first that divides both is their
+    // greatest common divisor.
+    const Extended d = std::gcd(a, b);
+    run.Write(answer, FormatNumber(d, run.Separator()));
+    run.ClearFlag();
+    run.Worked([&] { return GreatestCommonDivisorWorking(a, b); });
+  });
 }
 
 }  // namespace numlark

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "sections/changed_flags.h"
-#include "sections/field.h"
-#include "arithmetic/number_text.h"
+#include "sections/outcome.h"
 
 namespace numlark {
 
-// The smallest common multiple of multipleFirst and multipleSecond, written to multipleAnswer.
-void SmallestCommonMultiple(Field& multipleFirst, Field& multipleSecond, Field& multipleAnswer, ChangedFlags& flags,
-                            DecimalSeparator separator);
+// A line of two numbers and the answer beside them.
+enum class TwoNumbersField { first, second, answer };
 
-// The greatest common divisor of divisorFirst and divisorSecond, written to divisorAnswer.
-void GreatestCommonDivisor(Field& divisorFirst, Field& divisorSecond, Field& divisorAnswer, ChangedFlags& flags,
-                           DecimalSeparator separator);
+// The smallest common multiple of the two numbers, while multipleChanged is set.
+Outcome<TwoNumbersField> SmallestCommonMultiple(const SectionInputs& inputs);
+
+// The greatest common divisor of the two numbers, while divisorChanged is set.
+Outcome<TwoNumbersField> GreatestCommonDivisor(const SectionInputs& inputs);
 
 }  // namespace numlark

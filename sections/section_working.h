@@ -9,23 +9,29 @@
 
 namespace numlark {
 
-// The working of each section, built from the numbers the section read (and
-// answered). Each is a pure function; call it for inputs the section
-// answers, and show NoWorkingBecause(...) otherwise.
+// The working of each section, built from the numbers its rules read (and
+// answered): each section's rules call these when asked for their working,
+// on the numbers their screening let through. Each is a pure function.
 
 // The mixed number W N/D (digit strings, read as 32-bit integers) as an
 // improper fraction.
 Working MixedToImproperWorking(std::uint32_t whole, std::uint32_t numerator, std::uint32_t denominator);
 
-// The improper fraction N/D (digit strings) as a mixed number.
-Working ImproperToMixedWorking(std::uint32_t numerator, std::uint32_t denominator);
+// The fraction N/D (D above 0) as a mixed number, the sign of a negative N
+// on the whole part.
+Working ImproperToMixedWorking(std::int64_t numerator, std::int64_t denominator);
 
-// The improper fraction N/D in lowest terms, and its decimal value.
-Working SimplifiedFractionWorking(std::uint32_t numerator, std::uint32_t denominator);
+// The improper fraction N/D (D above 0) in lowest terms.
+Working ReducedFractionWorking(std::uint32_t numerator, std::uint32_t denominator);
 
-// The decimal number as typed, as a fraction in lowest terms and as a mixed
-// number.
-Working DecimalRowWorking(std::string_view text, DecimalSeparator separator);
+// The improper fraction N/D as the decimal value the section wrote.
+Working DecimalValueWorking(std::uint32_t numerator, std::uint32_t denominator, double quotient);
+
+// The decimal number as typed (text) as a fraction in lowest terms: x is the
+// number as stored, the multiplier the smallest whole one that makes it
+// whole, product the whole number it makes.
+Working DecimalFractionWorking(std::string_view text, DecimalSeparator separator, double x, double multiplier,
+                               double product);
 
 // The factors of the number, by factor pairs.
 Working FactorsWorking(std::uint64_t number);
@@ -41,7 +47,8 @@ Working LowestCommonMultipleWorking(std::uint64_t a, std::uint64_t b);
 // prime factors.
 Working GreatestCommonDivisorWorking(std::uint64_t a, std::uint64_t b);
 
-// The arithmetic row's result from its inputs.
+// The arithmetic row's result from its inputs, worked exactly; it needs none
+// of the row's searches, so it is built apart from them.
 Working ArithmeticRowWorking(const ArithmeticInputs& inputs);
 
 }  // namespace numlark

@@ -4,11 +4,16 @@
 #include <numeric>
 #include <optional>
 
+#include "sections/section_working.h"
+
 namespace numlark {
 
 namespace {
 
-struct Fraction {
+using enum SimplifiedFractionField;
+using Run = SectionRun<SimplifiedFractionField>;
+
+struct ImproperFraction {
   std::int32_t N;
   std::int32_t D;
 };
@@ -16,37 +21,48 @@ struct Fraction {
 // Both calculations read the improper fraction alike: a denominator "0" is
 // emptied first (its change event hands the row to the improper side), and
 // texts that are not digit strings stop the calculation silently.
-std::optional<Fraction> ReadImproperFraction(const SimplifiedFractionFields& fields) {
-  if (fields.improperDenominator.Text() == "0") fields.improperDenominator.SetText("");
-  if (!IsDigitString(fields.improperNumerator.Text()) || !IsDigitString(fields.improperDenominator.Text())) return std::nullopt;
-  const std::int32_t n = ParseInteger(fields.improperNumerator.Text());
-  const std::int32_t d = ParseInteger(fields.improperDenominator.Text());
-  return Fraction{n, d};
+std::optional<ImproperFraction> ReadImproperFraction(Run& run) {
+  if (run.Text(improperDenominator) == "0") run.Write(improperDenominator, "");
+  if (!IsDigitString(run.Text(improperNumerator)) || !IsDigitString(run.Text(improperDenominator))) {
+    run.Waits(NoWorkingReason::WaitingForWholeNumber);
+    return std::nullopt;
+  }
+  const std::int32_t n = ParseInteger(run.Text(improperNumerator));
+  const std::int32_t d = ParseInteger(run.Text(improperDenominator));
+  return ImproperFraction{n, d};
 }
 
 }  // namespace
 
-void ReduceFraction(const SimplifiedFractionFields& fields, const ChangedFlags& flags, DecimalSeparator separator) {
-  if (flags.mixedChanged && !flags.improperChanged) return;
-  const std::optional<Fraction> fraction = ReadImproperFraction(fields);
-  if (!fraction || fraction->D < 1) return;
+Outcome<SimplifiedFractionField> ReduceFraction(const SectionInputs& inputs) {
+  return Computed<SimplifiedFractionField>(inputs, [](Run& run) {
+    if (run.Flags().mixedChanged && !run.Flags().improperChanged) return;
+    const std::optional<ImproperFraction> fraction = ReadImproperFraction(run);
+    if (!fraction) return;
+    if (fraction->D < 1) return run.Waits(NoWorkingReason::WaitingForWholeNumber);
 
-  // Counting the divisor down from the denominator, the first common divisor
-  // met is the greatest (the denominator itself over a zero numerator); the
-  // only later one, 1, writes the same texts again and so changes nothing.
-  const Extended g = std::gcd(fraction->N, fraction->D);
-  fields.simplifiedDenominator.SetText(FormatNumber(Div(fraction->D, g), separator));
-  fields.simplifiedNumerator.SetText(FormatNumber(Div(fraction->N, g), separator));
+    // Counting the divisor down from the denominator, the first common divisor
+    // met is the greatest (the denominator itself over a zero numerator); the
+    // only later one, 1, writes the same texts again and so changes nothing.
+    const Extended g = std::gcd(fraction->N, fraction->D);
+    run.Write(simplifiedDenominator, FormatNumber(Div(fraction->D, g), run.Separator()));
+    run.Write(simplifiedNumerator, FormatNumber(Div(fraction->N, g), run.Separator()));
+    // Digit strings read as 32-bit integers: none is negative.
+    run.Worked([&] { return ReducedFractionWorking(static_cast<std::uint32_t>(fraction->N), static_cast<std::uint32_t>(fraction->D)); });
+  });
 }
 
-void WriteDecimalValue(const SimplifiedFractionFields& fields, ChangedFlags& flags, DecimalSeparator separator) {
-  if (!flags.simplifiedChanged) return;
-  const std::optional<Fraction> fraction = ReadImproperFraction(fields);
-  if (!fraction) return;
+Outcome<SimplifiedFractionField> WriteDecimalValue(const SectionInputs& inputs) {
+  return Computed<SimplifiedFractionField>(inputs, [](Run& run) {
+    if (!run.Flags().simplifiedChanged) return;
+    const std::optional<ImproperFraction> fraction = ReadImproperFraction(run);
+    if (!fraction) return;
 
-  const double q = StoreDouble(Div(fraction->N, fraction->D));
-  fields.decimalValue.SetText(FormatNumber(q, separator));
-  flags.simplifiedChanged = false;
+    const double q = StoreDouble(Div(fraction->N, fraction->D));
+    run.Write(decimalValue, FormatNumber(q, run.Separator()));
+    run.ClearFlag();
+    run.Worked([&] { return DecimalValueWorking(static_cast<std::uint32_t>(fraction->N), static_cast<std::uint32_t>(fraction->D), q); });
+  });
 }
 
 }  // namespace numlark

@@ -1,24 +1,18 @@
 #pragma once
 
-#include "sections/changed_flags.h"
-#include "sections/field.h"
-#include "arithmetic/number_text.h"
+#include "sections/outcome.h"
 
 namespace numlark {
 
-// The improper fraction in lowest terms and as a decimal number.
-struct SimplifiedFractionFields {
-  Field& improperNumerator;  // improper numerator (read)
-  Field& improperDenominator;  // improper denominator (read; emptied when it is "0")
-  Field& simplifiedNumerator;  // reduced numerator
-  Field& simplifiedDenominator;  // reduced denominator
-  Field& decimalValue;  // decimal value
-};
+// The improper fraction (read; its denominator emptied when it is "0") in
+// lowest terms and as a decimal number.
+enum class SimplifiedFractionField { improperNumerator, improperDenominator, simplifiedNumerator, simplifiedDenominator, decimalValue };
 
-// The reduced fraction; runs unless a mixed-number edit waits to be converted.
-void ReduceFraction(const SimplifiedFractionFields& fields, const ChangedFlags& flags, DecimalSeparator separator);
+// The reduced fraction; runs unless a mixed-number edit waits to be
+// converted, and has no flag of its own to clear.
+Outcome<SimplifiedFractionField> ReduceFraction(const SectionInputs& inputs);
 
 // The decimal value, while simplifiedChanged is set.
-void WriteDecimalValue(const SimplifiedFractionFields& fields, ChangedFlags& flags, DecimalSeparator separator);
+Outcome<SimplifiedFractionField> WriteDecimalValue(const SectionInputs& inputs);
 
 }  // namespace numlark

@@ -3,15 +3,15 @@
 
 namespace numlark {
 
-Working SimplifiedFractionWorking(std::uint32_t numerator, std::uint32_t denominator) {
-  if (denominator == 0) return {{StepKind::DivisionByZeroRefused, {}}};
+Working ReducedFractionWorking(std::uint32_t numerator, std::uint32_t denominator) {
   const Whole n{false, numerator}, d{false, denominator};
   Working working{{StepKind::GreatestCommonDivisorOf, {n, d, Whole{false, GreatestCommonDivisor(numerator, denominator)}}}};
   AddReduction(working, numerator, denominator);
-  // The window divides the fraction as read, and stores the quotient as a double.
-  const double quotient = StoreDouble(Div(numerator, denominator));
-  working.push_back({StepKind::DecimalByDivision, {n, d, Decimal{quotient}}});
   return working;
+}
+
+Working DecimalValueWorking(std::uint32_t numerator, std::uint32_t denominator, double quotient) {
+  return {{StepKind::DecimalByDivision, {Whole{false, numerator}, Whole{false, denominator}, Decimal{quotient}}}};
 }
 
 }  // namespace numlark

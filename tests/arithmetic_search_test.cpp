@@ -16,7 +16,7 @@
 namespace numlark {
 
 void PrintTo(const ArithmeticOutcome& outcome, std::ostream* out) {
-  for (const FieldWrite& write : outcome.writes) *out << static_cast<int>(write.field) << '=' << write.text << ' ';
+  for (const FieldWrite<ArithmeticField>& write : outcome.writes) *out << static_cast<int>(write.field) << '=' << write.text << ' ';
   if (outcome.flagClearedAfter) *out << "cleared after " << *outcome.flagClearedAfter << ' ';
   if (outcome.error) *out << "error: " << EnglishText(outcome.error->message);
 }

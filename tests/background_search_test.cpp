@@ -19,6 +19,7 @@
 #include "form/arithmetic_worker.h"
 #include "arithmetic/common_denominator.h"
 #include "support/form_fixture.h"
+#include "sections/section_working.h"
 #include "support/literal_arithmetic_searches.h"
 
 namespace numlark::testing {
@@ -79,9 +80,9 @@ class WatchedForm : public StartedForm {
   // new text, as "name=text", in order.
   std::vector<std::string> ChangesOf(const ArithmeticOutcome& outcome) {
     std::map<ArithmeticField, std::string> texts;
-    for (const FieldWrite& write : outcome.writes) texts.try_emplace(write.field, AnswerOf(write.field).second->Text());
+    for (const FieldWrite<ArithmeticField>& write : outcome.writes) texts.try_emplace(write.field, AnswerOf(write.field).second->Text());
     std::vector<std::string> changes;
-    for (const FieldWrite& write : outcome.writes)
+    for (const FieldWrite<ArithmeticField>& write : outcome.writes)
       if (std::exchange(texts[write.field], write.text) != write.text)
         changes.push_back(std::string(AnswerOf(write.field).first) + "=" + write.text);
     return changes;
@@ -193,6 +194,26 @@ TEST(ArithmeticWorker, AnOutcomeIsSearchedForOnceAndThenKept) {
   EXPECT_EQ(worker.OutcomeFor(kQuickRow), Outcome(kQuickRow, ArithmeticSearches::Program()));
   EXPECT_EQ(worker.OutcomeFor(kQuickRow), Outcome(kQuickRow, ArithmeticSearches::Program()));
   EXPECT_EQ(denominatorSearches, 3);
+}
+
+// The working needs no search: asked for with it, an outcome found in the
+// background gets it without a second search, and the same answers.
+TEST(ArithmeticWorker, TheWorkingOfAKeptOutcomeIsAddedWithoutSearchingAgain) {
+  denominatorSearches = 0;
+  const ArithmeticInputs in{{"3", "3", "2.5", "2", "2", "1.5"}, Plus};
+  ArithmeticWorker worker({CountedCommonDenominator, LiteralCommonDivisor}, 4);
+  EXPECT_FALSE(worker.OutcomeFor(in, true).has_value());
+  worker.Wait();
+  const auto answers = worker.OutcomeFor(in);
+  ASSERT_TRUE(answers.has_value());
+  EXPECT_FALSE(answers->working.has_value());
+
+  auto worked = worker.OutcomeFor(in, true);
+  ASSERT_TRUE(worked.has_value());
+  EXPECT_EQ(worked->working, ArithmeticRowWorking(in));
+  EXPECT_EQ(denominatorSearches, 2);
+  worked->working.reset();
+  EXPECT_EQ(worked, answers);
 }
 
 // A common-denominator search that never ends for the denominator 7 unless

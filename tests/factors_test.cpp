@@ -113,7 +113,7 @@ TEST(FactorsSearch, TheDivisorListWritesWhatTheCountingSearchWrites) {
     const std::string x = std::to_string(std::uniform_int_distribution(1, 19999)(random));
     numbers.push_back(i % 3 == 0 ? "00" + x : x);
   }
-  ExpectSameAsTheSearch(kFactorsLine, numbers, ListFactors, literal::ListFactors);
+  ExpectSameAsTheSearch(kFactorsLine, numbers, OnNumberFields<ListFactors, &ChangedFlags::factorsChanged>, literal::ListFactors);
 }
 
 TEST(PrimeFactorsLine, ListsThePrimeFactorsInIncreasingOrder) {
@@ -200,7 +200,7 @@ TEST(PrimeFactorsSearch, TheFactorisationWritesWhatTheTrialDivisionWrites) {
     const std::string x = std::to_string(std::uniform_int_distribution(1, 100000000)(random));
     numbers.push_back(i % 4 == 0 ? "0" + x : x);
   }
-  ExpectSameAsTheSearch(kPrimeFactorsLine, numbers, ListPrimeFactors, literal::ListPrimeFactors);
+  ExpectSameAsTheSearch(kPrimeFactorsLine, numbers, OnNumberFields<ListPrimeFactors, &ChangedFlags::primeFactorsChanged>, literal::ListPrimeFactors);
 }
 
 }  // namespace

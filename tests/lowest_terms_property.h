@@ -63,7 +63,7 @@ inline std::string FirstWrongLowestTerms(std::uint64_t count, std::uint64_t seed
     SearchBudget budget;
     const std::optional<ArithmeticOutcome> outcome = ComputeArithmeticRow(inputs, budget);
     std::string numerator, denominator, shown;
-    for (const FieldWrite& write : outcome ? outcome->writes : std::vector<FieldWrite>{}) {
+    for (const FieldWrite<ArithmeticField>& write : outcome ? outcome->writes : std::vector<FieldWrite<ArithmeticField>>{}) {
       if (write.field == ArithmeticField::reducedNumerator) numerator = write.text;
       if (write.field == ArithmeticField::reducedDenominator) denominator = write.text;
       if (write.field == ArithmeticField::reducedDecimal) shown = write.text;

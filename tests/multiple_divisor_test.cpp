@@ -162,9 +162,9 @@ TEST(MultipleDivisorSearches, TheDirectGcdWritesWhatTheCountingSearchesWrite) {
         {{"First", first}, {"Second", second}, {"Label", "7"}}};
     ChangedFlags flags;
     flags.multipleChanged = flags.divisorChanged = true;
-    ASSERT_EQ(RunOn(texts, flags, SmallestCommonMultiple), RunOn(texts, flags, literal::SmallestCommonMultiple))
+    ASSERT_EQ(RunOn(texts, flags, OnTwoNumberFields<SmallestCommonMultiple, &ChangedFlags::multipleChanged>), RunOn(texts, flags, literal::SmallestCommonMultiple))
         << '"' << first << "\" and \"" << second << '"';
-    ASSERT_EQ(RunOn(texts, flags, GreatestCommonDivisor), RunOn(texts, flags, literal::GreatestCommonDivisor))
+    ASSERT_EQ(RunOn(texts, flags, OnTwoNumberFields<GreatestCommonDivisor, &ChangedFlags::divisorChanged>), RunOn(texts, flags, literal::GreatestCommonDivisor))
         << '"' << first << "\" and \"" << second << '"';
   }
 }

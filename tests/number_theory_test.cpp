@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "arithmetic/elliptic_curves.h"
 #include "support/error_of.h"
 
 namespace numlark {
@@ -94,16 +95,19 @@ TEST(PrimeFactors, KnownFactorisationsOfLargeNumbers) {
   for (const auto& c : cases) EXPECT_EQ(PrimeFactors(c.n), c.factors) << c.n;
 }
 
+// A prime of exactly `bits` bits, the first one the generator draws.
+std::uint64_t RandomPrime(std::mt19937_64& random, int bits) {
+  for (;;) {
+    const std::uint64_t candidate = (random() >> (64 - bits)) | (std::uint64_t{1} << (bits - 1)) | 1;
+    if (IsPrime(candidate)) return candidate;
+  }
+}
+
 // Random 64-bit numbers, products of two random primes of 20 to 32 bits,
 // and prime cubes: the factors are primes, in order, and multiply back.
 TEST(PrimeFactors, MultiplyBackToRandomNumbersAndHardSemiprimes) {
   std::mt19937_64 random(20250101);
-  const auto prime = [&random](int bits) {
-    for (;;) {
-      const std::uint64_t candidate = (random() >> (64 - bits)) | (std::uint64_t{1} << (bits - 1)) | 1;
-      if (IsPrime(candidate)) return candidate;
-    }
-  };
+  const auto prime = [&random](int bits) { return RandomPrime(random, bits); };
   std::vector<std::uint64_t> numbers;
   for (int i = 0; i < 300; ++i) numbers.push_back(random() | 1);
   for (int bits = 20; bits <= 32; bits += 4)
@@ -122,6 +126,21 @@ TEST(PrimeFactors, MultiplyBackToRandomNumbersAndHardSemiprimes) {
     }
     EXPECT_EQ(product, n);
   }
+}
+
+// The curves, not the walks behind them, find the large factors of the
+// hardest numbers: products of two primes of 24 to 32 bits.
+TEST(EllipticCurveDivisor, FindsAProperDivisorOfEveryHardSemiprimeWithinTheCurvesTheFactorisationAllows) {
+  std::mt19937_64 random(20261217);
+  const auto prime = [&random](int bits) { return RandomPrime(random, bits); };
+  for (int bits = 24; bits <= 32; bits += 4)
+    for (int i = 0; i < 20; ++i) {
+      const std::uint64_t p = prime(bits), q = prime(bits), n = p * q;
+      const std::uint64_t d = EllipticCurveDivisor(Montgomery(n), 100);
+      EXPECT_TRUE(d == p || d == q) << n << " = " << p << " × " << q << " gave " << d;
+    }
+  // A prime has no proper divisor to find.
+  EXPECT_EQ(EllipticCurveDivisor(Montgomery(18446744073709551557u), 5), 0u);
 }
 
 Factors DivisorsByCounting(std::uint64_t n) {

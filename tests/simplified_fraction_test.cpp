@@ -154,8 +154,8 @@ TEST(SimplifiedFractionSearch, TheDirectGcdWritesWhatTheCountingSearchWrites) {
         {{"improperNumerator", numerator}, {"improperDenominator", denominator}, {"simplifiedNumerator", number(40)}, {"simplifiedDenominator", number(40)}, {"decimalValue", ""}}};
     ChangedFlags flags;
     flags.improperChanged = run % 2 == 0;
-    ASSERT_EQ(RunOn(texts, flags, OnFractionFields<ReduceFraction>),
-              RunOn(texts, flags, OnFractionFields<literal::ReduceFraction>))
+    ASSERT_EQ(RunOn(texts, flags, OnFractionFields<ReduceFraction, nullptr>),
+              RunOn(texts, flags, literal::ReduceFraction))
         << numerator << '/' << denominator;
   }
 }

@@ -38,10 +38,12 @@ TEST_F(Help, F1AndTheMenuOpenTheIllustratedGuideBesideTheWindow) {
     ASSERT_TRUE(guide.isVisible());
     EXPECT_FALSE(guide.isModal());  // the calculator stays usable
     const QTextDocument& text = *Find<QTextBrowser>("userGuideText").document();
-    // Each section, what the answers mean, the keyboard and the differences.
+    // Each section, what the answers mean, the message lines, the working,
+    // the keyboard and printing.
     for (const char* topic : {"mixed number", "decimal number", "Factors", "Prime factors", "Smallest common",
-                              "Greatest common", "plus, minus, multiply", "Keyboard", "Tab", "F1", "Ctrl+Q",
-                              "Printing", "differs"})
+                              "Greatest common", "plus, minus, multiply", "nee jy mag nie", "out of date",
+                              "working", "F2", "next step", "all steps", "Keyboard", "Tab", "F1", "Ctrl+Q",
+                              "Printing"})
       EXPECT_TRUE(text.toPlainText().contains(topic)) << topic;
     const QStringList images = Images(text);
     EXPECT_GE(images.size(), 3);

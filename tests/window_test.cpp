@@ -440,6 +440,17 @@ TEST_F(Typing, TheTabKeyGoesThroughTheSectionsFromTopToBottomAndOutLast) {
   EXPECT_STREQ(std::end(controls::kTabOrder)[-1], controls::kOutButton.name);
 }
 
+TEST_F(Typing, TabIntoTheActionGroupLandsOnTheCheckedOperation) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  Edit("Edit23").setFocus();
+  QTest::keyClick(&Edit("Edit23"), Qt::Key_Tab);
+  const auto* item = qobject_cast<const QRadioButton*>(QApplication::focusWidget());
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isChecked()) << item->text().toStdString();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "Edit24");
+}
+
 TEST(TypedLength, InsertionsAreCutToTheRoomLeftAndDeletionsAlwaysStand) {
   struct Case {
     const char* before;

@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -363,27 +365,43 @@ TEST_F(Translated, TheLanguageMenuSwitchesToGermanAndBack) {
   EXPECT_EQ(Find<QMenu>("main1").title(), "&about");
 }
 
-// A guide's structure: its sections and pictures, in order.
-QStringList Outline(const QString& path) {
+// A guide's sections and pictures, in order: "<h2>" for each section, the
+// file name of each picture.
+QStringList SectionsAndPictures(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
   const QString html = QString::fromUtf8(file.readAll());
-  QStringList outline;
-  for (const auto& match : QRegularExpression("<h2>|<img src=\"[^\"]*\"").globalMatch(html))
-    outline << match.captured();
+  QStringList parts;
+  for (const auto& match : QRegularExpression("<h2>|<img src=\"([^\"]*)\"").globalMatch(html))
+    parts << (match.captured(1).isEmpty() ? match.captured() : match.captured(1));
+  return parts;
+}
+
+// The guide in a language, as its sections and pictures. Its pictures show
+// the window in that language: they are named like those of the guide as
+// designed with "_CODE" added (mixed.png, mixed_de.png), and are listed here
+// by that shared name; each must be there beside the guide.
+QStringList Outline(const QString& code) {
+  UseLanguage(code);
+  const QString path = UserGuidePath();
+  const QString own = code == kAsDesigned ? QString(".png") : "_" + code + ".png";
+  QStringList outline = SectionsAndPictures(path);
+  for (QString& part : outline) {
+    if (part == "<h2>") continue;
+    EXPECT_TRUE(QFileInfo(QFileInfo(path).dir(), part).isFile()) << path.toStdString() << ": " << part.toStdString();
+    part = part.endsWith(own) ? part.chopped(own.size()) : "another language's " + part;
+  }
   return outline;
 }
 
 TEST(UserGuide, EveryLanguageHasItsOwnWithTheSameSectionsAndPictures) {
-  UseLanguage(kAsDesigned);
-  const QString designed = UserGuidePath();
-  const QStringList outline = Outline(designed);
-  ASSERT_GE(outline.size(), 10);
+  const QStringList designed = Outline(kAsDesigned);
+  ASSERT_GE(designed.size(), 10);
   for (const Language& language : kLanguages) {
     SCOPED_TRACE(language.code);
-    UseLanguage(language.code);
+    const QStringList outline = Outline(language.code);
     EXPECT_TRUE(UserGuidePath().endsWith(QString("index_") + language.code + ".html"));
-    EXPECT_EQ(Outline(UserGuidePath()), outline);
+    EXPECT_EQ(outline, designed);
   }
   UseLanguage(kAsDesigned);
 }

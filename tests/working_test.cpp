@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "sections/decimal_row.h"
 #include "sections/section_working.h"
+#include "sections/simplified_fraction.h"
 #include "sections/working_text.h"
+#include "tests/support/section_outcomes.h"
 #include "tests/support/working_check.h"
 
 namespace numlark {
@@ -16,6 +19,18 @@ ArithmeticInputs A(std::array<std::string, 6> texts, Operation operation) {
   inputs.texts = std::move(texts);
   inputs.operation = operation;
   return inputs;
+}
+
+// The working of the two sections whose answers two calculations write,
+// from their rules, the second reading what the first wrote.
+Working SimplifiedFraction(const std::string& numerator, const std::string& denominator) {
+  return testing::WorkSection({numerator, denominator, "", "", ""}, {.simplifiedChanged = true}, {ReduceFraction, WriteDecimalValue}).working;
+}
+
+Working DecimalRow(const std::string& text, const std::string& separator) {
+  return testing::WorkSection({text, "", "", "", "", ""}, {.decimalChanged = true, .decimalFractionChanged = true},
+                              {DecimalToFraction, FractionToMixedNumber}, separator)
+      .working;
 }
 
 struct Case {
@@ -33,69 +48,69 @@ const Case kCases[] = {
      {"21 ÷ 9 = 2 remainder 3, so 21/9 = 2 3/9."}},
     {"ProperFractionToMixed", [] { return ImproperToMixedWorking(3, 9); }, ".",
      {"3 ÷ 9 = 0 remainder 3, so 3/9 = 0 3/9."}},
-    {"Simplified", [] { return SimplifiedFractionWorking(21, 9); }, ".",
+    {"Simplified", [] { return SimplifiedFraction("21", "9"); }, ".",
      {"The greatest common divisor of 21 and 9 is 3.",
       "21/9 = 7/3: top and bottom were divided by 3.",
       "As a decimal: 21 ÷ 9 = 2.33333333333333."}},
-    {"SimplifiedZero", [] { return SimplifiedFractionWorking(0, 9); }, ".",
+    {"SimplifiedZero", [] { return SimplifiedFraction("0", "9"); }, ".",
      {"The greatest common divisor of 0 and 9 is 9.",
       "0/9 = 0: top and bottom were divided by 9.",
       "As a decimal: 0 ÷ 9 = 0."}},
-    {"SimplifiedLowest", [] { return SimplifiedFractionWorking(7, 3); }, ".",
+    {"SimplifiedLowest", [] { return SimplifiedFraction("7", "3"); }, ".",
      {"The greatest common divisor of 7 and 3 is 1.",
       "7/3 is already in lowest terms.",
       "As a decimal: 7 ÷ 3 = 2.33333333333333."}},
-    {"DecimalPlaceValue", [] { return DecimalRowWorking("0.75", "."); }, ".",
+    {"DecimalPlaceValue", [] { return DecimalRow("0.75", "."); }, ".",
      {"By place value, 0.75 = 75/100.",
       "75/100 = 3/4: top and bottom were divided by 25.",
       "3 ÷ 4 = 0 remainder 3, so 3/4 = 0 3/4."}},
-    {"DecimalLowestTerms", [] { return DecimalRowWorking("0.14", "."); }, ".",
+    {"DecimalLowestTerms", [] { return DecimalRow("0.14", "."); }, ".",
      {"By place value, 0.14 = 14/100.",
       "14/100 = 7/50: top and bottom were divided by 2.",
       "7 ÷ 50 = 0 remainder 7, so 7/50 = 0 7/50."}},
-    {"DecimalMixed", [] { return DecimalRowWorking("4.94", "."); }, ".",
+    {"DecimalMixed", [] { return DecimalRow("4.94", "."); }, ".",
      {"By place value, 4.94 = 494/100.",
       "494/100 = 247/50: top and bottom were divided by 2.",
       "247 ÷ 50 = 4 remainder 47, so 247/50 = 4 47/50."}},
-    {"DecimalStart", [] { return DecimalRowWorking("9.876", "."); }, ".",
+    {"DecimalStart", [] { return DecimalRow("9.876", "."); }, ".",
      {"By place value, 9.876 = 9876/1000.",
       "9876/1000 = 2469/250: top and bottom were divided by 4.",
       "2469 ÷ 250 = 9 remainder 219, so 2469/250 = 9 219/250."}},
-    {"DecimalComma", [] { return DecimalRowWorking("9,876", ","); }, ",",
+    {"DecimalComma", [] { return DecimalRow("9,876", ","); }, ",",
      {"By place value, 9,876 = 9876/1000.",
       "9876/1000 = 2469/250: top and bottom were divided by 4.",
       "2469 ÷ 250 = 9 remainder 219, so 2469/250 = 9 219/250."}},
-    {"DecimalNegative", [] { return DecimalRowWorking("-1.5", "."); }, ".",
+    {"DecimalNegative", [] { return DecimalRow("-1.5", "."); }, ".",
      {"By place value, -1.5 = -15/10.",
       "-15/10 = -3/2: top and bottom were divided by 5.",
       "3 ÷ 2 = 1 remainder 1, so -3/2 = -1 1/2."}},
-    {"DecimalNegativeBelowOne", [] { return DecimalRowWorking("-0.5", "."); }, ".",
+    {"DecimalNegativeBelowOne", [] { return DecimalRow("-0.5", "."); }, ".",
      {"By place value, -0.5 = -5/10.",
       "-5/10 = -1/2: top and bottom were divided by 5.",
       "-1/2 lies between -1 and 1, so its whole part is 0."}},
-    {"DecimalWhole", [] { return DecimalRowWorking("2", "."); }, ".",
+    {"DecimalWhole", [] { return DecimalRow("2", "."); }, ".",
      {"By place value, 2 = 2/1.",
       "2/1 is already in lowest terms.",
       "2 ÷ 1 = 2 remainder 0, so 2/1 = 2 0/1."}},
-    {"DecimalExponent", [] { return DecimalRowWorking("1.5e3", "."); }, ".",
+    {"DecimalExponent", [] { return DecimalRow("1.5e3", "."); }, ".",
      {"The number is written in exponent notation: 1.5 × 10 to the power 3, which is 1500.",
       "By place value, 1500 = 1500/1.",
       "1500/1 is already in lowest terms.",
       "1500 ÷ 1 = 1500 remainder 0, so 1500/1 = 1500 0/1."}},
-    {"DecimalBinary", [] { return DecimalRowWorking("1111e-19", "."); }, ".",
+    {"DecimalBinary", [] { return DecimalRow("1111e-19", "."); }, ".",
      {"The number is written in exponent notation: 1111 × 10 to the power -19, which is 0.0000000000000001111.",
       "By place value, 0.0000000000000001111 = 1111/10000000000000000000.",
       "The calculator holds 1.111E-16 as a nearby binary number; the smallest whole number that makes it whole when multiplied by it is 9000900090009001, which gives 1/9000900090009001.",
       "1/9000900090009001 is already in lowest terms."}},
-    {"DecimalLongDigits", [] { return DecimalRowWorking("0.1234567890123456789", "."); }, ".",
+    {"DecimalLongDigits", [] { return DecimalRow("0.1234567890123456789", "."); }, ".",
      {"By place value, 0.1234567890123456789 = 1234567890123456789/10000000000000000000.",
       "The calculator holds 0.123456789012346 as a nearby binary number; the smallest whole number that makes it whole when multiplied by it is 322222223, which gives 39780521/322222223.",
       "39780521/322222223 is already in lowest terms.",
       "39780521 ÷ 322222223 = 0 remainder 39780521, so 39780521/322222223 = 0 39780521/322222223."}},
-    {"DecimalTooManyDigits", [] { return DecimalRowWorking("12345678901234567890", "."); }, ".",
+    {"DecimalTooManyDigits", [] { return DecimalRow("12345678901234567890", "."); }, ".",
      {"The number has more digits than the calculator keeps, so it works with the nearest number it can hold, 1.23456789012346E19.",
       "1.23456789012346E19 is a whole number, so as a fraction it is 1.23456789012346E19/1."}},
-    {"DecimalHuge", [] { return DecimalRowWorking("1e300", "."); }, ".",
+    {"DecimalHuge", [] { return DecimalRow("1e300", "."); }, ".",
      {"1E300 is a whole number, so as a fraction it is 1E300/1."}},
     {"Factors", [] { return FactorsWorking(36); }, ".",
      {"Trying 1, 2, 3 and so on as factors of 36, each factor found gives a pair: 1 × 36, 2 × 18, 3 × 12, 4 × 9, 6 × 6.",
@@ -232,8 +247,16 @@ const Case kCases[] = {
       "-2/3 + 4/3 = 2/3.",
       "2/3 is already in lowest terms.",
       "As a decimal: 2 ÷ 3 = 0.666666666666667."}},
-    {"DivisionByZero", [] { return ArithmeticRowWorking(A({"0", "3", "4", "2", "0", "1"}, Operation::Divide)); }, ".",
+    // The refusal goes by the second number's value: 0 0/1 is 0, 2 0/1 is 2.
+    {"DivisionByZero", [] { return ArithmeticRowWorking(A({"0", "3", "4", "0", "0", "1"}, Operation::Divide)); }, ".",
      {"Dividing by 0 is refused: no number times 0 gives anything but 0."}},
+    {"DivisionByANumberWithNoughtOver", [] { return ArithmeticRowWorking(A({"0", "3", "4", "2", "0", "3"}, Operation::Divide)); }, ".",
+     {"The whole part counts with its own sign: 0 3/4 = (0 × 4 + 3)/4 = 3/4.",
+      "The whole part counts with its own sign: 2 0/3 = (2 × 3 + 0)/3 = 6/3.",
+      "Dividing by a fraction is multiplying by its reciprocal: 3/4 ÷ 6/3 = 3/4 × 3/6.",
+      "Top times top and bottom times bottom: 3/4 × 3/6 = 9/24.",
+      "9/24 = 3/8: top and bottom were divided by 3.",
+      "As a decimal: 3 ÷ 8 = 0.375."}},
     {"DecimalInputs", [] { return ArithmeticRowWorking(A({"1.5", "2", "3", "1", "1", "3"}, Operation::Plus)); }, ".",
      {"Not every input is a whole number, so the window works with decimal values: it searches for the common denominator and the reduction, and rounds to 15 significant digits."}},
     {"Waiting", [] { return ArithmeticRowWorking(A({"", "2", "3", "1", "1", "3"}, Operation::Plus)); }, ".",

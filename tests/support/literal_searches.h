@@ -20,8 +20,8 @@
 #include "sections/field.h"
 #include "arithmetic/number_text.h"
 #include "arithmetic/number_theory.h"
-#include "sections/simplified_fraction.h"
 #include "support/error_of.h"
+#include "support/section_outcomes.h"
 
 namespace numlark::literal {
 
@@ -31,23 +31,23 @@ inline bool Divides(Extended divisor, Extended number) { return FractionalPart(D
 
 // The divisor counts down from the denominator as read; each common
 // divisor met reduces the fraction, denominator first.
-inline void ReduceFraction(const SimplifiedFractionFields& fields, const ChangedFlags& flags,
-                           DecimalSeparator separator) {
+inline void ReduceFraction(Field& improperNumerator, Field& improperDenominator, Field& simplifiedNumerator,
+                           Field& simplifiedDenominator, Field&, ChangedFlags& flags, DecimalSeparator separator) {
   if (flags.mixedChanged && !flags.improperChanged) return;
-  if (fields.improperDenominator.Text() == "0") fields.improperDenominator.SetText("");
-  if (!IsDigitString(fields.improperNumerator.Text())) return;
-  if (!IsDigitString(fields.improperDenominator.Text())) return;
-  std::int32_t N = ParseInteger(fields.improperNumerator.Text());
-  std::int32_t D = ParseInteger(fields.improperDenominator.Text());
+  if (improperDenominator.Text() == "0") improperDenominator.SetText("");
+  if (!IsDigitString(improperNumerator.Text())) return;
+  if (!IsDigitString(improperDenominator.Text())) return;
+  std::int32_t N = ParseInteger(improperNumerator.Text());
+  std::int32_t D = ParseInteger(improperDenominator.Text());
   if (D < 1) return;
   for (std::int32_t k = D; k >= 1; --k) {
     if (!Divides(k, N)) continue;
     if (!Divides(k, D)) continue;
     std::string t = FormatNumber(Div(D, k), separator);
     D = ParseInteger(t);
-    fields.simplifiedDenominator.SetText(t);
+    simplifiedDenominator.SetText(t);
     t = FormatNumber(Div(N, k), separator);
-    fields.simplifiedNumerator.SetText(t);
+    simplifiedNumerator.SetText(t);
     N = ParseInteger(t);
   }
 }
@@ -242,12 +242,25 @@ Outcome RunOn(const std::array<std::pair<const char*, std::string>, N>& texts, C
   return outcome;
 }
 
-// A calculation of the simplified fraction taking its fields one by one,
-// as RunOn hands them over.
-template <auto calculation>
-void OnFractionFields(Field& improperNumerator, Field& improperDenominator, Field& simplifiedNumerator, Field& simplifiedDenominator, Field& decimalValue, ChangedFlags& flags,
-                      DecimalSeparator separator) {
-  calculation(SimplifiedFractionFields{improperNumerator, improperDenominator, simplifiedNumerator, simplifiedDenominator, decimalValue}, flags, separator);
+// A section's rules as a calculation that RunOn hands its fields one by
+// one, in the order of the section's roles, with the flag it clears (none
+// for nullptr): on a line of factors, of two numbers, on the simplified
+// fraction.
+template <auto rules, bool ChangedFlags::*flag>
+void OnNumberFields(Field& number, Field& answer, ChangedFlags& flags, DecimalSeparator separator) {
+  RunOnFields(rules, {&number, &answer}, flags, flag, separator);
+}
+
+template <auto rules, bool ChangedFlags::*flag>
+void OnTwoNumberFields(Field& first, Field& second, Field& answer, ChangedFlags& flags, DecimalSeparator separator) {
+  RunOnFields(rules, {&first, &second, &answer}, flags, flag, separator);
+}
+
+template <auto rules, bool ChangedFlags::*flag>
+void OnFractionFields(Field& improperNumerator, Field& improperDenominator, Field& simplifiedNumerator,
+                      Field& simplifiedDenominator, Field& decimalValue, ChangedFlags& flags, DecimalSeparator separator) {
+  RunOnFields(rules, {&improperNumerator, &improperDenominator, &simplifiedNumerator, &simplifiedDenominator, &decimalValue},
+              flags, flag, separator);
 }
 
 }  // namespace numlark::testing

@@ -15,19 +15,12 @@
 #include "sections/simplified_fraction.h"
 #include "sections/working_steps.h"
 #include "sections/working_text.h"
+#include "tests/support/section_outcomes.h"
 #include "tests/support/working_check.h"
 
 namespace numlark::testing {
 
 namespace {
-
-struct TextField : HintedField {
-  std::string text;
-  explicit TextField(std::string start = "") : text(std::move(start)) {}
-  const std::string& Text() const override { return text; }
-  void SetText(const std::string& t) override { text = t; }
-  void SetHint(const std::string&) override {}
-};
 
 // The window joins list entries with " , "; the working writes products
 // with " × " and lists with ", ".
@@ -83,49 +76,41 @@ struct Case {
   std::vector<std::string> answers;
 };
 
-Case MixedToImproperCase(Inputs& in) {
-  TextField w(std::to_string(in.Number(9999))), n(std::to_string(in.Number(9999))), d(std::to_string(1 + in.Number(9998)));
-  TextField in_, id;
-  ChangedFlags flags{.mixedChanged = true};
-  ConvertMixedNumber({w, n, d, in_, id}, flags, ".");
-  return {w.text + " " + n.text + "/" + d.text,
-          MixedToImproperWorking(static_cast<std::uint32_t>(std::stoul(w.text)), static_cast<std::uint32_t>(std::stoul(n.text)),
-                                 static_cast<std::uint32_t>(std::stoul(d.text))),
-          {in_.text + "/" + id.text}};
+// One calculation of a section on its texts, its flags as given: the
+// working its outcome holds, and its texts once the outcome is shown.
+template <class Role>
+SectionWorked Worked(SectionRules<Role> rules, std::vector<std::string> texts, ChangedFlags flags) {
+  return WorkSection(std::move(texts), flags, {rules});
 }
 
-Case ImproperToMixedCase(Inputs& in) {
-  TextField w, n, d, in_(std::to_string(in.Number(2147483647))), id(std::to_string(1 + in.Number(99999)));
-  ChangedFlags flags{.improperChanged = true};
-  ConvertMixedNumber({w, n, d, in_, id}, flags, ".");
-  return {in_.text + "/" + id.text,
-          ImproperToMixedWorking(static_cast<std::uint32_t>(std::stoul(in_.text)), static_cast<std::uint32_t>(std::stoul(id.text))),
-          {w.text + " " + n.text + "/" + d.text}};
+// Each section's case is made from its input texts; the random inputs are
+// made apart from it.
+using Texts = std::vector<std::string>;
+
+Case MixedToImproperCase(const Texts& in) {
+  const auto [working, texts] = Worked(ConvertMixedNumber, {in[0], in[1], in[2], "", ""}, {.mixedChanged = true});
+  return {in[0] + " " + in[1] + "/" + in[2], working, {texts[3] + "/" + texts[4]}};
 }
 
-Case SimplifiedFractionCase(Inputs& in) {
-  const std::uint64_t common = 1 + in.Number(999);
-  const std::uint64_t n = common * in.Number(2147483647 / common), d = common * (1 + in.Number(2147483647 / common - 1));
-  TextField numerator(std::to_string(n)), denominator(std::to_string(d)), sn, sd, decimal;
-  ChangedFlags flags{.simplifiedChanged = true};
-  const SimplifiedFractionFields fields{numerator, denominator, sn, sd, decimal};
-  ReduceFraction(fields, flags, ".");
-  WriteDecimalValue(fields, flags, ".");
-  return {numerator.text + "/" + denominator.text,
-          SimplifiedFractionWorking(static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(d)),
-          {FractionAnswer(sn.text, sd.text), decimal.text}};
+Case ImproperToMixedCase(const Texts& in) {
+  const auto [working, texts] = Worked(ConvertMixedNumber, {"", "", "", in[0], in[1]}, {.improperChanged = true});
+  return {in[0] + "/" + in[1], working, {texts[0] + " " + texts[1] + "/" + texts[2]}};
+}
+
+Case SimplifiedFractionCase(const Texts& in) {
+  const auto [working, texts] = WorkSection({in[0], in[1], "", "", ""}, {.simplifiedChanged = true}, {ReduceFraction, WriteDecimalValue});
+  return {in[0] + "/" + in[1], working, {FractionAnswer(texts[2], texts[3]), texts[4]}};
 }
 
 // The decimal row as mended: the multiplier search's fraction divided by
 // the greatest common divisor of its terms, and the mixed number of any
 // fraction whose terms are 32-bit integers, the sign on the whole part (or
 // on the numerator when the whole part is 0).
-Case DecimalRowCase(Inputs& in) {
-  std::string text = in.Below(4) == 0 ? "-" : "";
-  text += std::to_string(in.Number(99999));
-  if (in.Below(5) > 0) text += "." + std::to_string(in.Number(9999999)).substr(0, 1 + in.Below(7));
-  if (in.Below(8) == 0) text += "e" + std::string(in.Below(2) ? "-" : "") + std::to_string(in.Below(12));
-  Case c{text, DecimalRowWorking(text, "."), {}};
+Case DecimalRowCase(const Texts& in) {
+  const std::string& text = in[0];
+  Case c{text, WorkSection({text, "", "", "", "", ""}, {.decimalChanged = true, .decimalFractionChanged = true}, {DecimalToFraction, FractionToMixedNumber}).working, {}};
+  // The row empties a "0" and waits for a number: it answers nothing.
+  if (text == "0") return c;
   const double x = StoreDouble(ParseNumber(text, "."));
   const std::optional<double> m = SmallestWholeMultiplier(x);
   if (!m) return c;
@@ -145,69 +130,43 @@ Case DecimalRowCase(Inputs& in) {
   return c;
 }
 
-Case FactorsCase(Inputs& in) {
-  TextField number(std::to_string(1 + in.Number(99999998))), answer;
-  ChangedFlags flags{.factorsChanged = true};
-  ListFactors(number, answer, flags, ".");
-  return {number.text, FactorsWorking(std::stoull(number.text)), {Rejoined(answer.text, ", ")}};
+Case FactorsCase(const Texts& in) {
+  const auto [working, texts] = Worked(ListFactors, {in[0], ""}, {.factorsChanged = true});
+  return {in[0], working, {Rejoined(texts[1], ", ")}};
 }
 
-Case PrimeFactorsCase(Inputs& in) {
-  // Up to 15 digits, where the window writes every prime in full.
-  TextField number(std::to_string(2 + in.Number(999'999'999'999'997))), answer;
-  ChangedFlags flags{.primeFactorsChanged = true};
-  ListPrimeFactors(number, answer, flags, ".");
-  Case c{number.text, PrimeFactorsWorking(std::stoull(number.text)), {Rejoined(answer.text, " × ")}};
+Case PrimeFactorsCase(const Texts& in) {
+  const auto [working, texts] = Worked(ListPrimeFactors, {in[0], ""}, {.primeFactorsChanged = true});
+  const std::string& answer = texts[1];
+  Case c{in[0], working, {Rejoined(answer, " × ")}};
   // A number with several prime factors ends with them written as powers.
   std::vector<std::uint64_t> primes;
-  for (std::size_t start = 0; start < answer.text.size();) {
-    const std::size_t end = std::min(answer.text.find(" , ", start), answer.text.size());
-    primes.push_back(std::stoull(answer.text.substr(start, end - start)));
+  for (std::size_t start = 0; start < answer.size();) {
+    const std::size_t end = std::min(answer.find(" , ", start), answer.size());
+    primes.push_back(std::stoull(answer.substr(start, end - start)));
     start = end + 3;
   }
   if (primes.size() > 1) c.answers.push_back(PlainText(PowersOf(primes), "."));
   return c;
 }
 
-
-std::pair<std::string, std::string> TwoNumbers(Inputs& in) {
-  const std::uint64_t common = 1 + in.Number(9999);
-  const bool large = in.Below(10) == 0;
-  const std::uint64_t limit = large ? UINT64_MAX / common : 99'999'999 / common;
-  return {std::to_string(2 + in.Number(limit - 2) * common), std::to_string(2 + in.Number(limit - 2) * common)};
+Case LowestCommonMultipleCase(const Texts& in) {
+  const auto [working, texts] = Worked(SmallestCommonMultiple, {in[0], in[1], ""}, {.multipleChanged = true});
+  return {in[0] + ", " + in[1], working, {texts[2]}};
 }
 
-Case LowestCommonMultipleCase(Inputs& in) {
-  const auto [a, b] = TwoNumbers(in);
-  TextField first(a), second(b), answer;
-  ChangedFlags flags{.multipleChanged = true};
-  SmallestCommonMultiple(first, second, answer, flags, ".");
-  return {a + ", " + b, LowestCommonMultipleWorking(std::stoull(a), std::stoull(b)), {answer.text}};
-}
-
-Case GreatestCommonDivisorCase(Inputs& in) {
-  const auto [a, b] = TwoNumbers(in);
-  TextField first(a), second(b), answer;
-  ChangedFlags flags{.divisorChanged = true};
-  GreatestCommonDivisor(first, second, answer, flags, ".");
-  return {a + ", " + b, GreatestCommonDivisorWorking(std::stoull(a), std::stoull(b)), {answer.text}};
+Case GreatestCommonDivisorCase(const Texts& in) {
+  const auto [working, texts] = Worked(GreatestCommonDivisor, {in[0], in[1], ""}, {.divisorChanged = true});
+  return {in[0] + ", " + in[1], working, {texts[2]}};
 }
 
 // The arithmetic row as mended, worked out here on its own in exact
 // rationals: the sign rule of a negative mixed number, the result in lowest
 // terms with the sign on the numerator, and its decimal value.
-Case ArithmeticRowCase(Inputs& in) {
+Case ArithmeticRowCase(const Texts& in) {
   ArithmeticInputs inputs;
-  auto part = [&in](std::uint64_t largest, bool nonzero) {
-    const std::string sign = in.Below(5) == 0 ? "-" : "";
-    return sign + std::to_string((nonzero ? 1 : 0) + in.Number(largest));
-  };
-  for (std::size_t i = 0; i < 6; i += 3) {
-    inputs.texts[i] = part(99999, false);
-    inputs.texts[i + 1] = part(99999, false);
-    inputs.texts[i + 2] = part(99999, true);
-  }
-  inputs.operation = static_cast<Operation>(in.Below(4));
+  std::copy_n(in.begin(), inputs.texts.size(), inputs.texts.begin());
+  inputs.operation = static_cast<Operation>(std::stoi(in[6]));
   std::string input;
   for (const std::string& t : inputs.texts) input += t + " ";
   input += std::to_string(static_cast<int>(inputs.operation));
@@ -226,7 +185,8 @@ Case ArithmeticRowCase(Inputs& in) {
     case Operation::Minus: n = a * q - p * b; d = b * q; break;
     case Operation::Multiply: n = a * p; d = b * q; break;
     case Operation::Divide:
-      if (p == 0 || inputs.texts[4] == "0") return c;
+      // The row refuses a division by a second number whose value is 0.
+      if (p == 0) return c;
       n = a * q;
       d = b * p;
       break;
@@ -243,17 +203,71 @@ Case ArithmeticRowCase(Inputs& in) {
   return c;
 }
 
-Case RandomCase(WorkingSection section, Inputs& in) {
+Case CaseOf(WorkingSection section, const Texts& texts) {
   switch (section) {
-    case WorkingSection::MixedToImproper: return MixedToImproperCase(in);
-    case WorkingSection::ImproperToMixed: return ImproperToMixedCase(in);
-    case WorkingSection::SimplifiedFraction: return SimplifiedFractionCase(in);
-    case WorkingSection::DecimalRow: return DecimalRowCase(in);
-    case WorkingSection::Factors: return FactorsCase(in);
-    case WorkingSection::PrimeFactors: return PrimeFactorsCase(in);
-    case WorkingSection::LowestCommonMultiple: return LowestCommonMultipleCase(in);
-    case WorkingSection::GreatestCommonDivisor: return GreatestCommonDivisorCase(in);
-    case WorkingSection::ArithmeticRow: return ArithmeticRowCase(in);
+    case WorkingSection::MixedToImproper: return MixedToImproperCase(texts);
+    case WorkingSection::ImproperToMixed: return ImproperToMixedCase(texts);
+    case WorkingSection::SimplifiedFraction: return SimplifiedFractionCase(texts);
+    case WorkingSection::DecimalRow: return DecimalRowCase(texts);
+    case WorkingSection::Factors: return FactorsCase(texts);
+    case WorkingSection::PrimeFactors: return PrimeFactorsCase(texts);
+    case WorkingSection::LowestCommonMultiple: return LowestCommonMultipleCase(texts);
+    case WorkingSection::GreatestCommonDivisor: return GreatestCommonDivisorCase(texts);
+    case WorkingSection::ArithmeticRow: return ArithmeticRowCase(texts);
+  }
+  return {};
+}
+
+std::pair<std::string, std::string> TwoNumbers(Inputs& in) {
+  const std::uint64_t common = 1 + in.Number(9999);
+  const bool large = in.Below(10) == 0;
+  const std::uint64_t limit = large ? UINT64_MAX / common : 99'999'999 / common;
+  return {std::to_string(2 + in.Number(limit - 2) * common), std::to_string(2 + in.Number(limit - 2) * common)};
+}
+
+// The texts of a random input of the section, as CaseOf takes them.
+Texts RandomTexts(WorkingSection section, Inputs& in) {
+  switch (section) {
+    case WorkingSection::MixedToImproper:
+      return {std::to_string(in.Number(9999)), std::to_string(in.Number(9999)), std::to_string(1 + in.Number(9998))};
+    case WorkingSection::ImproperToMixed:
+      return {std::to_string(in.Number(2147483647)), std::to_string(1 + in.Number(99999))};
+    case WorkingSection::SimplifiedFraction: {
+      const std::uint64_t common = 1 + in.Number(999);
+      const std::string n = std::to_string(common * in.Number(2147483647 / common));
+      return {n, std::to_string(common * (1 + in.Number(2147483647 / common - 1)))};
+    }
+    case WorkingSection::DecimalRow: {
+      std::string text = in.Below(4) == 0 ? "-" : "";
+      text += std::to_string(in.Number(99999));
+      if (in.Below(5) > 0) text += "." + std::to_string(in.Number(9999999)).substr(0, 1 + in.Below(7));
+      if (in.Below(8) == 0) text += "e" + std::string(in.Below(2) ? "-" : "") + std::to_string(in.Below(12));
+      return {text};
+    }
+    case WorkingSection::Factors:
+      return {std::to_string(1 + in.Number(99999998))};
+    case WorkingSection::PrimeFactors:
+      // Up to 15 digits, where the window writes every prime in full.
+      return {std::to_string(2 + in.Number(999'999'999'999'997))};
+    case WorkingSection::LowestCommonMultiple:
+    case WorkingSection::GreatestCommonDivisor: {
+      const auto [a, b] = TwoNumbers(in);
+      return {a, b};
+    }
+    case WorkingSection::ArithmeticRow: {
+      auto part = [&in](std::uint64_t largest, bool nonzero) {
+        const std::string sign = in.Below(5) == 0 ? "-" : "";
+        return sign + std::to_string((nonzero ? 1 : 0) + in.Number(largest));
+      };
+      Texts texts;
+      for (int operand = 0; operand < 2; ++operand) {
+        texts.push_back(part(99999, false));
+        texts.push_back(part(99999, false));
+        texts.push_back(part(99999, true));
+      }
+      texts.push_back(std::to_string(in.Below(4)));
+      return texts;
+    }
   }
   return {};
 }
@@ -266,17 +280,23 @@ const char* SectionName(WorkingSection section) {
   return kNames[static_cast<std::size_t>(section)];
 }
 
+std::vector<std::string> CheckWorking(WorkingSection section, const std::vector<std::string>& texts) {
+  const Case c = CaseOf(section, texts);
+  std::vector<std::string> faults;
+  for (const std::string& fault : WorkingFaults(c.working, c.answers)) faults.push_back(c.input + ": " + fault);
+  return faults;
+}
+
 std::vector<std::string> CheckRandomWorkings(WorkingSection section, std::uint64_t count, std::uint64_t seed) {
   constexpr std::size_t kReported = 5;
   Inputs in(seed);
   std::vector<std::string> faults;
   std::size_t failing = 0;
   for (std::uint64_t i = 0; i < count && failing < kReported; ++i) {
-    const Case c = RandomCase(section, in);
-    const std::vector<std::string> found = WorkingFaults(c.working, c.answers);
+    const std::vector<std::string> found = CheckWorking(section, RandomTexts(section, in));
     if (found.empty()) continue;
     ++failing;
-    for (const std::string& fault : found) faults.push_back(c.input + ": " + fault);
+    faults.insert(faults.end(), found.begin(), found.end());
   }
   return faults;
 }

@@ -1,0 +1,411 @@
+// The web page in headless Chromium: its contract (object names, limits,
+// roles), what a pupil does with it, its languages, offline use, privacy,
+// and its answers against the desktop's form on the same inputs.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { after, before, describe, it } from "node:test";
+
+import { DesktopAnswers, Enter, OpenPage, Shown, ShownAll, StartBrowser, WaitForText, WaitForTicks, kSite } from "./browser.mjs";
+
+let session;
+before(async () => { session = await StartBrowser(); });
+after(async () => { await session?.close(); });
+
+const range = (prefix, count) => Array.from({ length: count }, (_, i) => `${prefix}${i + 1}`);
+const kEdits = range("Edit", 35);
+const kLabels = range("Label", 13);
+const kMessageLines = ["MixedNumberMessage", "FactorsMessage", "DecimalNumberMessage", "MultipleDivisorMessage", "ArithmeticMessage"];
+
+// Opens the page, runs the test on it, and checks that it raised no error.
+async function WithPage(query, test, options) {
+  const opened = await OpenPage(session, query, options);
+  try {
+    await test(opened.page, opened);
+    assert.deepEqual(opened.errors, []);
+  } finally {
+    await opened.close();
+  }
+}
+
+// Selects a field's text and types over it, a key at a time.
+async function TypeInto(page, id, text, delay = 0) {
+  await page.click(`#${id}`, { clickCount: 3 });
+  await page.keyboard.press("End");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Home");
+  await page.keyboard.up("Shift");
+  await page.keyboard.type(text, { delay });
+}
+
+describe("the page's contract", () => {
+  it("has every control of the window's table under its object name, with the fields' limits", () =>
+    WithPage("?lang=C", async (page) => {
+      const found = await page.evaluate((ids) => ids.filter((id) => !document.getElementById(id)),
+        [...kEdits, ...kLabels, ...range("Button", 14), "RadioGroup1", "working", ...kMessageLines]);
+      assert.deepEqual(found, []);
+      assert.equal(await page.$eval("meta[charset]", (meta) => meta.getAttribute("charset").toLowerCase()), "utf-8");
+      assert.deepEqual(await page.$$eval(kEdits.map((id) => `input#${id}`).join(","), (inputs) => inputs.length), 35);
+      const limits = await page.evaluate(() => Object.fromEntries(
+        [...document.querySelectorAll("input.field")].filter((input) => input.maxLength > 0).map((input) => [input.id, input.maxLength])));
+      assert.deepEqual(limits, { Edit1: 4, Edit2: 4, Edit3: 4, Edit9: 8, Edit15: 8 });
+      assert.equal(await page.$eval("#Edit6", (input) => input.readOnly), true);
+      // The four operations in their order, plus first.
+      const radios = await page.$$eval("#RadioGroup1 input[type=radio]", (inputs) => inputs.map((input) => [input.parentElement.textContent, input.checked]));
+      assert.deepEqual(radios, [["plus", true], ["minus", false], ["multiply", false], ["divide", false]]);
+      // The message lines are the page's alerts.
+      const alerts = await page.$$eval('[role="alert"]', (elements) => elements.map((element) => element.id));
+      assert.deepEqual(alerts.sort(), [...kMessageLines].sort());
+    }));
+
+  it("starts with the window's start values and answers", () =>
+    WithPage("?lang=C", async (page) => {
+      assert.deepEqual(await ShownAll(page, ["Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Label4", "Label9", "Label12", "Edit31", "Edit32", "Edit35"]), {
+        Edit1: "2", Edit2: "3", Edit3: "9", Edit4: "21", Edit5: "9", Edit6: "7", Edit7: "3", Edit8: "2.33333333333333",
+        Edit9: "9.876", Label4: "1 , 2 , 5 , 10", Label9: "60", Label12: "3", Edit31: "54", Edit32: "9", Edit35: "6",
+      });
+    }));
+});
+
+describe("what a pupil does", () => {
+  it("keeps every key typed at a pupil's pace while the form ticks", () =>
+    WithPage("?lang=C", async (page) => {
+      await TypeInto(page, "Edit15", "73513440", 130);
+      assert.equal(await Shown(page, "Edit15"), "73513440");
+      await page.waitForFunction(() => document.getElementById("Label4").textContent.split(" , ").length === 768);
+      await TypeInto(page, "Edit9", "-0.5", 130);
+      assert.equal(await Shown(page, "Edit9"), "-0.5");
+      await WaitForText(page, "Edit10", "-1");
+      await WaitForText(page, "Edit11", "2");
+      // More keys than the field takes: the last are refused.
+      await TypeInto(page, "Edit1", "123456", 60);
+      assert.equal(await Shown(page, "Edit1"), "1234");
+    }));
+
+  it("takes a paste as one edit, cut to the field's limit", () =>
+    WithPage("?lang=C", async (page, { context }) => {
+      await context.overridePermissions(session.site.origin, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+      const paste = async (id, text) => {
+        await page.evaluate((clip) => navigator.clipboard.writeText(clip), text);
+        await page.click(`#${id}`, { clickCount: 3 });
+        await page.keyboard.down("Control");
+        await page.keyboard.press("KeyA");
+        await page.keyboard.press("KeyV", { commands: ["Paste"] });
+        await page.keyboard.up("Control");
+      };
+      await paste("Edit17", "12345678");
+      await paste("Edit18", "87654321");
+      await WaitForText(page, "Label9", "120239113597182");
+      await paste("Edit15", "1234567890");
+      assert.equal(await Shown(page, "Edit15"), "12345678");
+      // 2 x 3^2 x 47 x 14593
+      await page.waitForFunction(() => document.getElementById("Label4").textContent.split(" , ").length === 24);
+      assert.match(await Shown(page, "Label4"), /^1 , 2 , 3 , 6 , 9 , 18 , 47 , .* , 12345678$/);
+    }));
+
+  it("does the four operations as the desktop does", () =>
+    WithPage("?lang=C", async (page) => {
+      const row = [["Edit21", "1"], ["Edit22", "1"], ["Edit23", "2"], ["Edit24", "2"], ["Edit25", "3"], ["Edit26", "4"]];
+      const cases = [0, 1, 2, 3].map((operation) => operation === 0 ? [...row, ["RadioGroup1", "0"]] : [["RadioGroup1", String(operation)]]);
+      const desktop = DesktopAnswers(cases);
+      const answers = ["Label13", ...range("Edit", 35).slice(26)];
+      const signs = [];
+      for (const [i, entries] of cases.entries()) {
+        await Enter(page, entries);
+        const expected = Object.fromEntries(answers.map((name) => [name, desktop[i][name]]));
+        assert.deepEqual(await ShownAll(page, answers), expected, `operation ${i}`);
+        signs.push(expected.Label13);
+      }
+      assert.deepEqual(signs, ["+", "-", "x", "x"]);
+    }));
+
+  it("says a tick's failure in its section's message line and keeps the typing", () =>
+    WithPage("?lang=C", async (page) => {
+      await TypeInto(page, "Edit9", "1a2", 150);
+      assert.equal(await Shown(page, "Edit9"), "1a2");
+      await WaitForText(page, "DecimalNumberMessage", "'1a2' is not a valid floating point value.");
+      assert.equal(await page.$eval("#DecimalNumberMessage", (line) => line.getAttribute("role")), "alert");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "Edit9");
+      assert.equal(await page.$eval("#error-box", (box) => box.open), false);
+      // Put right, the line is empty again.
+      await page.keyboard.press("ArrowLeft");
+      await page.keyboard.press("Backspace");
+      await page.keyboard.type(".", { delay: 150 });
+      await WaitForText(page, "DecimalNumberMessage", "");
+      await WaitForText(page, "Edit10", "6");
+      await WaitForText(page, "Edit11", "5");
+    }));
+
+  it("tells an \"=\" click's failure in a dialog, and goes on once it is closed", () =>
+    WithPage("?lang=C", async (page) => {
+      await Enter(page, [["Edit5", "00"]]);
+      await page.click("#Button1");
+      await page.waitForSelector("#error-box[open]");
+      // The same failure the section's line says since the last tick.
+      assert.equal(await Shown(page, "error-text"), "Floating point division by zero.");
+      assert.equal(await Shown(page, "MixedNumberMessage"), "Floating point division by zero.");
+      await page.keyboard.press("Enter");
+      await page.waitForSelector("#error-box:not([open])");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "Button1");
+      await Enter(page, [["Edit5", "4"]]);
+      assert.equal(await Shown(page, "Edit1"), "5");
+    }));
+
+  it("fades an answer that waits, with the reason on hover and for screen readers", () =>
+    WithPage("?lang=C", async (page) => {
+      await TypeInto(page, "Edit3", "x", 50);
+      await WaitForTicks(page, 2);
+      const marks = await page.evaluate(() => ["Edit4", "Edit5", "Edit6", "Edit8"].map((id) => {
+        const element = document.getElementById(id);
+        return [id, element.classList.contains("out-of-date"), element.title, element.getAttribute("aria-description")];
+      }));
+      for (const [id, faded, title, description] of marks) {
+        assert.equal(faded, true, id);
+        // The improper numerator's hint stays above the reason.
+        assert.equal(title, `${id === "Edit4" ? "3 + ( 2 x 9 )\n" : ""}out of date: waiting for whole numbers`, id);
+        assert.equal(description, "out of date: waiting for whole numbers", id);
+      }
+      assert.equal(await Shown(page, "MixedNumberMessage"), "waiting for whole numbers");
+      // A result label says its role first.
+      await TypeInto(page, "Edit15", "-", 0);
+      await page.waitForFunction(() => document.getElementById("Label4").classList.contains("out-of-date"));
+      assert.equal(await page.$eval("#Label4", (label) => label.getAttribute("aria-description")), "list of factors, out of date: waiting for a whole number");
+      await TypeInto(page, "Edit3", "9", 0);
+      await page.waitForFunction(() => !document.querySelector("#Edit4.out-of-date, #Edit8.out-of-date"));
+      assert.equal(await page.$eval("#Edit4", (input) => input.hasAttribute("aria-description")), false);
+    }));
+
+  it("shows the working of the section in use, step by step or all, with F2 and its button", () =>
+    WithPage("?lang=C", async (page) => {
+      assert.equal(await page.$eval("#working-pane", (pane) => pane.hidden), true);
+      await page.focus("#Edit15");
+      await page.keyboard.press("F2");
+      await page.waitForSelector("#working-pane:not([hidden])");
+      const paragraphs = async () => (await Shown(page, "working")).split("\n\n");
+      const first = await paragraphs();
+      assert.equal(first.length, 1);
+      assert.match(first[0], /10/);
+      await page.click("#NextStep");
+      assert.equal((await paragraphs()).length, 2);
+      await page.click("#AllSteps");
+      const all = await paragraphs();
+      assert.ok(all.length >= 2);
+      assert.equal(await page.$eval("#NextStep", (button) => button.disabled), true);
+      // It follows the focus, and the typing.
+      await TypeInto(page, "Edit17", "4", 0);
+      await WaitForTicks(page, 2);
+      assert.notDeepEqual(await paragraphs(), all);
+      assert.match(await Shown(page, "working"), /4/);
+      await page.click("#WorkingButton");
+      assert.equal(await page.$eval("#working-pane", (pane) => pane.hidden), true);
+      await page.click("#WorkingButton");
+      assert.equal(await page.$eval("#working-pane", (pane) => pane.hidden), false);
+    }));
+});
+
+describe("the menu", () => {
+  it("opens by its access key, shows the about box and switches the language at once", () =>
+    WithPage("?lang=C", async (page) => {
+      await page.keyboard.down("Alt");
+      await page.keyboard.press("KeyA");
+      await page.keyboard.up("Alt");
+      await page.waitForSelector("#menubar details[open]");
+      await page.click("#version701");
+      await page.waitForSelector("#about-box[open]");
+      assert.match(await Shown(page, "about-text"), /version 7\.0/);
+      await page.keyboard.press("Escape");
+      await page.waitForSelector("#about-box:not([open])");
+      await page.select("#language1", "de");
+      await WaitForText(page, "Label3", "Teiler von ");
+      // Numbers are written with the language's separator from the next tick.
+      await Enter(page, [["Edit9", "0,5"]]);
+      assert.deepEqual(await ShownAll(page, ["Edit10", "Edit11"]), { Edit10: "1", Edit11: "2" });
+    }));
+});
+
+describe("languages", () => {
+  it("speaks German with the decimal comma under ?lang=de, as the desktop form does with ','", () =>
+    WithPage("?lang=de", async (page) => {
+      assert.equal(await page.evaluate(() => document.documentElement.lang), "de");
+      assert.equal(await Shown(page, "Edit9"), "9,876");
+      assert.equal(await Shown(page, "Edit8"), "2,33333333333333");
+      assert.equal(await Shown(page, "Label3"), "Teiler von ");
+      const cases = [[["Edit9", "0,75"]], [["Edit4", "7"], ["Edit5", "3"]], [["Edit22", "1,5"]], [["Edit9", "x"]]];
+      const desktop = DesktopAnswers(cases, ",");
+      const numbers = ["Edit1", "Edit2", "Edit3", "Edit6", "Edit7", "Edit8", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Edit31", "Edit32", "Edit35"];
+      for (const [i, entries] of cases.entries()) {
+        await Enter(page, entries);
+        assert.deepEqual(await ShownAll(page, numbers), Object.fromEntries(numbers.map((name) => [name, desktop[i][name]])));
+      }
+      // The desktop's message, in German, quoting what was typed.
+      const german = JSON.parse(readFileSync(`${kSite}/lang/de.json`, "utf8")).Numlark;
+      assert.equal(desktop[3].DecimalNumberMessage, "'x' is not a valid floating point value.");
+      assert.equal(await Shown(page, "DecimalNumberMessage"), german["'%1' is not a valid floating point value."].replace("%1", "x"));
+    }));
+
+  it("takes the browser's language, and ?lang=C gives the texts as designed", async () => {
+    await WithPage("", async (page) => {
+      assert.equal(await Shown(page, "Label7"), "Lowest common multiple of");  // en-US: the school English
+    });
+    await WithPage("?lang=C", async (page) => {
+      assert.equal(await Shown(page, "Label7"), "Smallest common denominator");
+      assert.equal(await Shown(page, "Label8"), "en");
+    });
+  });
+});
+
+describe("offline and private", () => {
+  it("opens and calculates after a reload without a network", () =>
+    WithPage("?lang=C", async (page) => {
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller)
+          await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done, { once: true }));
+      });
+      await page.setOfflineMode(true);
+      await page.reload();
+      await page.waitForSelector("html[data-ready]");
+      await Enter(page, [["Edit15", "28"]]);
+      await WaitForText(page, "Label4", "1 , 2 , 4 , 7 , 14 , 28");
+      await page.goto(page.url().replace("?lang=C", "?lang=fr"));
+      await page.waitForSelector("html[data-ready]");
+      assert.equal(await Shown(page, "Edit9"), "9,876");
+      await page.setOfflineMode(false);
+    }));
+
+  it("transfers at most 1.5 MB on a first visit, the offline copy included, even uncompressed", async () => {
+    const before = session.site.sent.bytes;
+    await WithPage("?lang=C", async (page) => {
+      await page.evaluate(() => navigator.serviceWorker.ready);
+    });
+    const sent = session.site.sent.bytes - before;
+    // The form's module alone is over 300 kB: the count is of this visit.
+    assert.ok(sent > 300e3 && sent <= 1.5e6, `${sent} bytes`);
+  });
+
+  it("can be installed as an app", () =>
+    WithPage("", async (page) => {
+      const client = await page.createCDPSession();
+      const { installabilityErrors } = await client.send("Page.getInstallabilityErrors");
+      assert.deepEqual(installabilityErrors, []);
+    }, { ownProfile: true }));  // a private window cannot install
+
+  it("asks nothing of any other origin", () =>
+    WithPage("?lang=es", async (page, { requests }) => {
+      await page.keyboard.press("F2");
+      await Enter(page, [["Edit16", "360"]]);
+      await page.select("#language1", "nl");
+      await WaitForText(page, "Label3", "Delers van ");
+      const origin = session.site.origin;
+      const elsewhere = requests.filter((url) => !url.startsWith(`${origin}/`) && !url.startsWith("data:"));
+      assert.deepEqual(elsewhere, []);
+      assert.ok(requests.some((url) => url.endsWith("/numlark.wasm")));
+      const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
+      assert.match(policy, /default-src 'self'/);
+    }));
+});
+
+describe("the same answers as the desktop", () => {
+  // Each case goes into the form after the ones before, as a pupil would
+  // type it: every section, usual inputs and hard ones, failures too.
+  const kCases = [
+    [["Edit1", "5"], ["Edit2", "1"], ["Edit3", "4"]],
+    [["Edit4", "22"], ["Edit5", "7"]],
+    [["Edit4", "-7"], ["Edit5", "3"]],
+    [["Edit4", "1"], ["Edit5", "2147483647"]],
+    [["Edit1", "-0"], ["Edit2", "3"], ["Edit3", "0"]],
+    [["Edit9", "0.75"]],
+    [["Edit9", ".5586971"]],
+    [["Edit9", "1e-9"]],
+    [["Edit9", "-2.5"]],
+    [["Edit9", "1e300"]],
+    [["Edit9", "abc"]],
+    [["Edit15", "360"], ["Edit16", "97"]],
+    [["Edit15", "99999999"], ["Edit16", "18446743979220271189"]],
+    [["Edit15", "0"], ["Edit16", "1"]],
+    [["Edit15", "4.5"], ["Edit16", "-8"]],
+    [["Edit17", "12345678"], ["Edit18", "87654321"], ["Edit19", "12345678"], ["Edit20", "87654321"]],
+    [["Edit17", "0"], ["Edit18", "5"], ["Edit19", "0"], ["Edit20", "0"]],
+    [["Edit17", "2.5"], ["Edit19", "1e20"]],
+    [["Edit21", "1"], ["Edit22", "1"], ["Edit23", "2"], ["Edit24", "2"], ["Edit25", "3"], ["Edit26", "4"]],
+    [["RadioGroup1", "1"]],
+    [["RadioGroup1", "2"], ["Edit22", "0.5"]],
+    [["RadioGroup1", "3"], ["Edit24", "0"], ["Edit25", "0"]],
+    [["RadioGroup1", "0"], ["Edit23", "12345.1"], ["Edit24", "2"], ["Edit25", "2"], ["Edit26", "54321.7"]],
+    [["Edit21", "0"], ["Edit22", "1000000000.5"], ["Edit23", "1000000000.25"], ["Edit24", "0"], ["Edit25", "1"], ["Edit26", "1"], ["RadioGroup1", "2"]],
+  ];
+
+  it("shows what the desktop's form shows, field by field, faded where it fades", () =>
+    WithPage("?lang=C", async (page) => {
+      const desktop = DesktopAnswers(kCases);
+      const names = [...kEdits, ...kLabels, ...kMessageLines];
+      for (const [i, entries] of kCases.entries()) {
+        await Enter(page, entries);
+        const shown = await ShownAll(page, names);
+        shown["out of date"] = (await page.$$eval(".out-of-date", (elements) => elements.map((element) => element.id))).sort();
+        const expected = Object.fromEntries([...names, "out of date"].map((name) => [name, desktop[i][name]]));
+        expected["out of date"].sort();
+        assert.deepEqual(shown, expected, `case ${i + 1}: ${JSON.stringify(entries)}`);
+      }
+    }));
+});
+
+describe("screens, schemes and paper", () => {
+  it("keeps every field on a phone big enough to read and tap, and calculates there", () =>
+    WithPage("?lang=C", async (page) => {
+      for (const id of kEdits) {
+        const box = await page.$eval(`#${id}`, (input) => {
+          input.scrollIntoView({ block: "center", inline: "center" });
+          const rect = input.getBoundingClientRect();
+          const hit = document.elementFromPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
+          return { height: rect.height, reached: hit === input };
+        });
+        assert.ok(box.height >= 15, `${id} is ${box.height} px high`);
+        assert.ok(box.reached, `${id} cannot be reached`);
+      }
+      await page.tap("#Edit15");
+      await page.keyboard.press("Backspace");
+      await page.keyboard.press("Backspace");
+      await page.keyboard.type("12", { delay: 100 });
+      await WaitForText(page, "Label4", "1 , 2 , 3 , 4 , 6 , 12");
+    }, { viewport: { width: 390, height: 844, isMobile: true, hasTouch: true } }));
+
+  it("has every text at 4.5:1 or more against its background, light and dark", () =>
+    WithPage("?lang=C", async (page) => {
+      await Enter(page, [["Edit3", "x"], ["Edit15", "12a"], ["Edit9", "abc"]]);
+      for (const scheme of ["light", "dark"]) {
+        await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+        const low = await page.evaluate(() => {
+          const rgb = (colour) => colour.match(/[\d.]+/g).map(Number);
+          const luminance = ([r, g, b]) => [r, g, b].map((v) => {
+            const c = v / 255;
+            return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+          }).reduce((sum, c, i) => sum + c * [0.2126, 0.7152, 0.0722][i], 0);
+          const background = (element) => {
+            for (; element; element = element.parentElement) {
+              const colour = rgb(getComputedStyle(element).backgroundColor);
+              if (colour.length < 4 || colour[3] > 0) return colour;
+            }
+            return [255, 255, 255];
+          };
+          const texts = [...document.querySelectorAll("#window input.field, #window .caption, #window .message, #window .answer, #window legend, #window label, #window button")];
+          return texts.filter((element) => element.offsetParent && (element.value ?? element.textContent)).map((element) => {
+            const [a, b] = [luminance(rgb(getComputedStyle(element).color)), luminance(background(element))];
+            return [element.id || element.textContent, (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)];
+          }).filter(([, ratio]) => ratio < 4.5);
+        });
+        assert.deepEqual(low, [], scheme);
+      }
+    }));
+
+  it("prints the window and the working on one page, without the menu and \"out\"", () =>
+    WithPage("?lang=C", async (page) => {
+      await page.keyboard.press("F2");
+      await page.click("#AllSteps");
+      await page.emulateMediaType("print");
+      const hidden = await page.evaluate(() => ["bar", "Button3"].map((id) => getComputedStyle(document.getElementById(id)).display));
+      assert.deepEqual(hidden, ["none", "none"]);
+      assert.ok((await Shown(page, "working")).length > 0);
+      const pdf = Buffer.from(await page.pdf({ format: "A4" })).toString("latin1");
+      assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g).length, 1);
+    }));
+});

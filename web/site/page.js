@@ -1,0 +1,608 @@
+"use strict";
+// The Numlark window in a web page: the form, compiled from the program's
+// own sources, behind elements laid out from its table of controls. What the
+// pupil types goes to the form at once; every 200 ms the form's tick
+// recalculates and the page mirrors each control it names as changed. The
+// form keeps the texts as designed; only what the page shows is translated.
+
+const kTickMilliseconds = 200;
+const kLanguages = [
+  ["af", "Afrikaans"], ["de", "Deutsch"], ["en", "English"], ["es", "Español"], ["fr", "Français"], ["nl", "Nederlands"],
+];
+const kAsDesigned = "C";
+const kCommentMark = "\u0004";
+
+// ---- The words of the language in use ------------------------------------
+
+let catalogue = {};
+
+// As Qt looks a text up: with its comment first, then without; a text the
+// catalogue lacks is shown as it stands.
+function translate(context, source, comment) {
+  const texts = catalogue[context] || {};
+  if (comment && texts[source + kCommentMark + comment] !== undefined) return texts[source + kCommentMark + comment];
+  return texts[source] !== undefined ? texts[source] : source;
+}
+
+const Shown = (text) => translate("Numlark", text);
+// A field's "-" or "x" is typed, and stays as it is; the operator signs are
+// translated only where the row writes them.
+const ShownText = (text) => (["+", "-", "x"].includes(text) ? text : Shown(text));
+const ShownAnswer = (text) => translate("Numlark", text, "operator sign");
+const WithoutAccessKey = (caption) => caption.replace(/&(.)/g, "$1");
+
+// A message of the form, in the page's language: each piece's source text
+// from the catalogue, with the typed text it quotes kept exactly and the
+// words that follow it as they stand.
+const Say = (pieces) =>
+  pieces
+    .map((piece) => {
+      const text = Shown(piece.source);
+      return (piece.quoted === undefined ? text : text.replace("%1", () => piece.quoted)) + (piece.after ?? "");
+    })
+    .join("");
+
+// ---- The language and the decimal separator ------------------------------
+
+// The first of the asked languages that Numlark has, or C (or POSIX) for
+// the texts as designed; with none of them, the texts as designed. ?lang=
+// comes before the browser's own languages.
+function ChosenLanguage() {
+  const asked = new URLSearchParams(location.search).get("lang");
+  for (const tag of [...(asked ? [asked] : []), ...navigator.languages]) {
+    if (tag === "C" || tag === "POSIX") return { code: kAsDesigned, tag: kAsDesigned };
+    const code = tag.toLowerCase().split(/[-_]/)[0];
+    if (kLanguages.some(([known]) => known === code)) return { code, tag };
+  }
+  return { code: kAsDesigned, tag: kAsDesigned };
+}
+
+function DecimalSeparatorOf(tag) {
+  if (tag === kAsDesigned) return ".";
+  const decimal = new Intl.NumberFormat(tag).formatToParts(1.5).find((part) => part.type === "decimal");
+  return decimal ? decimal.value : ".";
+}
+
+async function LoadCatalogue(code) {
+  if (code === kAsDesigned) return {};
+  const response = await fetch(`lang/${code}.json`);
+  if (!response.ok) throw new Error(`no catalogue for ${code}`);
+  return response.json();
+}
+
+// ---- The window ------------------------------------------------------------
+
+const $ = (id) => document.getElementById(id);
+const windowElement = $("window");
+const pane = $("working-pane");
+const errorBox = $("error-box");
+
+let form = null;   // the compiled form, by object names (web/page_binding.cpp)
+let table = null;  // the window's controls, places and menu
+let language = { code: kAsDesigned, tag: kAsDesigned };
+// Each control's element and how it is shown, by object name.
+const shows = new Map();
+// The sections' bands, top to bottom, for fitting them to a narrow screen.
+const bands = [];
+
+function SetPlace(element, place) {
+  element.style.left = `${place.left}px`;
+  element.style.top = `${place.top}px`;
+  if (place.width !== undefined) {
+    element.style.width = `${place.width}px`;
+    element.style.height = `${place.height}px`;
+  }
+}
+
+// Sets or takes away an attribute; a change only where it differs, so that
+// screen readers are told of real changes only.
+function SetAttribute(element, name, value) {
+  if (value) {
+    if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+  } else if (element.hasAttribute(name)) {
+    element.removeAttribute(name);
+  }
+}
+
+// Whether the text changed.
+function SetText(element, text) {
+  if (element.textContent === text) return false;
+  element.textContent = text;
+  return true;
+}
+
+// Faded with its reason on hover and for screen readers, or current.
+function ShowWhetherCurrent(element, name, description, hint) {
+  const reason = form.outOfDateReason(name);
+  element.classList.toggle("out-of-date", reason !== null);
+  const why = reason ? Shown("out of date: ") + Say(reason) : "";
+  SetAttribute(element, "aria-description", [description, why].filter(Boolean).join(", "));
+  SetAttribute(element, "title", [hint, why].filter(Boolean).join("\n"));
+}
+
+function ShowEdit(name, input) {
+  const text = ShownText(form.text(name));
+  if (input.value !== text) {
+    // Where the pupil is typing, the cursor stays where it was; elsewhere
+    // the start of the text shows, as the browser shows a field it writes
+    // without the focus (moving the cursor there would cost a layout).
+    if (document.activeElement === input) {
+      const cursor = Math.min(input.selectionStart ?? text.length, text.length);
+      input.value = text;
+      input.setSelectionRange(cursor, cursor);
+    } else {
+      input.value = text;
+    }
+  }
+  ShowWhetherCurrent(input, name, "", form.hint(name));
+}
+
+// The band of the section a control stands in, from the separators' tops.
+function BandAt(top) {
+  let band = bands[0];
+  for (const candidate of bands) if (candidate.top <= top) band = candidate;
+  return band;
+}
+
+function Place(element, place) {
+  const band = BandAt(place.top);
+  SetPlace(element, { ...place, top: place.top - band.top });
+  band.element.append(element);
+  return element;
+}
+
+function CreateBands() {
+  const tops = table.panels.filter((panel) => panel.look === "separator").map((panel) => panel.place.top).sort((a, b) => a - b);
+  tops.forEach((top, i) => {
+    // The box scrolls the band sideways where it stays wider than the
+    // screen; the sizer takes the band's scaled size.
+    const box = document.createElement("div");
+    box.className = "band-box";
+    const sizer = document.createElement("div");
+    sizer.className = "band-sizer";
+    const element = document.createElement("div");
+    element.className = "band";
+    sizer.append(element);
+    box.append(sizer);
+    windowElement.append(box);
+    bands.push({ top, height: (tops[i + 1] ?? table.clientArea.height) - top, sizer, element });
+  });
+}
+
+function CreatePanels() {
+  for (const panel of table.panels) {
+    const element = document.createElement("div");
+    element.id = panel.name;
+    element.className = panel.look === "separator" ? "panel-separator" : "panel-bar";
+    element.setAttribute("aria-hidden", "true");
+    Place(element, panel.place);
+  }
+}
+
+function CreateLabels() {
+  for (const label of table.labels) {
+    const look = label.look;
+    const element = document.createElement(look === "result" || look === "sign" ? "output" : "div");
+    element.id = label.name;
+    Place(element, label.place);
+    if (look === "caption") {
+      element.className = "caption";
+      shows.set(label.name, () => SetText(element, ShownText(form.text(label.name))));
+    } else {
+      // An answer, read by its text; a long one scrolls within the window.
+      element.className = look === "sign" ? "answer sign" : "answer";
+      element.tabIndex = 0;
+      element.style.maxWidth = `${table.answersRightEdge - label.place.left}px`;
+      element.addEventListener("focus", () => getSelection().selectAllChildren(element));
+      shows.set(label.name, () => {
+        SetText(element, ShownAnswer(form.text(label.name)));
+        ShowWhetherCurrent(element, label.name, Shown(label.role), "");
+      });
+    }
+  }
+}
+
+// A section's failure, or why its answers wait: said at once, without taking
+// the focus, so typing goes on.
+function CreateMessageLines() {
+  for (const line of table.messageLines) {
+    const element = document.createElement("div");
+    element.id = line.name;
+    element.className = "message";
+    element.setAttribute("role", "alert");
+    Place(element, line.place);
+    element.style.width = `${table.answersRightEdge - line.place.left}px`;
+    shows.set(line.name, () => {
+      const message = form.message(line.name);
+      if (SetText(element, message ? Say(message) : "") && windowElement.classList.contains("narrow")) FitToScreen();
+      SetAttribute(element, "title", element.textContent);
+      SetAttribute(element, "aria-description", Shown(line.role));
+    });
+  }
+}
+
+function CreateEdit(edit) {
+  const input = document.createElement("input");
+  input.type = "text";
+  input.id = edit.name;
+  input.className = "field";
+  input.autocomplete = "off";
+  input.spellcheck = false;
+  input.setAttribute("autocapitalize", "off");
+  if (edit.maxLength > 0) input.maxLength = edit.maxLength;
+  input.readOnly = edit.readOnly;
+  input.addEventListener("input", () => {
+    form.type(edit.name, input.value);
+    Mirror();
+  });
+  shows.set(edit.name, () => {
+    SetAttribute(input, "aria-label", Shown(edit.role));
+    ShowEdit(edit.name, input);
+  });
+  return Place(input, edit.place);
+}
+
+function CreateButton(entry) {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.id = entry.name;
+  button.className = "equals";
+  button.textContent = "=";
+  if (entry.clicks) button.addEventListener("click", () => Click(entry.name));
+  shows.set(entry.name, () => button.setAttribute("aria-label", Shown(entry.role)));
+  return Place(button, entry.place);
+}
+
+function CreateOutButton() {
+  const out = table.outButton;
+  const button = document.createElement("button");
+  button.type = "button";
+  button.id = out.name;
+  // A page cannot end its tab; an installed app's window closes.
+  button.addEventListener("click", () => window.close());
+  shows.set(out.name, () => {
+    button.textContent = Shown(out.text);
+    button.setAttribute("aria-label", Shown(out.role));
+  });
+  return Place(button, out.place);
+}
+
+function CreateOperationChoice() {
+  const choice = table.operationChoice;
+  const group = document.createElement("fieldset");
+  group.id = choice.name;
+  group.className = "choice";
+  const legend = document.createElement("legend");
+  group.append(legend);
+  const radios = [];
+  form.items().forEach((_, i) => {
+    const label = document.createElement("label");
+    const radio = document.createElement("input");
+    radio.type = "radio";
+    radio.name = "operation";
+    radio.value = String(i);
+    radio.checked = i === form.operation();
+    radio.addEventListener("change", () => {
+      form.choose(i);
+      Mirror();
+    });
+    label.append(radio, document.createElement("span"));
+    group.append(label);
+    radios.push(label);
+  });
+  shows.set(choice.name, () => {
+    legend.textContent = ShownText(form.caption());
+    group.setAttribute("aria-label", Shown(choice.role));
+    form.items().forEach((item, i) => { radios[i].lastChild.textContent = ShownText(item); });
+  });
+  return Place(group, choice.place);
+}
+
+function CreateActivity() {
+  const activity = table.activity;
+  const bar = document.createElement("progress");
+  bar.id = activity.name;
+  bar.className = "activity";
+  shows.set(activity.name, () => {
+    bar.hidden = !form.busy();
+    bar.setAttribute("aria-label", Shown(activity.role));
+  });
+  Place(bar, activity.place);
+}
+
+// The focusable controls in the window's keyboard order; the rest before.
+function CreateWindow() {
+  CreateBands();
+  CreatePanels();
+  CreateLabels();
+  CreateMessageLines();
+  CreateActivity();
+  const creators = new Map();
+  for (const edit of table.edits) creators.set(edit.name, () => CreateEdit(edit));
+  for (const button of table.buttons) creators.set(button.name, () => CreateButton(button));
+  creators.set(table.outButton.name, CreateOutButton);
+  creators.set(table.operationChoice.name, CreateOperationChoice);
+  for (const name of table.tabOrder) {
+    if (creators.has(name)) creators.get(name)();
+    else $(name)?.parentElement.append($(name));  // an answer, moved to its place in the order
+  }
+}
+
+// ---- Mirroring ---------------------------------------------------------
+
+// Shows every control the form changed since the last time.
+function Mirror() {
+  for (const name of form.takeShown()) shows.get(name)?.();
+}
+
+function ShowEverything() {
+  for (const show of shows.values()) show();
+}
+
+// The ticks run so far (tests wait for them).
+let ticks = 0;
+
+function Tick() {
+  // While a click's error box is open the window waits, as the desktop's does.
+  if (errorBox.open) return;
+  ++ticks;
+  form.tick();
+  Mirror();
+  FollowWorking();
+}
+
+function Click(name) {
+  if (errorBox.open) return;
+  const failure = form.click(name);
+  Mirror();
+  FollowWorking();
+  if (!failure) return;
+  $("error-text").textContent = Say(failure);
+  const back = document.activeElement;
+  errorBox.showModal();
+  errorBox.addEventListener("close", () => back?.focus(), { once: true });
+}
+
+// ---- The working pane ----------------------------------------------------
+
+const working = { templates: [], uncovered: 1, all: false };
+
+function ShowWorking() {
+  const count = working.templates.length;
+  const shown = working.all ? count : Math.min(working.uncovered, count);
+  const paragraphs = working.templates.slice(0, shown).map((pattern, i) => form.fillWorking(i, translate("Working", pattern)));
+  $("working").textContent = paragraphs.join("\n\n");
+  $("NextStep").disabled = shown >= count;
+}
+
+// Shows the form's working as it stands, while the pane is open; new
+// working is tried step by step again from its first step.
+function FollowWorking(force = false) {
+  if (pane.hidden) return;
+  if (!form.workingChanged() && !force) return;
+  working.templates = form.workingTemplates();
+  working.uncovered = 1;
+  ShowWorking();
+}
+
+function ToggleWorking() {
+  pane.hidden = !pane.hidden;
+  $("WorkingButton").setAttribute("aria-pressed", String(!pane.hidden));
+  FollowWorking(true);
+  FitToScreen();
+}
+
+function ObjectNameOf(element) {
+  for (; element && element !== windowElement; element = element.parentElement)
+    if (element.id && shows.has(element.id)) return element.id;
+  return null;
+}
+
+// ---- The menu ----------------------------------------------------------
+
+function ShowAbout() {
+  $("about-title").textContent = Shown("About Numlark");
+  // The catalogue's own markup, from the program's translations.
+  $("about-text").innerHTML = Shown(
+    "<h3>Numlark</h3><p>version %1</p><p>A calculator for school arithmetic with fractions and factors.</p>" +
+      "<p>Licence: MIT License; its full text is installed with the program.</p><p>Home: %2.</p><p>Press F1 for the user guide.</p>",
+  ).replace("%1", document.querySelector('meta[name="numlark-version"]').content)
+    .replace("%2", Shown("the Numlark project's repository and its issue tracker"));
+  $("about-box").showModal();
+}
+
+function OpenGuide() {
+  window.open(language.code === kAsDesigned ? "help/index.html" : `help/index_${language.code}.html`, "_blank", "noopener");
+}
+
+const commands = {
+  about: ShowAbout,
+  guide: OpenGuide,
+  working: ToggleWorking,
+  printOptions: () => window.print(),
+  print: () => window.print(),
+  exit: () => window.close(),
+};
+
+function CreateMenu() {
+  const bar = $("menubar");
+  let list = null;
+  for (const entry of table.menu) {
+    if (entry.command === "menu") {
+      const menu = document.createElement("details");
+      const summary = document.createElement("summary");
+      summary.dataset.caption = entry.caption;
+      list = document.createElement("div");
+      list.setAttribute("role", "menu");
+      menu.append(summary, list);
+      bar.append(menu);
+      continue;
+    }
+    if (entry.command === "language") {
+      const select = document.createElement("select");
+      select.id = entry.name;
+      for (const [code, name] of [...kLanguages, [kAsDesigned, ""]]) select.add(new Option(name, code));
+      select.addEventListener("change", () => UseLanguage({ code: select.value, tag: select.value }));
+      const label = document.createElement("label");
+      label.dataset.caption = entry.caption;
+      list.append(label, select);
+      continue;
+    }
+    const button = document.createElement("button");
+    button.type = "button";
+    button.id = entry.name;
+    button.dataset.caption = entry.caption;
+    button.addEventListener("click", () => {
+      button.closest("details")?.removeAttribute("open");
+      commands[entry.command]();
+    });
+    if (entry.command === "exit") {
+      bar.append(button);
+    } else {
+      button.setAttribute("role", "menuitem");
+      if (entry.command === "guide") list.append(document.createElement("hr"));
+      list.append(button);
+    }
+  }
+}
+
+// The menus and "exit" on the bar take the access key their caption marks:
+// Alt with the letter, as on the desktop (see BindKeys).
+function ShowMenuTexts() {
+  for (const element of document.querySelectorAll("#menubar [data-caption]")) {
+    const caption = Shown(element.dataset.caption);
+    element.textContent = WithoutAccessKey(caption);
+    if (element.matches("summary, #menubar > button")) {
+      element.dataset.key = caption.match(/&(.)/)?.[1].toLowerCase() ?? "";
+      element.setAttribute("aria-keyshortcuts", `Alt+${element.dataset.key.toUpperCase()}`);
+    }
+  }
+  const select = document.querySelector("#menubar select");
+  select.value = language.code;
+  select.options[select.options.length - 1].text = Shown("as designed");
+  select.setAttribute("aria-label", WithoutAccessKey(Shown("&language")));
+  const title = translate("Numlark", "working", "the steps of a calculation");
+  $("working-title").textContent = title;
+  $("WorkingButton").textContent = `${title} (F2)`;
+  $("NextStep").textContent = WithoutAccessKey(Shown("&next step"));
+  $("AllSteps").textContent = WithoutAccessKey(Shown("all &steps"));
+}
+
+// Every text in the language, and numbers with its separator from the next
+// tick on.
+async function UseLanguage(chosen) {
+  catalogue = await LoadCatalogue(chosen.code);
+  language = chosen;
+  document.documentElement.lang = chosen.code === kAsDesigned ? "en" : chosen.code;
+  form.setDecimalSeparator(DecimalSeparatorOf(chosen.tag));
+  ShowEverything();
+  ShowMenuTexts();
+  if (!pane.hidden) ShowWorking();
+}
+
+// ---- Fitting the screen -----------------------------------------------
+
+// Narrower than the window, each section's band is as wide as its own
+// controls, its answers and its message line end there (the line wraps),
+// and it is scaled to the screen, but not below the size where its texts
+// stay readable and its fields still take a finger: narrower than that, it
+// scrolls sideways.
+const kSmallestScale = 0.75;
+
+function FitToScreen() {
+  const room = windowElement.parentElement.clientWidth - 16;
+  const full = table.clientArea.width;
+  const narrow = room < full;
+  windowElement.classList.toggle("narrow", narrow);
+  for (const band of bands) {
+    const children = [...band.element.children];
+    const spread = (elements) => Math.max(...elements.map((element) => element.offsetLeft + element.offsetWidth));
+    const width = narrow ? spread(children.filter((element) => !element.matches(".panel-separator, .message, .answer"))) + 8 : full;
+    let height = band.height;
+    for (const element of children.filter((child) => child.matches(".message, .answer"))) {
+      const rest = `${(narrow ? width : table.answersRightEdge) - element.offsetLeft}px`;
+      if (element.matches(".message")) element.style.width = rest;
+      else element.style.maxWidth = rest;
+      if (element.matches(".message")) height = Math.max(height, element.offsetTop + element.offsetHeight + 4);
+    }
+    const scale = Math.max(kSmallestScale, Math.min(1, room / width));
+    band.element.style.width = `${width}px`;
+    band.element.style.height = `${height}px`;
+    band.element.style.transform = scale === 1 ? "" : `scale(${scale})`;
+    band.sizer.style.width = `${width * scale}px`;
+    band.sizer.style.height = `${height * scale}px`;
+  }
+}
+
+// ---- Start ---------------------------------------------------------------
+
+function BindKeys() {
+  document.addEventListener("keydown", (event) => {
+    if (event.key === "F2") {
+      event.preventDefault();
+      ToggleWorking();
+    } else if (event.key === "F1") {
+      event.preventDefault();
+      OpenGuide();
+    } else if (event.altKey && !event.ctrlKey && event.code.startsWith("Key")) {
+      const key = event.code.slice(3).toLowerCase();
+      const target = [...document.querySelectorAll("#menubar [data-key]")].find((element) => element.dataset.key === key);
+      if (!target) return;
+      event.preventDefault();
+      if (target.matches("summary")) {
+        target.parentElement.open = true;
+        target.parentElement.querySelector("[role=menuitem], select")?.focus();
+      } else {
+        target.click();
+      }
+    } else if (event.key === "Escape") {
+      for (const menu of document.querySelectorAll("#menubar details[open]")) {
+        menu.removeAttribute("open");
+        menu.querySelector("summary").focus();
+      }
+    }
+  });
+  windowElement.addEventListener("focusin", (event) => {
+    const name = ObjectNameOf(event.target);
+    if (!name) return;
+    form.followWorkingOf(name);
+    FollowWorking();
+  });
+  $("WorkingButton").addEventListener("click", ToggleWorking);
+  $("NextStep").addEventListener("click", () => {
+    ++working.uncovered;
+    ShowWorking();
+  });
+  // Let go, the pupil goes back to one step at a time from the first.
+  $("AllSteps").addEventListener("click", () => {
+    working.all = !working.all;
+    $("AllSteps").setAttribute("aria-pressed", String(working.all));
+    working.uncovered = 1;
+    ShowWorking();
+  });
+  addEventListener("resize", FitToScreen);
+}
+
+async function Start() {
+  language = ChosenLanguage();
+  const [core, words] = await Promise.all([NumlarkCore(), LoadCatalogue(language.code)]);
+  catalogue = words;
+  table = core.controls();
+  form = new core.Page(DecimalSeparatorOf(language.tag));
+  document.documentElement.lang = language.code === kAsDesigned ? "en" : language.code;
+  CreateWindow();
+  CreateMenu();
+  BindKeys();
+  ShowEverything();
+  ShowMenuTexts();
+  Tick();
+  FitToScreen();
+  windowElement.setAttribute("aria-busy", "false");
+  $(table.tabOrder[0]).focus();
+  performance.mark("numlark-first-answer");
+  document.documentElement.dataset.ready = "true";
+  setInterval(Tick, kTickMilliseconds);
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+}
+
+Start();
