@@ -1,5 +1,7 @@
 #include "arithmetic/number_text.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "arithmetic/errors.h"
@@ -135,6 +137,21 @@ DecimalDigits FifteenDigits(BinaryValue magnitude) {
   return number;
 }
 
+// The value when it is a whole number from 1 up to 10^15.
+std::optional<std::uint64_t> SmallWholeNumber(BinaryValue magnitude) {
+  constexpr std::uint64_t kLimit = 1'000'000'000'000'000;
+  const std::uint64_t significand = magnitude.significand;
+  const int exponent = magnitude.exponent;
+  if (significand == 0 || exponent <= -64 || exponent >= 64) return std::nullopt;
+  if (exponent < 0) {
+    if ((significand & ((std::uint64_t{1} << -exponent) - 1)) != 0) return std::nullopt;
+    const std::uint64_t whole = significand >> -exponent;
+    return whole < kLimit ? std::optional(whole) : std::nullopt;
+  }
+  if (significand >= kLimit >> exponent) return std::nullopt;
+  return significand << exponent;
+}
+
 // Plain digits from 0.0001 up to 15 digits before the point; otherwise one
 // digit before the point and an exponent.
 std::string Layout(const DecimalDigits& number, DecimalSeparator separator) {
@@ -164,6 +181,9 @@ std::string Layout(const DecimalDigits& number, DecimalSeparator separator) {
 }  // namespace
 
 std::string WriteMagnitude(BinaryValue magnitude, std::string_view separator) {
+  // A whole number below 10^15 (most answers are) keeps every digit through
+  // the rounding and is written plain: its digits are all there is to do.
+  if (const std::optional<std::uint64_t> whole = SmallWholeNumber(magnitude)) return std::to_string(*whole);
   return Layout(FifteenDigits(magnitude), separator);
 }
 

@@ -1,7 +1,6 @@
 #include "form/form.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 #include "arithmetic/errors.h"
@@ -156,11 +155,15 @@ void CalculatorForm::SetStartFlags() {
 }
 
 
-SectionInputs CalculatorForm::InputsOf(const Calculation& calculation) const {
-  SectionInputs inputs{{}, *this, decimalSeparator_};
-  inputs.texts.reserve(calculation.fields.size());
-  for (const Field* field : calculation.fields) inputs.texts.push_back(field->Text());
-  return inputs;
+const SectionInputs& CalculatorForm::InputsOf(const Calculation& calculation) {
+  // One set of inputs serves every calculation in turn, so that a steady tick
+  // allocates nothing to read its texts. The rules are done with it before
+  // their outcome is shown.
+  reading_.texts.clear();
+  for (const Field* field : calculation.fields) reading_.texts.push_back(field->Text());
+  reading_.flags = *this;
+  reading_.separator = decimalSeparator_;
+  return reading_;
 }
 
 void CalculatorForm::Perform(const Calculation& calculation) {
@@ -274,25 +277,22 @@ std::vector<Failure> CalculatorForm::CurrentFailures() const {
 void CalculatorForm::UpdateMessageLines() {
   // Each section's line says its first failure, in the tick's order, and
   // otherwise why its first faded answer waits; nothing when all is current.
-  struct Said {
-    std::optional<Failure> failure;
-    std::optional<Reason> reason;
-  };
-  std::map<MessageLineControl*, Said> lines;
-  for (const Calculation& calculation : calculations_) {
-    Said& said = lines[calculation.messageLine];
-    if (!Applies(calculation)) continue;
-    if (calculation.failure && !said.failure) said.failure = calculation.failure;
-    for (const Control* answer : calculation.answers)
-      if (answer->OutOfDate() && !said.reason) said.reason = answer->OutOfDateReason();
-  }
-  for (auto& [line, said] : lines) {
-    if (said.failure)
-      line->Say(*said.failure);
-    else if (said.reason)
-      line->Say(*said.reason);
+  for (const auto& entry : controls::kMessageLines) {
+    MessageLineControl& line = this->*entry.line;
+    const Failure* failure = nullptr;
+    const Reason* reason = nullptr;
+    for (const Calculation& calculation : calculations_) {
+      if (calculation.messageLine != &line || !Applies(calculation)) continue;
+      if (calculation.failure && !failure) failure = &*calculation.failure;
+      for (const Control* answer : calculation.answers)
+        if (answer->OutOfDate() && !reason) reason = &*answer->OutOfDateReason();
+    }
+    if (failure)
+      line.Say(*failure);
+    else if (reason)
+      line.Say(*reason);
     else
-      line->Say(std::nullopt);
+      line.Say(std::nullopt);
   }
 }
 

@@ -194,7 +194,7 @@ class CalculatorForm : private ChangedFlags {
   void BindChangeHandlers();
   void Changed(const Control& control);
   // What a calculation's rules read: its section's texts and the flags.
-  SectionInputs InputsOf(const Calculation& calculation) const;
+  const SectionInputs& InputsOf(const Calculation& calculation);
   // Runs a calculation's rules and shows their outcome; a failure is raised.
   void Perform(const Calculation& calculation);
   // Runs one calculation; its failure, if it fails.
@@ -215,6 +215,7 @@ class CalculatorForm : private ChangedFlags {
   std::string decimalSeparator_;
   bool reporting_ = false;
   std::vector<Calculation> calculations_;
+  SectionInputs reading_;
   std::uint64_t clock_ = 0;
   const Calculation* running_ = nullptr;
   // The side of the mixed-number row the user typed into last.

@@ -123,6 +123,8 @@ TEST(FormatNumber, WritesTheGeneralNumberFormat) {
       {1200, "1200"},
       {999999999999999, "999999999999999"},
       {1e15, "1E15"},
+      {562949953421311, "562949953421311"},      // 2^49 - 1: every bit of a whole number
+      {Div(1999999999999999, 2), "1E15"},        // a half below 10^15 rounds up to it
       {123456789012345678, "1.23456789012346E17"},
       {Stored(0xD1B71758E219652C, 0x3FF1), "0.0001"},
       {Stored(0xA7C5AC471B478423, 0x3FEE), "1E-5"},
