@@ -12,12 +12,17 @@ namespace {
 
 // Stage one multiplies a point by every prime power up to kStageOneBound;
 // stage two then catches an order with one more prime, up to
-// (kGiantSteps + 1/2) × kStride. Chosen on products of two 32-bit primes,
-// the hardest numbers below 2^64, for the least time per factor found.
+// (kGiantSteps + 1/2) × kStride. Chosen on 10000 products of two 32-bit
+// primes, the hardest numbers below 2^64, for the least time per factor
+// found. Larger bounds need fewer curves, but take about as much longer
+// over each: those tried cut the time of the worst two numbers by a few
+// per cent at most, and made the mean worse, more so for smaller factors
+// that the first curve or two find.
 constexpr std::uint64_t kStageOneBound = 250;
 constexpr std::uint64_t kStride = 210;  // 2·3·5·7
 constexpr int kGiantSteps = 45;
 static_assert(kStageOneBound >= kStride / 2, "stage two starts at kStride / 2");
+static_assert(kStride % 4 == 2, "the baby steps, odd multiples, end on kStride / 2");
 
 // Suyama's curves, one for each sigma from 6 on.
 constexpr std::uint64_t kFirstSigma = 6;
@@ -70,9 +75,16 @@ constexpr bool IsSmallPrime(std::uint64_t p) {
   return p >= 2;
 }
 
-// lcm(1, ..., kStageOneBound), in 64-bit words, lowest first.
+constexpr int PrimesUpTo(std::uint64_t n) {
+  int count = 0;
+  for (std::uint64_t p = 2; p <= n; ++p) count += IsSmallPrime(p);
+  return count;
+}
+
+// lcm(1, ..., kStageOneBound), in 64-bit words, lowest first: each prime's
+// power below the bound has at most as many bits as the bound.
 struct Multiplier {
-  std::array<std::uint64_t, 8> words{};
+  std::array<std::uint64_t, PrimesUpTo(kStageOneBound) * std::bit_width(kStageOneBound) / 64 + 1> words{};
   int bits = 0;
 
   bool Bit(int i) const { return (words[i / 64] >> (i % 64)) & 1; }
@@ -102,12 +114,57 @@ constexpr Multiplier kStageOne = StageOneMultiplier();
 
 // The odd residues below kStride/2 that are prime to it: every prime above
 // 7 is m·kStride ± one of them.
+constexpr std::size_t ResidueCount() {
+  std::size_t count = 0;
+  for (std::uint64_t j = 1; j < kStride / 2; j += 2) count += std::gcd(j, kStride) == 1;
+  return count;
+}
+
 constexpr auto kResidues = [] {
-  std::array<std::uint64_t, 24> residues{};
+  std::array<std::uint64_t, ResidueCount()> residues{};
   std::size_t count = 0;
   for (std::uint64_t j = 1; j < kStride / 2; j += 2)
     if (std::gcd(j, kStride) == 1) residues[count++] = j;
   return residues;
+}();
+
+// Whether each number up to stage two's last, m·kStride + j, is prime.
+constexpr std::size_t kStageTwoEnd = kGiantSteps * kStride + kStride / 2;
+constexpr auto kPrime = [] {
+  std::array<bool, kStageTwoEnd + 1> prime{};
+  prime.fill(true);
+  prime[0] = prime[1] = false;
+  for (std::size_t p = 2; p * p <= kStageTwoEnd; ++p)
+    if (prime[p])
+      for (std::size_t multiple = p * p; multiple <= kStageTwoEnd; multiple += p) prime[multiple] = false;
+  return prime;
+}();
+
+// Stage two's pairs of a giant step m and a residue j that can find a
+// factor: one of m·kStride ± j is a prime above stage one's. The others
+// would only catch an order whose part left after stage one is composite,
+// which stage two does not look for, so their products are skipped.
+struct Pair {
+  std::uint16_t giant, residue;  // 1-based giant step, index in kResidues
+};
+
+constexpr bool IsStageTwoPrime(std::uint64_t candidate) { return candidate > kStageOneBound && kPrime[candidate]; }
+
+constexpr std::size_t PairCount() {
+  std::size_t count = 0;
+  for (std::uint64_t m = 1; m <= kGiantSteps; ++m)
+    for (const std::uint64_t j : kResidues) count += IsStageTwoPrime(m * kStride + j) || IsStageTwoPrime(m * kStride - j);
+  return count;
+}
+
+constexpr auto kPairs = [] {
+  std::array<Pair, PairCount()> pairs{};
+  std::size_t count = 0;
+  for (std::uint64_t m = 1; m <= kGiantSteps; ++m)
+    for (std::size_t j = 0; j < kResidues.size(); ++j)
+      if (IsStageTwoPrime(m * kStride + kResidues[j]) || IsStageTwoPrime(m * kStride - kResidues[j]))
+        pairs[count++] = {static_cast<std::uint16_t>(m), static_cast<std::uint16_t>(j)};
+  return pairs;
 }();
 
 // lcm(1, ..., kStageOneBound)·p, for p with Z = 1, by Montgomery's ladder:
@@ -192,8 +249,8 @@ std::uint64_t StageTwo(const Montgomery& mod, const Curve& curve, Point q) {
 
   if (const std::uint64_t divisor = Normalise(mod, points); divisor != 1) return divisor;
   std::uint64_t product = mod.One();
-  for (std::size_t m = kFirstGiant; m < points.size(); ++m)
-    for (std::size_t j = 0; j < kFirstGiant; ++j) product = mod.Multiply(product, mod.Subtract(points[m].x, points[j].x));
+  for (const Pair& pair : kPairs)
+    product = mod.Multiply(product, mod.Subtract(points[kFirstGiant + pair.giant - 1].x, points[pair.residue].x));
   return std::gcd(product, mod.Modulus());
 }
 
