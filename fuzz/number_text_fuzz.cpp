@@ -22,7 +22,7 @@ void CheckNumber(const std::string& text, numlark::DecimalSeparator separator) {
   try {
     value = numlark::ParseNumber(text, separator);
   } catch (const numlark::ConversionError& e) {
-    if (e.what() != "'" + numlark::QuoteText(text) + "' is not a valid floating point value")
+    if (e.Message() != numlark::CalculationMessage{numlark::CalculationMessageId::NotAValidFloat, numlark::QuoteText(text)})
       Fail("unexpected refusal message", text);
     return;
   }
@@ -35,7 +35,7 @@ void CheckInteger(const std::string& text) {
   try {
     numlark::ParseInteger(text);
   } catch (const numlark::ConversionError& e) {
-    if (e.what() != "'" + numlark::QuoteText(text) + "' is not a valid integer value")
+    if (e.Message() != numlark::CalculationMessage{numlark::CalculationMessageId::NotAValidInteger, numlark::QuoteText(text)})
       Fail("unexpected integer refusal message", text);
   }
 }
