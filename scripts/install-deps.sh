@@ -22,7 +22,7 @@ run=(
 package=("${run[@]}" file)
 test=(
   "${package[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev ccache
   clang libclang-rt-dev
   lintian desktop-file-utils appstream
   xvfb xauth poppler-utils

@@ -45,8 +45,10 @@ find_program(XVFB_RUN xvfb-run REQUIRED)
 set(middle_button_paste Pasting.TheMiddleButtonPastesTheSelectionWhereItIsPressed)
 add_test(NAME x11.${middle_button_paste}
          COMMAND ${XVFB_RUN} -a $<TARGET_FILE:window_test> --gtest_filter=${middle_button_paste})
+# ctest runs tests side by side: the two that start an X server take turns,
+# as xvfb-run -a can hand the same free display to both.
 set_tests_properties(x11.${middle_button_paste} PROPERTIES
-                     ENVIRONMENT QT_QPA_PLATFORM=xcb FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+                     ENVIRONMENT QT_QPA_PLATFORM=xcb FAIL_REGULAR_EXPRESSION "\\[  SKIPPED \\]" RESOURCE_LOCK xvfb)
 
 # Assistive technology hears of a new answer only through the desktop's
 # accessibility bus: this test runs on a virtual X server in a D-Bus session
@@ -60,7 +62,7 @@ add_test(NAME Announcing.ANewAnswerIsAnnouncedByItsNameWhichIsItsText
          COMMAND ${DBUS_RUN_SESSION} -- sh -c "\"$1\" --launch-immediately & launcher=$!; \"$2\" -a \"$3\"; status=$?; kill $launcher; exit $status"
                  announce ${AT_SPI_BUS_LAUNCHER} ${XVFB_RUN} $<TARGET_FILE:window_announce_test>)
 set_tests_properties(Announcing.ANewAnswerIsAnnouncedByItsNameWhichIsItsText PROPERTIES
-                     ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1" TIMEOUT 120)
+                     ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1" TIMEOUT 120 RESOURCE_LOCK xvfb)
 
 # The guard every entry from the event loop runs through.
 numlark_test(window_boundary_test SOURCES window_boundary_test.cpp LIBS numlark_qt)
