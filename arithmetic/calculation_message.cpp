@@ -1,7 +1,6 @@
 #include "arithmetic/calculation_message.h"
 
 #include <string_view>
-#include <vector>
 
 #include "arithmetic/every_identifier.h"
 
@@ -37,27 +36,17 @@ const char* SourceText(CalculationMessageId id) {
   return nullptr;  // a number that is no identifier: see EveryIdentifier
 }
 
-std::span<const CalculationMessageId> AllCalculationMessageIds() {
-  static const std::vector<CalculationMessageId> ids = EveryIdentifier<CalculationMessageId>(SourceText);
-  return ids;
-}
+std::span<const CalculationMessageId> AllCalculationMessageIds() { return EveryIdentifierKept<CalculationMessageId, SourceText>(); }
 
 bool QuotesTypedText(CalculationMessageId id) {
   return std::string_view(SourceText(id)).find(kQuotedTextMark) != std::string_view::npos;
 }
 
-std::string EnglishText(const CalculationMessage& message) {
-  const std::string_view sentence = SourceText(message.id);
-  std::string text;
-  for (std::size_t at = 0; at < sentence.size();) {
-    if (sentence.substr(at, kQuotedTextMark.size()) == kQuotedTextMark) {
-      text += message.quoted;
-      at += kQuotedTextMark.size();
-    } else {
-      text += sentence[at++];
-    }
-  }
-  return text;
+Sentence SentenceOf(const CalculationMessage& message) {
+  if (!QuotesTypedText(message.id)) return {SourceText(message.id), {}};
+  return {SourceText(message.id), {{message.quoted}}};
 }
+
+std::string EnglishText(const CalculationMessage& message) { return EnglishText(SentenceOf(message)); }
 
 }  // namespace numlark

@@ -3,12 +3,14 @@
 #include <span>
 #include <string>
 
+#include "arithmetic/sentence.h"
+
 namespace numlark {
 
 // A calculation's failure as data: which one, and the typed text it quotes.
-// It holds no words, so every view says it in its reader's language: it
-// looks the English sentence up in its translation catalogue (context
-// "Numlark") and puts the quoted text where %1 stands.
+// It holds no words, so every view says it in its reader's language, as
+// every message: by its sentence (arithmetic/sentence.h), whose template
+// quotes the typed text where %1 stands.
 enum class CalculationMessageId {
   NotAValidInteger,
   NotAValidFloat,
@@ -35,6 +37,9 @@ const char* SourceText(CalculationMessageId id);
 
 // Whether the sentence quotes a typed text.
 bool QuotesTypedText(CalculationMessageId id);
+
+// Its sentence: the template, and the quoted text where it quotes one.
+Sentence SentenceOf(const CalculationMessage& message);
 
 // The sentence in English with its quoted text in place, as the C locale,
 // the logs and the tests read it. A "%1" typed into the quoted text stays

@@ -11,23 +11,6 @@ bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 CalculationError::CalculationError(CalculationMessage message)
     : std::runtime_error(EnglishText(message)), message_(std::make_shared<const CalculationMessage>(std::move(message))) {}
 
-void RaiseCalculationError(const CalculationMessage& message) {
-  switch (message.id) {
-    case CalculationMessageId::InvalidOperation:
-      throw InvalidOperationError();
-    case CalculationMessageId::DivisionByZero:
-      throw DivisionByZeroError();
-    case CalculationMessageId::Overflow:
-      throw OverflowError();
-    case CalculationMessageId::NotAValidInteger:
-    case CalculationMessageId::NotAValidFloat:
-    case CalculationMessageId::TooLargeForThisCalculation:
-    case CalculationMessageId::TooSmallToWriteAsAFraction:
-      break;
-  }
-  throw ConversionError(message);
-}
-
 std::string QuoteText(std::string_view text) {
   // Characters are counted, not bytes, so a quoted text never ends inside a
   // multi-byte character. A NUL would end the message wherever it is read as

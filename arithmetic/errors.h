@@ -10,8 +10,9 @@
 namespace numlark {
 
 // The four failures a calculation can raise, each carrying its message.
-// Nothing inside a calculation catches them; the recalculation tick ends and
-// hands the message on. what() is the message in English, for logs.
+// They leave the deep arithmetic at once; a section's rules catch them and
+// keep the message as data from then on. what() is the message in English,
+// for logs.
 class CalculationError : public std::runtime_error {
  public:
   explicit CalculationError(CalculationMessage message);
@@ -41,10 +42,6 @@ class OverflowError : public CalculationError {
  public:
   OverflowError() : CalculationError({CalculationMessageId::Overflow, {}}) {}
 };
-
-// Raises the error a message belongs to: one of the three floating point
-// faults, or a conversion's.
-[[noreturn]] void RaiseCalculationError(const CalculationMessage& message);
 
 // A typed text as it appears inside a message: whole when it is short enough
 // to read (64 characters), otherwise its first 64 characters and an ellipsis,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 namespace numlark {
@@ -13,6 +14,13 @@ template <typename Id>
 std::vector<Id> EveryIdentifier(const char* (*text)(Id)) {
   std::vector<Id> all;
   for (int n = 0; text(static_cast<Id>(n)); ++n) all.push_back(static_cast<Id>(n));
+  return all;
+}
+
+// The same, found once and kept: what a message enum's All...Ids gives.
+template <typename Id, const char* (*text)(Id)>
+std::span<const Id> EveryIdentifierKept() {
+  static const std::vector<Id> all = EveryIdentifier<Id>(text);
   return all;
 }
 

@@ -73,7 +73,7 @@ std::int32_t ParseInteger(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-NumberParts SplitNumber(std::string_view text, std::string_view separator) {
+NumberParts SplitNumber(std::string_view text, DecimalSeparator separator) {
   std::size_t pos = SkipBlanks(text, 0);
   bool negative = false;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
@@ -92,18 +92,19 @@ NumberParts SplitNumber(std::string_view text, std::string_view separator) {
   }
   if (!mantissa) throw NotAValidFloat(text);
 
-  std::int64_t exponent = 0;
+  std::optional<std::int64_t> exponent;
   if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
     ++pos;
     bool negativeExponent = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negativeExponent = text[pos++] == '-';
-    while (pos < text.size() && IsDigit(text[pos]) && exponent < 500) exponent = exponent * 10 + (text[pos++] - '0');
-    if (negativeExponent) exponent = -exponent;
+    std::int64_t written = 0;
+    while (pos < text.size() && IsDigit(text[pos]) && written < 500) written = written * 10 + (text[pos++] - '0');
+    exponent = negativeExponent ? -written : written;
   }
 
   pos = SkipBlanks(text, pos);
   if (pos != text.size()) throw NotAValidFloat(text);
-  return {negative, whole, fraction, exponent - static_cast<std::int64_t>(fraction.size())};
+  return {negative, whole, fraction, exponent, exponent.value_or(0) - static_cast<std::int64_t>(fraction.size())};
 }
 
 Extended ParseNumber(std::string_view text, DecimalSeparator separator) {

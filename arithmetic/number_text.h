@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,20 @@ bool IsDigitString(std::string_view text);
 // Text to 32-bit integer: blanks, sign, decimal digits or a hexadecimal
 // prefix ("$", "x", "X", "0x", "0X"); ConversionError for anything else.
 std::int32_t ParseInteger(std::string_view text);
+
+// A number text taken apart, as ParseNumber reads it: its sign, the digits
+// of its mantissa before and after the separator, the exponent as written
+// (read while below 500; none without an "E"), and the power of ten the
+// digits are then scaled by. ConversionError for a text that is not of the
+// accepted form.
+struct NumberParts {
+  bool negative;
+  std::string_view whole;
+  std::string_view fraction;
+  std::optional<std::int64_t> exponent;
+  std::int64_t power;
+};
+NumberParts SplitNumber(std::string_view text, DecimalSeparator separator);
 
 // Text to extended: blanks, sign, mantissa with an optional separator, an
 // optional exponent read while below 500, trailing blanks; ConversionError for

@@ -7,23 +7,13 @@
 #include "arithmetic/decimal_conversion.h"
 #include "arithmetic/errors.h"
 #include "arithmetic/extended_bits.h"
+#include "arithmetic/number_text.h"
 
 namespace numlark {
 
 // The number text rules for either implementation of the extended type, so
 // that the differential test can hold the two against each other; the
 // program uses them through ParseNumber and FormatNumber.
-
-// A number text taken apart: its sign, the digits of its mantissa before
-// and after the separator, and the power of ten they are then scaled by.
-// ConversionError for a text that is not of the accepted form.
-struct NumberParts {
-  bool negative;
-  std::string_view whole;
-  std::string_view fraction;
-  std::int64_t power;
-};
-NumberParts SplitNumber(std::string_view text, std::string_view separator);
 
 // A finite value from the smallest normal one up, in the general number
 // format.

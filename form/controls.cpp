@@ -18,13 +18,16 @@ void Control::MarkCurrent() {
 
 EditControl::EditControl(std::string text, Options options) : text_(std::move(text)), options_(options) {}
 
-void EditControl::SetText(const std::string& text) {
+// A special answer that becomes the same words typed, or the other way
+// round, is shown anew but is no change of the text.
+void EditControl::Put(const std::string& text, std::optional<SpecialAnswerId> special) {
   const bool changed = text != text_;
+  const bool retold = special != special_;
   if (changed) text_ = text;
+  special_ = special;
   Written(changed);
-  if (!changed) return;
-  Show();
-  Changed();
+  if (changed || retold) Show();
+  if (changed) Changed();
 }
 
 void EditControl::SetHint(const std::string& hint) {
@@ -33,11 +36,13 @@ void EditControl::SetHint(const std::string& hint) {
   Show();
 }
 
-void LabelControl::SetText(const std::string& caption) {
+void LabelControl::Put(const std::string& caption, std::optional<SpecialAnswerId> special) {
   const bool changed = caption != caption_;
+  const bool retold = special != special_;
   if (changed) caption_ = caption;
+  special_ = special;
   Written(changed);
-  if (changed) Show();
+  if (changed || retold) Show();
 }
 
 void MessageLineControl::Say(std::optional<LineMessage> message) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "arithmetic/errors.h"
 #include "form/control_table.h"
 #include "sections/arithmetic_row.h"
 #include "sections/decimal_row.h"
@@ -166,14 +165,14 @@ const SectionInputs& CalculatorForm::InputsOf(const Calculation& calculation) {
   return reading_;
 }
 
-void CalculatorForm::Perform(const Calculation& calculation) {
+std::optional<Failure> CalculatorForm::Perform(const Calculation& calculation) {
   const std::optional<Outcome<std::size_t>> outcome = calculation.rules(InputsOf(calculation));
   // Until its outcome arrives the section shows nothing new and keeps its
   // flag set, so that every tick asks again.
   if (calculation.busy) calculation.busy->SetActive(!outcome);
-  if (!outcome) return;
+  if (!outcome) return std::nullopt;
   ChangedFlags& flags = *this;
-  ApplyOutcome(*outcome, calculation.fields, [&] {
+  return ApplyOutcome(*outcome, calculation.fields, [&] {
     if (calculation.sets) flags.*calculation.sets = false;
     if (calculation.clears) flags.*calculation.clears = false;
   });
@@ -240,15 +239,13 @@ bool CalculatorForm::Applies(const Calculation& calculation) const {
 std::optional<Failure> CalculatorForm::Run(const Calculation& calculation) {
   const Holding running(running_, &calculation);
   try {
-    Perform(calculation);
-  } catch (const CalculationError& error) {
-    return error.Message();
+    return Perform(calculation);
   } catch (const std::exception& error) {
-    // Anything else (memory running out, a thread that cannot start) ends
-    // this calculation as a failure too, and the window goes on.
+    // The rules hand back their failures; anything they did not expect
+    // (memory running out, a thread that cannot start) ends this
+    // calculation as a failure too, and the window goes on.
     return UnexpectedFailure::Saying(error.what());
   }
-  return std::nullopt;
 }
 
 void CalculatorForm::UpdateOutOfDateMarks() {

@@ -35,21 +35,21 @@ class CalculatorForm : private ChangedFlags {
   void Tick();
 
   // The calculations, each guarded by its flag, in the order of the tick;
-  // a failure is raised to the caller. Each runs the rules of the
+  // each hands back its failure, if it failed. Each runs the rules of the
   // calculation that the window's description gives it.
-  void MixedNumberStep() { Perform(ApplyingTo(&CalculatorForm::MixedNumberStep)); }
-  void SimplifiedFractionStep() { Perform(ApplyingTo(&CalculatorForm::SimplifiedFractionStep)); }
-  void DecimalValueStep() { Perform(ApplyingTo(&CalculatorForm::DecimalValueStep)); }
-  void DecimalFractionStep() { Perform(ApplyingTo(&CalculatorForm::DecimalFractionStep)); }
-  void DecimalMixedNumberStep() { Perform(ApplyingTo(&CalculatorForm::DecimalMixedNumberStep)); }
-  void FactorsStep() { Perform(ApplyingTo(&CalculatorForm::FactorsStep)); }
-  void PrimeFactorsStep() { Perform(ApplyingTo(&CalculatorForm::PrimeFactorsStep)); }
-  void CommonMultipleStep() { Perform(ApplyingTo(&CalculatorForm::CommonMultipleStep)); }
-  void CommonDivisorStep() { Perform(ApplyingTo(&CalculatorForm::CommonDivisorStep)); }
-  void ArithmeticStep() { Perform(ApplyingTo(&CalculatorForm::ArithmeticStep)); }
+  std::optional<Failure> MixedNumberStep() { return Perform(ApplyingTo(&CalculatorForm::MixedNumberStep)); }
+  std::optional<Failure> SimplifiedFractionStep() { return Perform(ApplyingTo(&CalculatorForm::SimplifiedFractionStep)); }
+  std::optional<Failure> DecimalValueStep() { return Perform(ApplyingTo(&CalculatorForm::DecimalValueStep)); }
+  std::optional<Failure> DecimalFractionStep() { return Perform(ApplyingTo(&CalculatorForm::DecimalFractionStep)); }
+  std::optional<Failure> DecimalMixedNumberStep() { return Perform(ApplyingTo(&CalculatorForm::DecimalMixedNumberStep)); }
+  std::optional<Failure> FactorsStep() { return Perform(ApplyingTo(&CalculatorForm::FactorsStep)); }
+  std::optional<Failure> PrimeFactorsStep() { return Perform(ApplyingTo(&CalculatorForm::PrimeFactorsStep)); }
+  std::optional<Failure> CommonMultipleStep() { return Perform(ApplyingTo(&CalculatorForm::CommonMultipleStep)); }
+  std::optional<Failure> CommonDivisorStep() { return Perform(ApplyingTo(&CalculatorForm::CommonDivisorStep)); }
+  std::optional<Failure> ArithmeticStep() { return Perform(ApplyingTo(&CalculatorForm::ArithmeticStep)); }
 
   // One step of the tick, and what an "=" button runs.
-  using Step = void (CalculatorForm::*)();
+  using Step = std::optional<Failure> (CalculatorForm::*)();
   // A click on an "=" button: its one calculation, each failure reported.
   void Click(Step step);
 
@@ -195,8 +195,9 @@ class CalculatorForm : private ChangedFlags {
   void Changed(const Control& control);
   // What a calculation's rules read: its section's texts and the flags.
   const SectionInputs& InputsOf(const Calculation& calculation);
-  // Runs a calculation's rules and shows their outcome; a failure is raised.
-  void Perform(const Calculation& calculation);
+  // Runs a calculation's rules and shows their outcome; its failure, if it
+  // fails.
+  std::optional<Failure> Perform(const Calculation& calculation);
   // Runs one calculation; its failure, if it fails.
   std::optional<Failure> Run(const Calculation& calculation);
   Calculation& ApplyingTo(Step step);

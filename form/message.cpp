@@ -1,7 +1,5 @@
 #include "form/message.h"
 
-#include <vector>
-
 #include "arithmetic/every_identifier.h"
 
 // The translators' tools find the texts by this marker; it changes nothing,
@@ -19,7 +17,7 @@ UnexpectedFailure UnexpectedFailure::Saying(std::string_view what) {
 }
 
 const char* UnexpectedFailureSourceText() {
-  return QT_TRANSLATE_NOOP("Numlark", "The calculation could not be completed: ");
+  return QT_TRANSLATE_NOOP("Numlark", "The calculation could not be completed: %1");
 }
 
 const char* SourceText(ReasonId id) {
@@ -37,28 +35,31 @@ const char* SourceText(ReasonId id) {
     case ReasonId::StillBeingWorkedOut:
       return QT_TRANSLATE_NOOP("Numlark", "still being worked out");
     case ReasonId::CalculationFailed:
-      return QT_TRANSLATE_NOOP("Numlark", "the calculation failed: ");
+      return QT_TRANSLATE_NOOP("Numlark", "the calculation failed: %1");
   }
   return nullptr;  // a number that is no identifier: see EveryIdentifier
 }
 
-std::span<const ReasonId> AllReasonIds() {
-  static const std::vector<ReasonId> ids = EveryIdentifier<ReasonId>(SourceText);
-  return ids;
+std::span<const ReasonId> AllReasonIds() { return EveryIdentifierKept<ReasonId, SourceText>(); }
+
+Sentence SentenceOf(const UnexpectedFailure& failure) { return {UnexpectedFailureSourceText(), {{failure.detail}}}; }
+
+Sentence SentenceOf(const Failure& failure) {
+  return std::visit([](const auto& said) { return SentenceOf(said); }, failure);
 }
 
-std::string EnglishText(const UnexpectedFailure& failure) { return UnexpectedFailureSourceText() + failure.detail; }
-
-std::string EnglishText(const Failure& failure) {
-  return std::visit([](const auto& said) { return EnglishText(said); }, failure);
+Sentence SentenceOf(const Reason& reason) {
+  if (!reason.failure) return {SourceText(reason.id), {}};
+  return {SourceText(reason.id), {{SentenceOf(*reason.failure)}}};
 }
 
-std::string EnglishText(const Reason& reason) {
-  return SourceText(reason.id) + (reason.failure ? EnglishText(*reason.failure) : std::string());
+Sentence SentenceOf(const LineMessage& message) {
+  return std::visit([](const auto& said) { return SentenceOf(said); }, message);
 }
 
-std::string EnglishText(const LineMessage& message) {
-  return std::visit([](const auto& said) { return EnglishText(said); }, message);
-}
+std::string EnglishText(const UnexpectedFailure& failure) { return EnglishText(SentenceOf(failure)); }
+std::string EnglishText(const Failure& failure) { return EnglishText(SentenceOf(failure)); }
+std::string EnglishText(const Reason& reason) { return EnglishText(SentenceOf(reason)); }
+std::string EnglishText(const LineMessage& message) { return EnglishText(SentenceOf(message)); }
 
 }  // namespace numlark

@@ -11,14 +11,14 @@
 namespace numlark {
 
 // What the form says of its calculations, kept as data: an identifier and
-// its arguments, never words. Each view turns it into words through its
-// translation catalogue (context "Numlark"): it looks up the English source
-// text of the identifier and fills in the arguments; EnglishText gives the
-// program's own words, as the C locale, the logs and the tests read them.
+// its arguments, never words. SentenceOf gives each its one sentence
+// (arithmetic/sentence.h), which every view says the same way through its
+// translation catalogue; EnglishText gives the program's own words, as the
+// C locale, the logs and the tests read them.
 
 // Anything else a calculation throws (memory running out, a thread that
-// cannot start) ends it too; the exception's own words follow the source
-// text UnexpectedFailureSourceText, untranslated.
+// cannot start) ends it too; the exception's own words stand, untranslated,
+// for the %1 of the template UnexpectedFailureSourceText.
 struct UnexpectedFailure {
   // The words as they end the sentence: with a full stop, unless their last
   // character sorts at or before one.
@@ -40,7 +40,7 @@ enum class ReasonId {
   WaitingForAWholeNumber,
   WaitingForTwoMixedNumbers,
   StillBeingWorkedOut,
-  CalculationFailed,  // the failure follows the source text
+  CalculationFailed,  // the failure's sentence stands for the template's %1
 };
 
 struct Reason {
@@ -56,6 +56,11 @@ const char* SourceText(ReasonId id);
 // What a section's message line says: its first failure, or why its first
 // faded answer waits.
 using LineMessage = std::variant<Failure, Reason>;
+
+Sentence SentenceOf(const UnexpectedFailure& failure);
+Sentence SentenceOf(const Failure& failure);
+Sentence SentenceOf(const Reason& reason);
+Sentence SentenceOf(const LineMessage& message);
 
 std::string EnglishText(const UnexpectedFailure& failure);
 std::string EnglishText(const Failure& failure);

@@ -51,7 +51,7 @@ QFont SansSerif(int pixels, bool bold) {
 }
 
 void ShowEdit(const EditControl& edit, QLineEdit& box) {
-  const QString text = ShownText(edit.Text());
+  const QString text = ShownText(edit.Text(), edit.SpecialAnswer());
   if (box.text() != text) {
     // Where the user is typing, the cursor stays where it was; elsewhere the
     // start of the text shows, as in any field the program writes.
@@ -73,8 +73,9 @@ void TakeTyping(EditControl& edit, QLineEdit& box) {
   edit.SetText(typed.text.toStdString());
 }
 
-void ShowLabel(const LabelControl& label, QLabel& widget) {
-  widget.setText(ShownText(label.Text()));
+// A caption is one of the program's own texts, translated from the table.
+void ShowCaption(const char* caption, const LabelControl& label, QLabel& widget) {
+  widget.setText(Shown(caption));
   widget.adjustSize();
   ShowWhetherCurrent(label, widget, {});
 }
@@ -176,8 +177,8 @@ void QtView::CreateLabels(QWidget& client) {
       // above their columns.
       widget->setTextFormat(Qt::PlainText);
       widget->move(look::Position(control.place));
-      ShowLabel(label, *widget);
-      label.OnShow = [&label, widget] { ShowLabel(label, *widget); };
+      ShowCaption(control.startText, label, *widget);
+      label.OnShow = [&label, widget, caption = control.startText] { ShowCaption(caption, label, *widget); };
       continue;
     }
     auto* box = new AnswerBox(look::Position(control.place), controls::kAnswersRightEdge, &client);
@@ -189,7 +190,7 @@ void QtView::CreateLabels(QWidget& client) {
     // the screen reader says the result itself and is told of every change;
     // its description says what it is, and whether it is out of date.
     const auto show = [&label, box, &answer, role = control.role] {
-      box->SetText(ShownAnswer(label.Text()));
+      box->SetText(label.SpecialAnswer() ? ShownText(label.Text(), label.SpecialAnswer()) : ShownAnswer(label.Text()));
       ShowWhetherCurrent(label, answer, Shown(role));
     };
     show();
@@ -430,12 +431,12 @@ void QtView::ShowTranslatedTexts() {
   out->setText(Shown(controls::kOutButton.text));
   out->setAccessibleName(Shown(controls::kOutButton.role));
 
-  const RadioGroupControl& radio = form_.operationChoice;
-  auto* group = findChild<QGroupBox*>(controls::kOperationChoice.name);
-  group->setTitle(ShownText(radio.Caption()));
-  group->setAccessibleName(Shown(controls::kOperationChoice.role));
+  const auto& choice = controls::kOperationChoice;
+  auto* group = findChild<QGroupBox*>(choice.name);
+  group->setTitle(Shown(choice.caption));
+  group->setAccessibleName(Shown(choice.role));
   const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
-  for (qsizetype i = 0; i < items.size(); ++i) items[i]->setText(ShownText(radio.Items()[i]));
+  for (qsizetype i = 0; i < items.size(); ++i) items[i]->setText(Shown(choice.items.at(static_cast<std::size_t>(i))));
   findChild<QWidget*>(controls::kArithmeticActivity.name)->setAccessibleName(Shown(controls::kArithmeticActivity.role));
 
   working_->ShowTranslatedTexts();

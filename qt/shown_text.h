@@ -1,28 +1,32 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "form/message.h"
+#include "sections/special_answer.h"
 
 namespace numlark {
 
 // The words the lower layers write, in the language of the window. The form
 // keeps the texts as designed, so the calculations never read a translated
-// word; only what the view shows is translated. Any text that is not one of
-// the program's own (a number, a typed text) is shown as it stands.
+// word; only what the view shows is translated, and only the program's own
+// texts, which it knows by their identifiers: a field's text is shown as it
+// stands, unless it is a special answer.
 
 // One of the program's own texts, looked up as it stands.
 QString Shown(const char* text);
-// A control's text: its caption, an answer, or a refusal written in its place;
-// a field's "-" or "x" is typed, and stays as it is.
-QString ShownText(const std::string& text);
+// A field's text: a special answer said by its identifier; anything else (a
+// number, a typed text, a field's "-" or "x") as it stands.
+QString ShownText(const std::string& text, const std::optional<SpecialAnswerId>& special = std::nullopt);
 // An answer label's text: as ShownText, and the operator sign in the
 // language's own sign.
 QString ShownAnswer(const std::string& text);
-// What the form says of its calculations: the sentence of the identifier in
-// the catalogue, the arguments filled in as they stand (a typed text kept
-// exactly, a failure said the same way, an unexpected exception's own words).
+// What the form says of its calculations: its sentence's template from the
+// catalogue, with its arguments filled in (a typed text kept exactly, a
+// failure said the same way, an unexpected exception's own words).
+QString ShownMessage(const Sentence& sentence);
 QString ShownMessage(const CalculationMessage& message);
 QString ShownMessage(const UnexpectedFailure& failure);
 QString ShownMessage(const Failure& failure);

@@ -123,7 +123,7 @@ class Row {
                                         secondConvertedDenominator, unreducedNumerator, unreducedDenominator, reducedNumerator,
                                         reducedDenominator})
       Write(field, "");
-    Write(reducedDecimal, "nee jy mag nie");
+    Write(reducedDecimal, SpecialAnswerId::DivisionRefused);
   }
 
   // Multiply, and divide by the inverted second operand: both fractions,
@@ -185,6 +185,9 @@ class Row {
   }
 
   void Write(ArithmeticField field, std::string text) { outcome.writes.push_back({field, std::move(text)}); }
+  void Write(ArithmeticField field, SpecialAnswerId special) {
+    outcome.writes.push_back({field, SourceText(special), WriteTo::Text, special});
+  }
 
   std::string WriteNumber(ArithmeticField field, Extended value) {
     std::string text = FormatNumber(value, inputs_.separator);

@@ -1,4 +1,5 @@
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,49 +10,18 @@ namespace numlark {
 
 namespace {
 
-// The decimal number's text as the number rules read it: sign, the digits of
-// the mantissa, how many of them follow the separator, and the exponent.
-struct DecimalText {
-  bool negative = false;
-  std::string digits;
-  std::size_t fractionDigits = 0;
-  std::optional<long> exponent;
-};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-DecimalText ReadDecimalText(std::string_view text, DecimalSeparator separator) {
-  DecimalText read;
-  std::size_t pos = text.find_first_not_of(' ');
-  if (pos == std::string_view::npos) return read;
-  if (text[pos] == '+' || text[pos] == '-') read.negative = text[pos++] == '-';
-  while (pos < text.size() && IsDigit(text[pos])) read.digits += text[pos++];
-  if (!separator.empty() && text.substr(pos).starts_with(separator)) {
-    pos += separator.size();
-    while (pos < text.size() && IsDigit(text[pos])) {
-      read.digits += text[pos++];
-      ++read.fractionDigits;
-    }
-  }
-  if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
-    ++pos;
-    bool negativeExponent = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negativeExponent = text[pos++] == '-';
-    long exponent = 0;
-    while (pos < text.size() && IsDigit(text[pos]) && exponent < 500) exponent = exponent * 10 + (text[pos++] - '0');
-    read.exponent = negativeExponent ? -exponent : exponent;
-  }
-  return read;
-}
+// The mantissa's digits, those after the separator too, as one whole number.
+std::string MantissaDigits(const NumberParts& read) { return std::string(read.whole).append(read.fraction); }
 
 // digits × 10^shift exactly, when it and the power of ten fit a whole number.
-std::optional<PlaceValue> Exactly(const DecimalText& read, long shift) {
-  const std::size_t first = read.digits.find_first_not_of('0');
-  const std::string significant = first == std::string::npos ? "0" : read.digits.substr(first);
-  constexpr long kPlaces = 19;  // 10^19 is the largest power of ten below 2^64
+std::optional<PlaceValue> Exactly(const NumberParts& read, std::int64_t shift) {
+  const std::string digits = MantissaDigits(read);
+  const std::size_t first = digits.find_first_not_of('0');
+  const std::string significant = first == std::string::npos ? "0" : digits.substr(first);
+  constexpr std::int64_t kPlaces = 19;  // 10^19 is the largest power of ten below 2^64
   if (significant.size() > kPlaces || shift > kPlaces || shift < -kPlaces) return std::nullopt;
   WideInteger value = std::stoull(significant);
-  for (long i = 0; i < shift; ++i) value *= 10;
+  for (std::int64_t i = 0; i < shift; ++i) value *= 10;
   if (!FitsWhole(value)) return std::nullopt;
   return PlaceValue{Whole{read.negative, static_cast<std::uint64_t>(value)}, static_cast<unsigned>(shift < 0 ? -shift : 0)};
 }
@@ -72,18 +42,19 @@ WideInteger Signed(const Whole& whole) {
 Working DecimalFractionWorking(std::string_view text, DecimalSeparator separator, double x, double multiplier,
                                double product) {
   Working working;
-  const DecimalText read = ReadDecimalText(text, separator);
-  const long shift = read.exponent.value_or(0) - static_cast<long>(read.fractionDigits);
-  const std::optional<PlaceValue> exact = Exactly(read, shift);
+  // The rules read the same text before they asked for this.
+  const NumberParts read = SplitNumber(text, separator);
+  const std::optional<PlaceValue> exact = Exactly(read, read.power);
   if (read.exponent && exact) {
-    const std::optional<PlaceValue> mantissa = Exactly(read, -static_cast<long>(read.fractionDigits));
+    const std::optional<PlaceValue> mantissa = Exactly(read, -static_cast<std::int64_t>(read.fraction.size()));
     if (mantissa) working.push_back({StepKind::ExponentNotation, {*mantissa, Whole::Of(*read.exponent), *exact}});
   }
 
   // A double keeps 15 significant digits for certain.
   constexpr std::size_t kKeptDigits = 15;
-  const std::size_t first = read.digits.find_first_not_of('0');
-  const bool tooManyDigits = first != std::string::npos && read.digits.size() - first > kKeptDigits;
+  const std::string digits = MantissaDigits(read);
+  const std::size_t first = digits.find_first_not_of('0');
+  const bool tooManyDigits = first != std::string::npos && digits.size() - first > kKeptDigits;
 
   // The window's fraction: p over m, reduced by their greatest common divisor.
   constexpr double kTwoTo63 = 9223372036854775808.0;

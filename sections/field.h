@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "sections/special_answer.h"
+
 namespace numlark {
 
 // What showing a section's outcome needs of a window control: read its
@@ -13,6 +15,10 @@ class Field {
   virtual ~Field() = default;
   virtual const std::string& Text() const = 0;
   virtual void SetText(const std::string& text) = 0;
+  // An answer of words, set by its identifier: the field's text becomes its
+  // source text, and a field that keeps the identifier lets a view say it
+  // in its reader's language.
+  virtual void SetSpecialAnswer(SpecialAnswerId id) { SetText(SourceText(id)); }
 };
 
 // A field whose hint (the text shown while the mouse rests on it) a

@@ -16,7 +16,7 @@ namespace {
 
 // The common denominator line's own answers for "0", "1" and empty texts,
 // in the order they are tried; none when the texts go on to be converted.
-std::optional<std::string> MultipleAnswerOfItsOwn(std::string_view first, std::string_view second) {
+std::optional<AnswerText> MultipleAnswerOfItsOwn(std::string_view first, std::string_view second) {
   if (first == "0") return "0";
   if (first == "1") return std::string(second);
   if (first.empty()) return "";
@@ -27,8 +27,8 @@ std::optional<std::string> MultipleAnswerOfItsOwn(std::string_view first, std::s
 }
 
 // The same for the common divisor line.
-std::optional<std::string> DivisorAnswerOfItsOwn(std::string_view first, std::string_view second) {
-  if (first == "0" && second == "0") return "enigiets behalwe 0";
+std::optional<AnswerText> DivisorAnswerOfItsOwn(std::string_view first, std::string_view second) {
+  if (first == "0" && second == "0") return SpecialAnswerId::AnyNumberButZero;
   if (first == "0") return std::string(second);
   if (first == "1") return "1";
   if (first.empty()) return "";
@@ -60,9 +60,9 @@ void OwnAnswerWorking(Run& run, LineWorking working) {
 // The two numbers of a line, once its texts pass the screening; none when
 // the line has an answer of its own (written to the answer) or a text is not
 // a digit string.
-std::optional<Numbers> ScreenedNumbers(Run& run, const std::optional<std::string>& ownAnswer, LineWorking working) {
+std::optional<Numbers> ScreenedNumbers(Run& run, const std::optional<AnswerText>& ownAnswer, LineWorking working) {
   if (ownAnswer) {
-    run.Write(answer, *ownAnswer);
+    run.WriteAnswer(answer, *ownAnswer);
     OwnAnswerWorking(run, working);
     return std::nullopt;
   }

@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "arithmetic/errors.h"
 #include "arithmetic/number_text.h"
 #include "sections/changed_flags.h"
 #include "sections/field.h"
+#include "sections/special_answer.h"
 #include "sections/working.h"
 
 namespace numlark {
@@ -25,10 +27,10 @@ namespace numlark {
 // A section names its fields by an enum of roles (sections/*.h); the texts
 // it reads and the writes it makes are addressed by role.
 
-// A failure kept as data, so that it can be raised where the outcome is shown.
+// A failure the rules raised, kept as data from then on: it is handed on
+// with the outcome and said where the outcome is shown.
 struct RaisedError {
   static RaisedError Of(const CalculationError& error) { return {error.Message()}; }
-  [[noreturn]] void Raise() const { RaiseCalculationError(message); }
 
   CalculationMessage message;
   bool operator==(const RaisedError&) const = default;
@@ -48,13 +50,19 @@ struct SectionInputs {
 // rests on it).
 enum class WriteTo { Text, Hint };
 
+// A special answer is written as its identifier, its text its source text.
 template <class Role>
 struct FieldWrite {
   Role field;
   std::string text;
   WriteTo to = WriteTo::Text;
+  std::optional<SpecialAnswerId> special{};
   bool operator==(const FieldWrite&) const = default;
 };
+
+// What the writes of a section's own answers hold: a text, or a special
+// answer.
+using AnswerText = std::variant<std::string, SpecialAnswerId>;
 
 // What one calculation of a section does, in order: its writes, the number
 // of them made before its flag is cleared (none: the flag stays set), the
@@ -75,7 +83,7 @@ Outcome<std::size_t> ByPlace(Outcome<Role> outcome) {
   Outcome<std::size_t> placed{{}, outcome.flagClearedAfter, std::move(outcome.error), std::move(outcome.working)};
   placed.writes.reserve(outcome.writes.size());
   for (FieldWrite<Role>& write : outcome.writes)
-    placed.writes.push_back({static_cast<std::size_t>(write.field), std::move(write.text), write.to});
+    placed.writes.push_back({static_cast<std::size_t>(write.field), std::move(write.text), write.to, write.special});
   return placed;
 }
 
@@ -94,11 +102,11 @@ bool Answered(const Outcome<Role>& outcome) {
 }
 
 // Shows an outcome on the section's fields (by role): its writes in order,
-// clearFlag called at its point, then its failure raised. A write that
-// changes a field runs the field's change event inside it, as a section
-// writing the field itself would.
+// clearFlag called at its point, and hands back its failure, if it failed.
+// A write that changes a field runs the field's change event inside it, as
+// a section writing the field itself would.
 template <class Role>
-void ApplyOutcome(const Outcome<Role>& outcome, const std::vector<Field*>& fields, const std::function<void()>& clearFlag) {
+std::optional<CalculationMessage> ApplyOutcome(const Outcome<Role>& outcome, const std::vector<Field*>& fields, const std::function<void()>& clearFlag) {
   for (std::size_t i = 0; i <= outcome.writes.size(); ++i) {
     if (outcome.flagClearedAfter == i) clearFlag();
     if (i == outcome.writes.size()) break;
@@ -106,10 +114,13 @@ void ApplyOutcome(const Outcome<Role>& outcome, const std::vector<Field*>& field
     Field& field = *fields.at(static_cast<std::size_t>(write.field));
     if (write.to == WriteTo::Hint)
       dynamic_cast<HintedField&>(field).SetHint(write.text);
+    else if (write.special)
+      field.SetSpecialAnswer(*write.special);
     else
       field.SetText(write.text);
   }
-  if (outcome.error) outcome.error->Raise();
+  if (!outcome.error) return std::nullopt;
+  return outcome.error->message;
 }
 
 // One run of a section's rules, which they write their outcome into. A text
@@ -129,10 +140,10 @@ class SectionRun {
     return written ? std::string_view(*written) : inputs_.texts.at(Place(role));
   }
 
-  void Write(Role role, std::string_view text) {
-    std::string copy(text);
-    outcome_.writes.push_back({role, copy});
-    written_.at(Place(role)) = std::move(copy);
+  void Write(Role role, std::string_view text) { Put(role, std::string(text), std::nullopt); }
+  void Write(Role role, SpecialAnswerId special) { Put(role, SourceText(special), special); }
+  void WriteAnswer(Role role, const AnswerText& answer) {
+    std::visit([&](const auto& said) { Write(role, said); }, answer);
   }
   void Hint(Role role, std::string hint) { outcome_.writes.push_back({role, std::move(hint), WriteTo::Hint}); }
   void ClearFlag() { outcome_.flagClearedAfter = outcome_.writes.size(); }
@@ -155,6 +166,10 @@ class SectionRun {
 
  private:
   static std::size_t Place(Role role) { return static_cast<std::size_t>(role); }
+  void Put(Role role, std::string text, std::optional<SpecialAnswerId> special) {
+    outcome_.writes.push_back({role, text, WriteTo::Text, special});
+    written_.at(Place(role)) = std::move(text);
+  }
 
   const SectionInputs& inputs_;
   // The texts it wrote, by role; the large texts it reads are never copied.

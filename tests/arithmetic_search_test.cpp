@@ -137,12 +137,12 @@ TEST(ArithmeticOutcome, ACalculationOutOfBudgetSaysSoAndOneWithEnoughIsUnchanged
   EXPECT_EQ(*outcome, Compute(in, ArithmeticSearches::Program()));
 }
 
-TEST(ArithmeticOutcome, ARaisedErrorKeepsItsClassAndMessage) {
+TEST(ArithmeticOutcome, ARaisedErrorKeepsItsMessage) {
   const ArithmeticInputs in{{"3", "3", "9", "x1", "2", "3"}, Operation::Plus};
   const ArithmeticOutcome outcome = Compute(in, ArithmeticSearches::Program());
   ASSERT_TRUE(outcome.error.has_value());
-  EXPECT_THROW(outcome.error->Raise(), ConversionError);
-  EXPECT_EQ(ErrorOf([&] { outcome.error->Raise(); }), "'x1' is not a valid floating point value.");
+  EXPECT_EQ(outcome.error->message, (CalculationMessage{CalculationMessageId::NotAValidFloat, "x1"}));
+  EXPECT_EQ(EnglishText(outcome.error->message), "'x1' is not a valid floating point value.");
 }
 
 TEST(WholeGcd, IsExactForWholeDoublesOfAnySize) {

@@ -146,7 +146,7 @@ TEST(DecimalRowTest, RefusedDecimalTextsRaiseTheirErrorAndWriteNothing) {
   for (const auto& c : cases) {
     ShownRow run;
     Type(run.form.decimalNumber, c.typed);
-    EXPECT_EQ(ErrorOf([&] { run.form.DecimalFractionStep(); }), c.message) << c.typed;
+    EXPECT_EQ(ErrorOf([&] { return run.form.DecimalFractionStep(); }), c.message) << c.typed;
     EXPECT_TRUE(run.writes.empty()) << c.typed;
     EXPECT_TRUE(run.form.Flags().decimalChanged) << c.typed;
     EXPECT_EQ(run.form.decimalNumber.Text(), c.typed);
@@ -169,7 +169,7 @@ TEST(DecimalRowTest, FractionsBeyondThirtyTwoBitsFailInTheMixedNumber) {
     run.form.DecimalFractionStep();
     EXPECT_EQ(run.form.decimalFractionNumerator.Text(), c.numerator);
     EXPECT_EQ(run.form.decimalFractionDenominator.Text(), c.denominator);
-    EXPECT_EQ(ErrorOf([&] { run.form.DecimalMixedNumberStep(); }),
+    EXPECT_EQ(ErrorOf([&] { return run.form.DecimalMixedNumberStep(); }),
               std::string("'") + c.refused + "' is not a valid integer value.");
     EXPECT_EQ(run.Row(), (std::vector<std::string>{c.numerator, c.denominator, "9", "219", "250"}));
     EXPECT_TRUE(run.form.Flags().decimalFractionChanged);
@@ -180,7 +180,7 @@ TEST(DecimalRowTest, TheMixedNumberReportsATooLargeNumeratorFirst) {
   ShownRow run;
   run.form.decimalFractionNumerator.SetText("3000000000");
   run.form.decimalFractionDenominator.SetText("4000000000");
-  EXPECT_EQ(ErrorOf([&] { run.form.DecimalMixedNumberStep(); }), "'3000000000' is not a valid integer value.");
+  EXPECT_EQ(ErrorOf([&] { return run.form.DecimalMixedNumberStep(); }), "'3000000000' is not a valid integer value.");
 }
 
 TEST(DecimalRowTest, TheMixedNumberScreensItsFraction) {

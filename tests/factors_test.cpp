@@ -41,7 +41,7 @@ using Calculation = void (*)(Field&, Field&, ChangedFlags&, DecimalSeparator);
 
 // Runs the calculation and its counting search on each number, with the
 // line's flag set: the same writes, error and flags.
-void ExpectSameAsTheSearch(const Line& line, const std::vector<std::string>& numbers, Calculation fast,
+void ExpectSameAsTheSearch(const Line& line, const std::vector<std::string>& numbers, auto fast,
                            Calculation search) {
   for (const std::string& number : numbers) {
     const std::array<std::pair<const char*, std::string>, 2> texts = {{{"Edit", number}, {"Label", "caption"}}};
@@ -184,7 +184,7 @@ TEST(PrimeFactorsLine, FailuresLeaveTheCaptionAndTheFlag) {
   for (const auto& c : cases) {
     StartedForm run;
     Type(run.form.primeFactorsNumber, c.number);
-    EXPECT_EQ(ErrorOf([&] { run.form.PrimeFactorsStep(); }), c.message) << c.number;
+    EXPECT_EQ(ErrorOf([&] { return run.form.PrimeFactorsStep(); }), c.message) << c.number;
     EXPECT_EQ(run.form.primeFactorsAnswer.Text(), "2 , 5");
     EXPECT_TRUE(run.form.Flags().primeFactorsChanged);
   }

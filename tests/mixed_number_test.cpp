@@ -94,7 +94,7 @@ TEST_F(MixedNumberRowTest, ADenominatorOfZerosFailsBeforeAnythingIsWritten) {
     run.LogWrites({{"mixedWhole", &run.form.mixedWhole}, {"mixedNumerator", &run.form.mixedNumerator}, {"mixedDenominator", &run.form.mixedDenominator}});
     Type(run.form.improperNumerator, c.numerator);
     Type(run.form.improperDenominator, "00");
-    EXPECT_EQ(ErrorOf([&] { run.form.MixedNumberStep(); }), c.message) << c.numerator << "/00";
+    EXPECT_EQ(ErrorOf([&] { return run.form.MixedNumberStep(); }), c.message) << c.numerator << "/00";
     EXPECT_TRUE(run.writes.empty());
     EXPECT_TRUE(run.form.Flags().improperChanged);
   }
@@ -111,7 +111,7 @@ TEST_F(MixedNumberRowTest, TooLargeTextsAreReportedNumeratorThenDenominatorThenW
   for (const auto& c : cases) {
     StartedForm run;
     run.form.mixedWhole.SetText(c.w), run.form.mixedNumerator.SetText(c.n), run.form.mixedDenominator.SetText(c.d);
-    EXPECT_EQ(ErrorOf([&] { run.form.MixedNumberStep(); }),
+    EXPECT_EQ(ErrorOf([&] { return run.form.MixedNumberStep(); }),
               std::string("'") + c.reported + "' is not a valid integer value.");
     EXPECT_EQ(run.form.improperNumerator.Text(), "21");
   }

@@ -50,7 +50,7 @@ void ExpectFailure(const Line& line, const Failure& c) {
   const std::string caption = (run.form.*line.label).Text();
   Type(run.form.*line.first, c.first);
   Type(run.form.*line.second, c.second);
-  EXPECT_EQ(ErrorOf([&] { (run.form.*line.calculation)(); }), c.message) << c.first << " and " << c.second;
+  EXPECT_EQ(ErrorOf([&] { return (run.form.*line.calculation)(); }), c.message) << c.first << " and " << c.second;
   EXPECT_EQ((run.form.*line.label).Text(), caption);
   EXPECT_TRUE(run.form.Flags().*line.flag);
 }

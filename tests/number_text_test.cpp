@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <string>
-#include <typeindex>
 
 #include "arithmetic/errors.h"
 #include "arithmetic/extended.h"
@@ -217,27 +215,6 @@ TEST(ErrorMessages, CarryTheirIdentifierAndQuotedTextAndSayThemInEnglish) {
     EXPECT_EQ(c.error.Message(), c.message) << c.english;
     EXPECT_EQ(EnglishText(c.message), c.english);
     EXPECT_STREQ(c.error.what(), c.english);
-  }
-}
-
-TEST(ErrorMessages, RaiseTheErrorTheyBelongTo) {
-  const std::map<CalculationMessageId, std::type_index> classes = {
-      {CalculationMessageId::NotAValidInteger, typeid(ConversionError)},
-      {CalculationMessageId::NotAValidFloat, typeid(ConversionError)},
-      {CalculationMessageId::TooLargeForThisCalculation, typeid(ConversionError)},
-      {CalculationMessageId::TooSmallToWriteAsAFraction, typeid(ConversionError)},
-      {CalculationMessageId::InvalidOperation, typeid(InvalidOperationError)},
-      {CalculationMessageId::DivisionByZero, typeid(DivisionByZeroError)},
-      {CalculationMessageId::Overflow, typeid(OverflowError)},
-  };
-  for (const CalculationMessageId id : AllCalculationMessageIds()) {
-    const CalculationMessage message{id, QuotesTypedText(id) ? "x1" : ""};
-    try {
-      RaiseCalculationError(message);
-    } catch (const CalculationError& error) {
-      EXPECT_EQ(std::type_index(typeid(error)), classes.at(id)) << error.what();
-      EXPECT_EQ(error.Message(), message) << error.what();
-    }
   }
 }
 

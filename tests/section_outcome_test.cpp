@@ -144,8 +144,8 @@ TEST(SectionOutcome, WaitingOrFailingItSaysSoInItsOutcomeAndItsWorking) {
   }
 }
 
-// Shown on fields, a failure is raised once the writes before it are made.
-TEST(SectionOutcome, AFailureIsRaisedAfterTheWritesBeforeIt) {
+// Shown on fields, a failure is handed back once the writes before it are made.
+TEST(SectionOutcome, AFailureIsHandedBackAfterTheWritesBeforeIt) {
   std::vector<std::string> log;
   std::vector<RecordedField> fields;
   for (const char* name : {"whole", "numerator", "denominator", "improperNumerator", "improperDenominator"})
@@ -157,7 +157,7 @@ TEST(SectionOutcome, AFailureIsRaisedAfterTheWritesBeforeIt) {
   std::vector<Field*> byRole;
   for (RecordedField& field : fields) byRole.push_back(&field);
   bool cleared = false;
-  const auto error = ErrorOf([&] { ApplyOutcome(outcome, byRole, [&] { cleared = true; }); });
+  const auto error = ErrorOf([&] { return ApplyOutcome(outcome, byRole, [&] { cleared = true; }); });
   EXPECT_EQ(error, "Floating point division by zero.");
   EXPECT_EQ(log, (std::vector<std::string>{"whole=1", "numerator=2"}));
   EXPECT_FALSE(cleared);

@@ -106,7 +106,7 @@ void Check(const Case& c) {
   SteppedForm run;
   run.form.SetDecimalSeparator(c.separator);
   for (const Typed& t : c.typed) Type(run.form.*t.edit, t.text);
-  if (const auto error = ErrorOf([&] { (run.form.*c.step)(); })) run.log.push_back("error: " + *error);
+  if (const auto error = ErrorOf([&] { return (run.form.*c.step)(); })) run.log.push_back("error: " + *error);
   run.log.push_back("flags " + SetFlags(run.form.Flags()));
   EXPECT_EQ(run.log, c.log) << Describe(c);
 }

@@ -120,7 +120,7 @@ TEST_F(SimplifiedFractionTest, ADenominatorOfZerosWritesNothingAndFailsTheDecima
     Type(run.form.improperDenominator, "00");
     run.form.SimplifiedFractionStep();
     EXPECT_TRUE(run.writes.empty());
-    EXPECT_EQ(ErrorOf([&] { run.form.DecimalValueStep(); }), c.message) << c.numerator << "/00";
+    EXPECT_EQ(ErrorOf([&] { return run.form.DecimalValueStep(); }), c.message) << c.numerator << "/00";
     EXPECT_TRUE(run.writes.empty());
     EXPECT_TRUE(run.form.Flags().simplifiedChanged);
   }
@@ -132,7 +132,7 @@ TEST_F(SimplifiedFractionTest, ANumberAbove32BitsIsNotAValidIntegerBeforeAnythin
     run.LogWrites({{"simplifiedNumerator", &run.form.simplifiedNumerator}, {"simplifiedDenominator", &run.form.simplifiedDenominator}, {"decimalValue", &run.form.decimalValue}});
     Type(run.form.improperNumerator, "2147483648");
     Type(run.form.improperDenominator, "2147483649");
-    EXPECT_EQ(ErrorOf([&] { (run.form.*calculation)(); }), "'2147483648' is not a valid integer value.");
+    EXPECT_EQ(ErrorOf([&] { return (run.form.*calculation)(); }), "'2147483648' is not a valid integer value.");
     EXPECT_TRUE(run.writes.empty());
   }
 }

@@ -148,13 +148,15 @@ TEST(Translations, EveryCatalogueHoldsEverySentenceOfTheWorking) {
   }
 }
 
-// Every text a message of the form is made of, by its identifiers: a new
+// Every text a message of the form is made of, and every special answer, by
+// their identifiers: a new
 // identifier is listed here as soon as it has its English text.
 QStringList MessageSourceTexts() {
   QStringList texts;
   for (const CalculationMessageId id : AllCalculationMessageIds()) texts << SourceText(id);
   for (const ReasonId id : AllReasonIds()) texts << SourceText(id);
   texts << UnexpectedFailureSourceText();
+  for (const SpecialAnswerId id : AllSpecialAnswerIds()) texts << SourceText(id);
   return texts;
 }
 

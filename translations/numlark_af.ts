@@ -404,12 +404,12 @@
         <translation>&apos;%1&apos; is te klein om as &apos;n breuk te skryf.</translation>
     </message>
     <message>
-        <source>The calculation could not be completed: </source>
-        <translation>Die berekening kon nie voltooi word nie: </translation>
+        <source>The calculation could not be completed: %1</source>
+        <translation>Die berekening kon nie voltooi word nie: %1</translation>
     </message>
     <message>
-        <source>the calculation failed: </source>
-        <translation>die berekening het misluk: </translation>
+        <source>the calculation failed: %1</source>
+        <translation>die berekening het misluk: %1</translation>
     </message>
     <message>
         <source>Numlark user guide</source>

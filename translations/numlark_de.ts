@@ -404,12 +404,12 @@
         <translation>„%1“ ist zu klein, um es als Bruch zu schreiben.</translation>
     </message>
     <message>
-        <source>The calculation could not be completed: </source>
-        <translation>Die Rechnung konnte nicht beendet werden: </translation>
+        <source>The calculation could not be completed: %1</source>
+        <translation>Die Rechnung konnte nicht beendet werden: %1</translation>
     </message>
     <message>
-        <source>the calculation failed: </source>
-        <translation>die Rechnung ist fehlgeschlagen: </translation>
+        <source>the calculation failed: %1</source>
+        <translation>die Rechnung ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Numlark user guide</source>

@@ -404,12 +404,12 @@
         <translation>&apos;%1&apos; is too small to write as a fraction.</translation>
     </message>
     <message>
-        <source>The calculation could not be completed: </source>
-        <translation>The calculation could not be finished: </translation>
+        <source>The calculation could not be completed: %1</source>
+        <translation>The calculation could not be finished: %1</translation>
     </message>
     <message>
-        <source>the calculation failed: </source>
-        <translation>the calculation went wrong: </translation>
+        <source>the calculation failed: %1</source>
+        <translation>the calculation went wrong: %1</translation>
     </message>
     <message>
         <source>Numlark user guide</source>

@@ -404,12 +404,12 @@
         <translation>«%1» es demasiado pequeño para escribirlo como fracción.</translation>
     </message>
     <message>
-        <source>The calculation could not be completed: </source>
-        <translation>No se pudo terminar el cálculo: </translation>
+        <source>The calculation could not be completed: %1</source>
+        <translation>No se pudo terminar el cálculo: %1</translation>
     </message>
     <message>
-        <source>the calculation failed: </source>
-        <translation>el cálculo falló: </translation>
+        <source>the calculation failed: %1</source>
+        <translation>el cálculo falló: %1</translation>
     </message>
     <message>
         <source>Numlark user guide</source>

@@ -404,12 +404,12 @@
         <translation>«&#xa0;%1&#xa0;» est trop petit pour s&apos;écrire en fraction.</translation>
     </message>
     <message>
-        <source>The calculation could not be completed: </source>
-        <translation>Le calcul n&apos;a pas pu être terminé : </translation>
+        <source>The calculation could not be completed: %1</source>
+        <translation>Le calcul n&apos;a pas pu être terminé : %1</translation>
     </message>
     <message>
-        <source>the calculation failed: </source>
-        <translation>le calcul a échoué : </translation>
+        <source>the calculation failed: %1</source>
+        <translation>le calcul a échoué : %1</translation>
     </message>
     <message>
         <source>Numlark user guide</source>

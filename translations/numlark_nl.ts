@@ -404,12 +404,12 @@
         <translation>&apos;%1&apos; is te klein om als breuk te schrijven.</translation>
     </message>
     <message>
-        <source>The calculation could not be completed: </source>
-        <translation>De berekening kon niet worden voltooid: </translation>
+        <source>The calculation could not be completed: %1</source>
+        <translation>De berekening kon niet worden voltooid: %1</translation>
     </message>
     <message>
-        <source>the calculation failed: </source>
-        <translation>de berekening is mislukt: </translation>
+        <source>the calculation failed: %1</source>
+        <translation>de berekening is mislukt: %1</translation>
     </message>
     <message>
         <source>Numlark user guide</source>

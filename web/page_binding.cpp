@@ -146,47 +146,28 @@ val Controls() {
   return table;
 }
 
-// A message of the form as the page's script says it: its pieces in order,
-// each a source text of the catalogue with, where it has them, the typed text
-// that stands for its %1 and the words that follow it untranslated.
-val Piece(const char* source) {
-  val piece = val::object();
-  piece.set("source", std::string(source));
-  return piece;
+// A message of the form as the page's script says it: its sentence, the
+// template a source text of the catalogue and each argument a text that
+// stands as it is or a sentence of its own; the script fills them in with
+// fillTemplate, as the program does.
+val Described(const Sentence& sentence) {
+  val described = val::object();
+  described.set("source", std::string(sentence.source));
+  val arguments = val::array();
+  for (const SentenceArgument& argument : sentence.arguments) {
+    if (const auto* text = std::get_if<std::string>(&argument.said))
+      arguments.call<void>("push", *text);
+    else
+      arguments.call<void>("push", Described(std::get<Sentence>(argument.said)));
+  }
+  described.set("arguments", arguments);
+  return described;
 }
 
-void AddPieces(val& pieces, const CalculationMessage& message) {
-  val piece = Piece(SourceText(message.id));
-  if (QuotesTypedText(message.id)) piece.set("quoted", message.quoted);
-  pieces.call<void>("push", piece);
-}
-
-void AddPieces(val& pieces, const UnexpectedFailure& failure) {
-  val piece = Piece(UnexpectedFailureSourceText());
-  piece.set("after", failure.detail);
-  pieces.call<void>("push", piece);
-}
-
-void AddPieces(val& pieces, const Failure& failure) {
-  std::visit([&pieces](const auto& said) { AddPieces(pieces, said); }, failure);
-}
-
-void AddPieces(val& pieces, const Reason& reason) {
-  pieces.call<void>("push", Piece(SourceText(reason.id)));
-  if (reason.failure) AddPieces(pieces, *reason.failure);
-}
-
-void AddPieces(val& pieces, const LineMessage& message) {
-  std::visit([&pieces](const auto& said) { AddPieces(pieces, said); }, message);
-}
-
-// The pieces of a message, or null where there is none.
+// The sentence of a message, or null where there is none.
 template <class Message>
-val Pieces(const std::optional<Message>& message) {
-  if (!message) return val::null();
-  val pieces = val::array();
-  AddPieces(pieces, *message);
-  return pieces;
+val Said(const std::optional<Message>& message) {
+  return message ? Described(SentenceOf(*message)) : val::null();
 }
 
 class PageReporter : public ErrorReporter {
@@ -222,7 +203,7 @@ class Page {
   val Click(const std::string& name) {
     for (const auto& entry : controls::kEqualsButtons)
       if (entry.name == name && entry.click) form_.Click(entry.click);
-    return Pieces(reporter_.Take());
+    return Said(reporter_.Take());
   }
 
   // The controls whose text, hint, mark or activity changed since the last
@@ -234,9 +215,18 @@ class Page {
     const auto* edit = dynamic_cast<const EditControl*>(form_.FindControl(name));
     return edit ? edit->Hint() : std::string();
   }
-  val OutOfDateReason(const std::string& name) { return Pieces(Named(name).OutOfDateReason()); }
+  // The source text of the special answer a field holds, to look up in the
+  // page's catalogue; null for any other text, which is shown as it stands.
+  val SpecialAnswer(const std::string& name) {
+    const Control& control = Named(name);
+    std::optional<SpecialAnswerId> special;
+    if (const auto* edit = dynamic_cast<const EditControl*>(&control)) special = edit->SpecialAnswer();
+    if (const auto* label = dynamic_cast<const LabelControl*>(&control)) special = label->SpecialAnswer();
+    return special ? val(std::string(SourceText(*special))) : val::null();
+  }
+  val OutOfDateReason(const std::string& name) { return Said(Named(name).OutOfDateReason()); }
   val Message(const std::string& name) {
-    if (auto* line = dynamic_cast<const MessageLineControl*>(&Named(name))) return Pieces(line->Message());
+    if (auto* line = dynamic_cast<const MessageLineControl*>(&Named(name))) return Said(line->Message());
     throw std::invalid_argument("no message line named " + name);
   }
   bool Busy() const { return form_.arithmeticBusy.Active(); }
@@ -262,6 +252,10 @@ class Page {
     val templates = val::array();
     for (const Step& step : working_) templates.call<void>("push", std::string(WorkingTemplate(step)));
     return templates;
+  }
+  // A message's template from the page's catalogue, its arguments said.
+  std::string FillMessage(const std::string& pattern, const val& arguments) const {
+    return FillTemplate(pattern, emscripten::vecFromJSArray<std::string>(arguments));
   }
   std::string FillWorking(int step, const std::string& pattern) const {
     return FillWorkingTemplate(pattern, working_.at(static_cast<std::size_t>(step)), form_.DecimalSeparator());
@@ -307,6 +301,7 @@ EMSCRIPTEN_BINDINGS(numlark_page) {
       .function("takeShown", &Page::TakeShown)
       .function("text", &Page::Text)
       .function("hint", &Page::Hint)
+      .function("specialAnswer", &Page::SpecialAnswer)
       .function("outOfDateReason", &Page::OutOfDateReason)
       .function("message", &Page::Message)
       .function("busy", &Page::Busy)
@@ -317,5 +312,6 @@ EMSCRIPTEN_BINDINGS(numlark_page) {
       .function("followWorkingOf", &Page::FollowWorkingOf)
       .function("workingChanged", &Page::WorkingChanged)
       .function("workingTemplates", &Page::WorkingTemplates)
+      .function("fillMessage", &Page::FillMessage)
       .function("fillWorking", &Page::FillWorking);
 }

@@ -235,7 +235,7 @@ Outcome RunOn(const std::array<std::pair<const char*, std::string>, N>& texts, C
   fields.reserve(N);
   for (const auto& [name, text] : texts) fields.emplace_back(name, text, outcome.writes);
   outcome.error = ErrorOf([&] {
-    [&]<std::size_t... I>(std::index_sequence<I...>) { calculation(fields[I]..., flags, separator); }
+    return [&]<std::size_t... I>(std::index_sequence<I...>) { return calculation(fields[I]..., flags, separator); }
     (std::make_index_sequence<N>());
   }).value_or("");
   outcome.flags = flags;
@@ -247,19 +247,19 @@ Outcome RunOn(const std::array<std::pair<const char*, std::string>, N>& texts, C
 // for nullptr): on a line of factors, of two numbers, on the simplified
 // fraction.
 template <auto rules, bool ChangedFlags::*flag>
-void OnNumberFields(Field& number, Field& answer, ChangedFlags& flags, DecimalSeparator separator) {
-  RunOnFields(rules, {&number, &answer}, flags, flag, separator);
+std::optional<CalculationMessage> OnNumberFields(Field& number, Field& answer, ChangedFlags& flags, DecimalSeparator separator) {
+  return RunOnFields(rules, {&number, &answer}, flags, flag, separator);
 }
 
 template <auto rules, bool ChangedFlags::*flag>
-void OnTwoNumberFields(Field& first, Field& second, Field& answer, ChangedFlags& flags, DecimalSeparator separator) {
-  RunOnFields(rules, {&first, &second, &answer}, flags, flag, separator);
+std::optional<CalculationMessage> OnTwoNumberFields(Field& first, Field& second, Field& answer, ChangedFlags& flags, DecimalSeparator separator) {
+  return RunOnFields(rules, {&first, &second, &answer}, flags, flag, separator);
 }
 
 template <auto rules, bool ChangedFlags::*flag>
-void OnFractionFields(Field& improperNumerator, Field& improperDenominator, Field& simplifiedNumerator,
+std::optional<CalculationMessage> OnFractionFields(Field& improperNumerator, Field& improperDenominator, Field& simplifiedNumerator,
                       Field& simplifiedDenominator, Field& decimalValue, ChangedFlags& flags, DecimalSeparator separator) {
-  RunOnFields(rules, {&improperNumerator, &improperDenominator, &simplifiedNumerator, &simplifiedDenominator, &decimalValue},
+  return RunOnFields(rules, {&improperNumerator, &improperDenominator, &simplifiedNumerator, &simplifiedDenominator, &decimalValue},
               flags, flag, separator);
 }
 

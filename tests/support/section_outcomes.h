@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,14 @@ using SectionRules = Outcome<Role> (*)(const SectionInputs&);
 
 // Runs a section's rules on fields (in the order of its roles), with the
 // flags given, and shows the outcome on the fields as the window does: the
-// calculation's flag, if it has one, cleared where the outcome says.
+// calculation's flag, if it has one, cleared where the outcome says. Its
+// failure, if it fails.
 template <class Role>
-void RunOnFields(SectionRules<Role> rules, const std::vector<Field*>& fields, ChangedFlags& flags,
+std::optional<CalculationMessage> RunOnFields(SectionRules<Role> rules, const std::vector<Field*>& fields, ChangedFlags& flags,
                  bool ChangedFlags::*flag, DecimalSeparator separator) {
   SectionInputs inputs{{}, flags, std::string(separator)};
   for (const Field* field : fields) inputs.texts.emplace_back(field->Text());
-  ApplyOutcome(rules(inputs), fields, [&] {
+  return ApplyOutcome(rules(inputs), fields, [&] {
     if (flag) flags.*flag = false;
   });
 }

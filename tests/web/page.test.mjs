@@ -242,6 +242,17 @@ describe("languages", () => {
       assert.equal(await Shown(page, "DecimalNumberMessage"), german["'%1' is not a valid floating point value."].replace("%1", "x"));
     }));
 
+  it("says the special answers and a failed calculation's reason in French, from their identifiers", () =>
+    WithPage("?lang=fr", async (page) => {
+      const french = JSON.parse(readFileSync(`${kSite}/lang/fr.json`, "utf8")).Numlark;
+      await Enter(page, [["Edit19", "0"], ["Edit20", "0"], ["RadioGroup1", "3"], ["Edit24", "0"], ["Edit25", "0"], ["Edit5", "00"]]);
+      await WaitForText(page, "Label12", french["enigiets behalwe 0"]);
+      await WaitForText(page, "Edit35", french["nee jy mag nie"]);
+      // The failure's sentence stands in the reason's template.
+      const failed = french["the calculation failed: %1"].replace("%1", french["Floating point division by zero."]);
+      assert.equal(await page.$eval("#Edit1", (field) => field.title), `${french["out of date: "]}${failed}`);
+    }));
+
   it("takes the browser's language, and ?lang=C gives the texts as designed", async () => {
     await WithPage("", async (page) => {
       assert.equal(await Shown(page, "Label7"), "Lowest common multiple of");  // en-US: the school English

@@ -25,22 +25,24 @@ function translate(context, source, comment) {
 }
 
 const Shown = (text) => translate("Numlark", text);
-// A field's "-" or "x" is typed, and stays as it is; the operator signs are
-// translated only where the row writes them.
-const ShownText = (text) => (["+", "-", "x"].includes(text) ? text : Shown(text));
+// A field's text: a special answer said by its identifier; anything else (a
+// number, a typed text, a field's "-" or "x") as it stands. The operator
+// signs are translated only where the row writes them.
+function ShownText(name) {
+  const special = form.specialAnswer(name);
+  return special === null ? form.text(name) : Shown(special);
+}
 const ShownAnswer = (text) => translate("Numlark", text, "operator sign");
 const WithoutAccessKey = (caption) => caption.replace(/&(.)/g, "$1");
 
-// A message of the form, in the page's language: each piece's source text
-// from the catalogue, with the typed text it quotes kept exactly and the
-// words that follow it as they stand.
-const Say = (pieces) =>
-  pieces
-    .map((piece) => {
-      const text = Shown(piece.source);
-      return (piece.quoted === undefined ? text : text.replace("%1", () => piece.quoted)) + (piece.after ?? "");
-    })
-    .join("");
+// A message of the form, in the page's language: its template from the
+// catalogue, filled by the form as the program fills it, each argument a
+// text kept exactly as it stands or a sentence said the same way.
+const Say = (sentence) =>
+  form.fillMessage(
+    Shown(sentence.source),
+    sentence.arguments.map((argument) => (typeof argument === "string" ? argument : Say(argument))),
+  );
 
 // ---- The language and the decimal separator ------------------------------
 
@@ -121,7 +123,7 @@ function ShowWhetherCurrent(element, name, description, hint) {
 }
 
 function ShowEdit(name, input) {
-  const text = ShownText(form.text(name));
+  const text = ShownText(name);
   if (input.value !== text) {
     // Where the pupil is typing, the cursor stays where it was; elsewhere
     // the start of the text shows, as the browser shows a field it writes
@@ -187,7 +189,8 @@ function CreateLabels() {
     Place(element, label.place);
     if (look === "caption") {
       element.className = "caption";
-      shows.set(label.name, () => SetText(element, ShownText(form.text(label.name))));
+      // A caption holds one of the program's own texts.
+      shows.set(label.name, () => SetText(element, Shown(form.text(label.name))));
     } else {
       // An answer, read by its text; a long one scrolls within the window.
       element.className = look === "sign" ? "answer sign" : "answer";
@@ -195,7 +198,7 @@ function CreateLabels() {
       element.style.maxWidth = `${table.answersRightEdge - label.place.left}px`;
       element.addEventListener("focus", () => getSelection().selectAllChildren(element));
       shows.set(label.name, () => {
-        SetText(element, ShownAnswer(form.text(label.name)));
+        SetText(element, form.specialAnswer(label.name) === null ? ShownAnswer(form.text(label.name)) : ShownText(label.name));
         ShowWhetherCurrent(element, label.name, Shown(label.role), "");
       });
     }
@@ -291,9 +294,9 @@ function CreateOperationChoice() {
     radios.push(label);
   });
   shows.set(choice.name, () => {
-    legend.textContent = ShownText(form.caption());
+    legend.textContent = Shown(form.caption());
     group.setAttribute("aria-label", Shown(choice.role));
-    form.items().forEach((item, i) => { radios[i].lastChild.textContent = ShownText(item); });
+    form.items().forEach((item, i) => { radios[i].lastChild.textContent = Shown(item); });
   });
   return Place(group, choice.place);
 }

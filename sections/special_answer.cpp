@@ -1,0 +1,25 @@
+#include "sections/special_answer.h"
+
+#include "arithmetic/every_identifier.h"
+
+// The translators' tools find the texts by this marker; it changes nothing,
+// so this layer needs no toolkit for it.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
+namespace numlark {
+
+const char* SourceText(SpecialAnswerId id) {
+  switch (id) {
+    case SpecialAnswerId::DivisionRefused:
+      return QT_TRANSLATE_NOOP("Numlark", "nee jy mag nie");
+    case SpecialAnswerId::AnyNumberButZero:
+      return QT_TRANSLATE_NOOP("Numlark", "enigiets behalwe 0");
+  }
+  return nullptr;  // a number that is no identifier: see EveryIdentifier
+}
+
+std::span<const SpecialAnswerId> AllSpecialAnswerIds() { return EveryIdentifierKept<SpecialAnswerId, SourceText>(); }
+
+}  // namespace numlark
