@@ -1,7 +1,6 @@
 #include "qt/shown_text.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <variant>
 
 namespace numlark {
@@ -17,32 +16,19 @@ constexpr const char* kContext = "Numlark";
     QT_TRANSLATE_NOOP("Numlark", "enigiets behalwe 0"),
 };
 
-// The operator signs the arithmetic row writes ("x" for divide too: it
-// multiplies by the second number turned upside down), each shown as the
-// language's schools write it. A "-" or "x" typed into a field is no sign
-// and stays as typed; the compiled catalogue finds a text whatever its
-// comment, so ShownText passes these by itself.
-constexpr const char* kSign = "operator sign";
-constexpr struct {
-  const char* source;
-  const char* comment;
-} kOperatorSigns[] = {
-    QT_TRANSLATE_NOOP3("Numlark", "+", "operator sign"),
-    QT_TRANSLATE_NOOP3("Numlark", "-", "operator sign"),
-    QT_TRANSLATE_NOOP3("Numlark", "x", "operator sign"),
-};
-
 }  // namespace
 
 QString Shown(const char* text) { return QCoreApplication::translate(kContext, text); }
 
-QString ShownText(const std::string& text) {
-  if (std::ranges::any_of(kOperatorSigns, [&](const auto& sign) { return text == sign.source; }))
-    return QString::fromStdString(text);
-  return Shown(text.c_str());
+QString Shown(const CatalogueText& text) {
+  const std::string source(text.source);
+  if (!text.translated) return QString::fromStdString(source);
+  return QCoreApplication::translate(kTextContext, source.c_str(), std::string(text.comment).c_str());
 }
 
-QString ShownAnswer(const std::string& text) { return QCoreApplication::translate(kContext, text.c_str(), kSign); }
+QString ShownText(const std::string& text) { return Shown(ControlText(text)); }
+
+QString ShownAnswer(const std::string& text) { return Shown(AnswerText(text)); }
 
 QString ShownMessage(const CalculationMessage& message) {
   const QString sentence = Shown(SourceText(message.id));

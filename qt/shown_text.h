@@ -4,6 +4,7 @@
 #include <string>
 
 #include "form/message.h"
+#include "form/operator_signs.h"
 
 namespace numlark {
 
@@ -14,11 +15,13 @@ namespace numlark {
 
 // One of the program's own texts, looked up as it stands.
 QString Shown(const char* text);
+// A text as the presenter says to look it up.
+QString Shown(const CatalogueText& text);
 // A control's text: its caption, an answer, or a refusal written in its place;
 // a field's "-" or "x" is typed, and stays as it is.
 QString ShownText(const std::string& text);
 // An answer label's text: as ShownText, and the operator sign in the
-// language's own sign.
+// language's own sign (see form/operator_signs.h).
 QString ShownAnswer(const std::string& text);
 // What the form says of its calculations: the sentence of the identifier in
 // the catalogue, the arguments filled in as they stand (a typed text kept

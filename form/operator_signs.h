@@ -1,0 +1,31 @@
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+#include "form/catalogue_text.h"
+
+namespace numlark {
+
+// The operator signs the arithmetic row writes: "+" and "-", and "x" for
+// times and for divide (it multiplies by the second number turned upside
+// down). Each is shown as the language's schools write it, so each has its
+// own entry in the catalogue, told apart from the same text elsewhere by its
+// comment.
+inline constexpr CommentedText kOperatorSigns[] = {
+    QT_TRANSLATE_NOOP3("Numlark", "+", "operator sign"),
+    QT_TRANSLATE_NOOP3("Numlark", "-", "operator sign"),
+    QT_TRANSLATE_NOOP3("Numlark", "x", "operator sign"),
+};
+inline constexpr std::string_view kOperatorSignComment = "operator sign";
+static_assert(std::ranges::all_of(kOperatorSigns, [](const CommentedText& sign) { return sign.comment == kOperatorSignComment; }));
+
+// A control's text: its caption, an answer, or a refusal written in its
+// place, translated; a "-" or "x" typed into a field is no sign, and stays as
+// typed.
+CatalogueText ControlText(std::string_view text);
+// An answer label's text: as any other, but where the row writes its
+// operator sign, the sign's own entry.
+CatalogueText AnswerText(std::string_view text);
+
+}  // namespace numlark
