@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace {
 
 std::string Lowered(std::string_view text) {
   std::string lowered(text);
-  std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return lowered;
 }
 
@@ -38,7 +39,7 @@ std::optional<PageLanguage> OfTag(const std::string& tag) {
 }  // namespace
 
 bool HasLanguage(std::string_view code) {
-  return std::ranges::any_of(kLanguages, [&](const Language& language) { return code == language.code; });
+  return std::any_of(std::begin(kLanguages), std::end(kLanguages), [&](const Language& language) { return code == language.code; });
 }
 
 std::string LanguageOfLocales(std::span<const std::string> preferred) {

@@ -3,7 +3,7 @@
 namespace numlark {
 
 CatalogueText ControlText(std::string_view text) {
-  const bool sign = std::ranges::any_of(kOperatorSigns, [&](const CommentedText& s) { return text == s.source; });
+  const bool sign = std::any_of(std::begin(kOperatorSigns), std::end(kOperatorSigns), [&](const CommentedText& s) { return text == s.source; });
   return {text, {}, !sign};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "form/catalogue_text.h"
@@ -18,7 +19,7 @@ inline constexpr CommentedText kOperatorSigns[] = {
     QT_TRANSLATE_NOOP3("Numlark", "x", "operator sign"),
 };
 inline constexpr std::string_view kOperatorSignComment = "operator sign";
-static_assert(std::ranges::all_of(kOperatorSigns, [](const CommentedText& sign) { return sign.comment == kOperatorSignComment; }));
+static_assert(std::all_of(std::begin(kOperatorSigns), std::end(kOperatorSigns), [](const CommentedText& sign) { return sign.comment == kOperatorSignComment; }));
 
 // A control's text: its caption, an answer, or a refusal written in its
 // place, translated; a "-" or "x" typed into a field is no sign, and stays as
