@@ -24,6 +24,7 @@ TEST(DesktopLanguageChoice, IsTheFirstLocaleWhoseLanguageIsTranslatedOrCOrPosix)
       {{"de-CH", "fr"}, "de"},          // a region Numlark has no entry for: its language
       {{"de_AT.UTF-8"}, "de"},
       {{"nl_BE@euro"}, "nl"},
+      {{"fr@euro"}, "fr"},
       {{"ES-es"}, "es"},
       {{"it-IT", "pt", "af-ZA"}, "af"},  // the first translated one
       {{"en-US", "de"}, "en"},
