@@ -57,6 +57,10 @@ Sentence SentenceOf(const LineMessage& message) {
   return std::visit([](const auto& said) { return SentenceOf(said); }, message);
 }
 
+Sentence OutOfDateSentence(const Reason& reason) {
+  return {QT_TRANSLATE_NOOP("Numlark", "out of date: %1"), {{SentenceOf(reason)}}};
+}
+
 std::string EnglishText(const UnexpectedFailure& failure) { return EnglishText(SentenceOf(failure)); }
 std::string EnglishText(const Failure& failure) { return EnglishText(SentenceOf(failure)); }
 std::string EnglishText(const Reason& reason) { return EnglishText(SentenceOf(reason)); }

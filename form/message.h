@@ -61,6 +61,8 @@ Sentence SentenceOf(const UnexpectedFailure& failure);
 Sentence SentenceOf(const Failure& failure);
 Sentence SentenceOf(const Reason& reason);
 Sentence SentenceOf(const LineMessage& message);
+// Why a faded answer is out of date, as its hint and its description say it.
+Sentence OutOfDateSentence(const Reason& reason);
 
 std::string EnglishText(const UnexpectedFailure& failure);
 std::string EnglishText(const Failure& failure);

@@ -6,16 +6,12 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
-#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace numlark {
 
 namespace {
-
-// "de-AT", "de_AT.UTF-8" and "de" are all German.
-QString BaseLanguage(const QString& name) {
-  return name.section('.', 0, 0).section('@', 0, 0).section('-', 0, 0).section('_', 0, 0).toLower();
-}
 
 QString inUse = kAsDesigned;
 
@@ -44,17 +40,12 @@ void Install(const QString& code) {
 
 }  // namespace
 
-bool IsTranslated(const QString& code) {
-  return std::ranges::any_of(kLanguages, [&](const Language& language) { return code == language.code; });
-}
+bool IsTranslated(const QString& code) { return HasLanguage(code.toStdString()); }
 
 QString DesktopLanguage(const QStringList& preferred) {
-  for (const QString& name : preferred) {
-    const QString base = BaseLanguage(name);
-    if (base == "c" || base == "posix") return kAsDesigned;
-    if (IsTranslated(base)) return base;
-  }
-  return kAsDesigned;
+  std::vector<std::string> names;
+  for (const QString& name : preferred) names.push_back(name.toStdString());
+  return QString::fromStdString(LanguageOfLocales(names));
 }
 
 QString UseLanguage(const QString& code) {

@@ -12,14 +12,12 @@ namespace numlark {
 
 namespace {
 
-constexpr const char* kAsDesignedText = QT_TRANSLATE_NOOP("Numlark", "as designed");
-
 // Each entry names its language in that language, so the way back is
 // readable whatever is shown; only "as designed" follows the language.
 class LanguageMenu : public QMenu {
  public:
   explicit LanguageMenu(QWidget* parent) : QMenu(parent), choices_(this) {
-    AddChoice(kAsDesignedText, kAsDesigned);
+    AddChoice(kAsDesignedName, kAsDesigned);
     for (const Language& language : kLanguages) AddChoice(language.name, language.code);
     connect(this, &QMenu::aboutToShow, this, [this] {
       for (QAction* action : choices_.actions()) action->setChecked(action->data().toString() == LanguageInUse());
@@ -28,7 +26,7 @@ class LanguageMenu : public QMenu {
 
  protected:
   void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::LanguageChange) choices_.actions().front()->setText(Shown(kAsDesignedText));
+    if (event->type() == QEvent::LanguageChange) choices_.actions().front()->setText(Shown(kAsDesignedName));
     QMenu::changeEvent(event);
   }
 

@@ -26,7 +26,7 @@ void ShowWhetherCurrent(const Control& control, QWidget& widget, const QString& 
   QString said = description;
   QString hover = toolTip;
   if (control.OutOfDate()) {
-    const QString why = Shown(QT_TRANSLATE_NOOP("Numlark", "out of date: ")) + ShownMessage(*control.OutOfDateReason());
+    const QString why = ShownMessage(OutOfDateSentence(*control.OutOfDateReason()));
     said = (said.isEmpty() ? QString() : said + ", ") + why;
     hover = (hover.isEmpty() ? QString() : hover + "\n") + why;
   }

@@ -4,33 +4,19 @@
 
 namespace numlark {
 
-namespace {
+QString Shown(const char* text) { return QCoreApplication::translate(kTextContext, text); }
 
-constexpr const char* kContext = "Numlark";
-
-// The operator signs the arithmetic row writes ("x" for divide too: it
-// multiplies by the second number turned upside down), each shown as the
-// language's schools write it. A "-" or "x" typed into a field is no sign
-// and stays as typed.
-constexpr const char* kSign = "operator sign";
-[[maybe_unused]] constexpr struct {
-  const char* source;
-  const char* comment;
-} kOperatorSigns[] = {
-    QT_TRANSLATE_NOOP3("Numlark", "+", "operator sign"),
-    QT_TRANSLATE_NOOP3("Numlark", "-", "operator sign"),
-    QT_TRANSLATE_NOOP3("Numlark", "x", "operator sign"),
-};
-
-}  // namespace
-
-QString Shown(const char* text) { return QCoreApplication::translate(kContext, text); }
+QString Shown(const CatalogueText& text) {
+  const std::string source(text.source);
+  if (!text.translated) return QString::fromStdString(source);
+  return QCoreApplication::translate(kTextContext, source.c_str(), std::string(text.comment).c_str());
+}
 
 QString ShownText(const std::string& text, const std::optional<SpecialAnswerId>& special) {
   return special ? Shown(SourceText(*special)) : QString::fromStdString(text);
 }
 
-QString ShownAnswer(const std::string& text) { return QCoreApplication::translate(kContext, text.c_str(), kSign); }
+QString ShownAnswer(const std::string& text) { return Shown(AnswerText(text)); }
 
 QString ShownMessage(const Sentence& sentence) {
   return QString::fromStdString(Said(sentence, [](const char* source) { return Shown(source).toStdString(); }));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "form/message.h"
+#include "form/operator_signs.h"
 #include "sections/special_answer.h"
 
 namespace numlark {
@@ -17,11 +18,13 @@ namespace numlark {
 
 // One of the program's own texts, looked up as it stands.
 QString Shown(const char* text);
+// A text as the presenter says to look it up.
+QString Shown(const CatalogueText& text);
 // A field's text: a special answer said by its identifier; anything else (a
 // number, a typed text, a field's "-" or "x") as it stands.
 QString ShownText(const std::string& text, const std::optional<SpecialAnswerId>& special = std::nullopt);
-// An answer label's text: as ShownText, and the operator sign in the
-// language's own sign.
+// An answer label's text as it stands, but the operator sign in the
+// language's own sign (see form/operator_signs.h).
 QString ShownAnswer(const std::string& text);
 // What the form says of its calculations: its sentence's template from the
 // catalogue, with its arguments filled in (a typed text kept exactly, a

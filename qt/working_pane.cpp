@@ -44,50 +44,41 @@ WorkingPane::WorkingPane(CalculatorForm& form, QWidget* window) : QDockWidget(wi
   setWidget(content);
 
   connect(nextStep_, &QPushButton::clicked, this, [this] {
-    ++uncovered_;
+    state_.NextStep();
     Show();
   });
-  // Unchecked, the pupil goes back to one step at a time from the first.
-  connect(allSteps_, &QPushButton::toggled, this, [this] {
-    uncovered_ = 1;
+  connect(allSteps_, &QPushButton::toggled, this, [this](bool all) {
+    state_.ShowAllSteps(all);
     Show();
   });
   ShowTranslatedTexts();
 }
 
 void WorkingPane::Follow() {
-  if (!isVisible()) return;
-  const Working& working = form_.ShownWorking();
-  if (working == working_) return;
-  working_ = working;
-  // New working is tried step by step again from its first step.
-  uncovered_ = 1;
-  Show();
+  if (isVisible() && state_.Follow(form_.ShownWorking())) Show();
 }
 
 void WorkingPane::Show() {
-  const std::size_t shown = allSteps_->isChecked() ? working_.size() : std::min(uncovered_, working_.size());
   QStringList paragraphs;
-  for (std::size_t i = 0; i < shown; ++i) paragraphs << TranslatedStep(working_[i], form_.DecimalSeparator());
+  for (std::size_t i = 0; i < state_.Shown(); ++i) paragraphs << TranslatedStep(state_.Steps()[i], form_.DecimalSeparator());
   text_->setPlainText(paragraphs.join("\n\n"));
-  nextStep_->setEnabled(shown < working_.size());
+  nextStep_->setEnabled(state_.MoreToUncover());
 }
 
 QString WorkingPane::ShownText() const { return text_->toPlainText(); }
 
 void WorkingPane::ShowTranslatedTexts() {
-  // "working" also names the busy bar, where it means "calculating".
-  const QString title = QCoreApplication::translate("Numlark", "working", "the steps of a calculation");
+  const QString title = QCoreApplication::translate(kTextContext, kWorkingTitle.source, kWorkingTitle.comment);
   setWindowTitle(title);
   text_->setAccessibleName(title);
-  nextStep_->setText(Shown(QT_TRANSLATE_NOOP("Numlark", "&next step")));
-  allSteps_->setText(Shown(QT_TRANSLATE_NOOP("Numlark", "all &steps")));
+  nextStep_->setText(Shown(kNextStepCaption));
+  allSteps_->setText(Shown(kAllStepsCaption));
   if (isVisible()) Show();
 }
 
 void WorkingPane::showEvent(QShowEvent* event) {
   QDockWidget::showEvent(event);
-  working_.clear();
+  state_.Forget();
   Follow();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "form/form.h"
+#include "form/working_pane_state.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -11,9 +12,8 @@ class QPushButton;
 namespace numlark {
 
 // The working of the section the pupil is in, beside the window: each step
-// one paragraph of plain text, as screen readers and the clipboard get it.
-// A pupil can uncover it one step at a time, to try each step first, or see
-// all of it.
+// one paragraph of plain text, as screen readers and the clipboard get it,
+// as many steps as the pane's state uncovers.
 class WorkingPane : public QDockWidget {
   Q_OBJECT
 
@@ -37,8 +37,7 @@ class WorkingPane : public QDockWidget {
   QPlainTextEdit* text_;
   QPushButton* nextStep_;
   QPushButton* allSteps_;
-  Working working_;
-  std::size_t uncovered_ = 1;
+  WorkingPaneState state_;
 };
 
 }  // namespace numlark

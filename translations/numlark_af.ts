@@ -240,8 +240,8 @@
         <translation>soos ontwerp (Engels)</translation>
     </message>
     <message>
-        <source>out of date: </source>
-        <translation>verouderd: </translation>
+        <source>out of date: %1</source>
+        <translation>verouderd: %1</translation>
     </message>
     <message>
         <source>The window could not be printed: %1 cannot be opened.</source>

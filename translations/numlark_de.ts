@@ -240,8 +240,8 @@
         <translation>wie entworfen (Englisch)</translation>
     </message>
     <message>
-        <source>out of date: </source>
-        <translation>veraltet: </translation>
+        <source>out of date: %1</source>
+        <translation>veraltet: %1</translation>
     </message>
     <message>
         <source>The window could not be printed: %1 cannot be opened.</source>

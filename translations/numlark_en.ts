@@ -240,8 +240,8 @@
         <translation>as designed (the original words)</translation>
     </message>
     <message>
-        <source>out of date: </source>
-        <translation>out of date: </translation>
+        <source>out of date: %1</source>
+        <translation>out of date: %1</translation>
     </message>
     <message>
         <source>The window could not be printed: %1 cannot be opened.</source>

@@ -240,8 +240,8 @@
         <translation>como se diseñó (inglés)</translation>
     </message>
     <message>
-        <source>out of date: </source>
-        <translation>desactualizado: </translation>
+        <source>out of date: %1</source>
+        <translation>desactualizado: %1</translation>
     </message>
     <message>
         <source>The window could not be printed: %1 cannot be opened.</source>

@@ -240,8 +240,8 @@
         <translation>comme conçu (anglais)</translation>
     </message>
     <message>
-        <source>out of date: </source>
-        <translation>pas à jour : </translation>
+        <source>out of date: %1</source>
+        <translation>pas à jour : %1</translation>
     </message>
     <message>
         <source>The window could not be printed: %1 cannot be opened.</source>

@@ -1,19 +1,26 @@
-// The form as the web page's script sees it: the one place that knows both
-// the form's members and JavaScript. The script lays out the controls from
-// Controls(), passes typing, choices and clicks in by object name, runs
-// Tick() every 200 ms and then mirrors the controls TakeShown() names.
+// The form and what the views show of it, as the web page's script sees
+// them: the one place that knows both the form's members and JavaScript. The
+// script lays out the controls from Controls(), passes typing, choices and
+// clicks in by object name, runs Tick() every 200 ms and then mirrors the
+// controls TakeShown() names.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "form/about.h"
+#include "form/control_description.h"
 #include "form/control_table.h"
 #include "form/form.h"
+#include "form/languages.h"
 #include "form/message.h"
+#include "form/operator_signs.h"
+#include "form/working_pane_state.h"
 #include "sections/working_text.h"
 
 namespace numlark {
@@ -21,129 +28,90 @@ namespace {
 
 using emscripten::val;
 
-val Place(const controls::Rect& place) {
-  val rect = val::object();
-  rect.set("left", place.left);
-  rect.set("top", place.top);
-  rect.set("width", place.width);
-  rect.set("height", place.height);
-  return rect;
-}
-
-val Place(const controls::Point& place) {
-  val point = val::object();
-  point.set("left", place.left);
-  point.set("top", place.top);
-  return point;
-}
-
-// A control of the table as the page lays it out: its object name and its
-// place; each kind adds what else it has.
-template <class Where>
-val Described(const char* name, const Where& place) {
-  val control = val::object();
-  control.set("name", name);
-  control.set("place", Place(place));
-  return control;
-}
-
 val Array(const std::vector<std::string>& texts) {
   val array = val::array();
   for (const std::string& text : texts) array.call<void>("push", text);
   return array;
 }
 
-const char* LookName(controls::LabelLook look) {
-  switch (look) {
-    case controls::LabelLook::Caption: return "caption";
-    case controls::LabelLook::Result: return "result";
-    case controls::LabelLook::Sign: return "sign";
-  }
-  return "caption";
-}
-
-const char* CommandName(controls::MenuCommand command) {
-  switch (command) {
-    case controls::MenuCommand::OpenMenu: return "menu";
-    case controls::MenuCommand::About: return "about";
-    case controls::MenuCommand::UserGuide: return "guide";
-    case controls::MenuCommand::Working: return "working";
-    case controls::MenuCommand::ChooseLanguage: return "language";
-    case controls::MenuCommand::PrintOptions: return "printOptions";
-    case controls::MenuCommand::Print: return "print";
-    case controls::MenuCommand::Exit: return "exit";
-  }
-  return "menu";
+// A value the presenter describes, as the same plain value of the script.
+val Plain(const Described& described) {
+  return std::visit(
+      [](const auto& value) -> val {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, std::nullptr_t>) {
+          return val::null();
+        } else if constexpr (std::is_same_v<Value, Described::List>) {
+          val array = val::array();
+          for (const Described& item : value) array.call<void>("push", Plain(item));
+          return array;
+        } else if constexpr (std::is_same_v<Value, Described::Record>) {
+          val object = val::object();
+          for (const auto& [name, item] : value) object.set(name, Plain(item));
+          return object;
+        } else {
+          return val(value);
+        }
+      },
+      described.value);
 }
 
 // The window's table of controls and its menu, as plain objects.
-val Controls() {
-  using namespace controls;
-  val table = val::object();
-  table.set("clientArea", Place(Rect{0, 0, kClientArea.width, kClientArea.height}));
-  table.set("answersRightEdge", kAnswersRightEdge);
-  val edits = val::array();
-  for (const EditEntry& entry : kEdits) {
-    val edit = Described(entry.name, entry.place);
-    edit.set("maxLength", entry.options.maxLength);
-    edit.set("readOnly", entry.options.readOnly);
-    edit.set("role", entry.role);
-    edits.call<void>("push", edit);
+val Controls() { return Plain(ControlDescription()); }
+
+val Commented(const CommentedText& text) {
+  val looked = val::object();
+  looked.set("source", std::string(text.source));
+  looked.set("comment", std::string(text.comment));
+  return looked;
+}
+
+// How the page looks a control's text up in its catalogue.
+val LookedUp(const CatalogueText& text) {
+  val looked = val::object();
+  looked.set("source", std::string(text.source));
+  looked.set("comment", std::string(text.comment));
+  looked.set("translated", text.translated);
+  return looked;
+}
+val AnswerTextOf(const std::string& text) { return LookedUp(AnswerText(text)); }
+
+// The page's own texts, to look up in its catalogue: the about box's, the
+// working pane's and the language choice's.
+val Texts() {
+  val texts = val::object();
+  texts.set("aboutTitle", std::string(kAboutTitle));
+  texts.set("aboutText", std::string(kAboutText));
+  texts.set("home", std::string(kHome));
+  texts.set("workingTitle", Commented(kWorkingTitle));
+  texts.set("nextStep", std::string(kNextStepCaption));
+  texts.set("allSteps", std::string(kAllStepsCaption));
+  texts.set("asDesigned", std::string(kAsDesignedName));
+  return texts;
+}
+
+std::string FilledAboutText(const std::string& text, const std::string& home) { return AboutText(text, home); }
+
+// The languages Numlark has, each {code, name}, and the code of the texts as
+// designed.
+val Languages() {
+  val languages = val::array();
+  for (const Language& language : kLanguages) {
+    val entry = val::object();
+    entry.set("code", std::string(language.code));
+    entry.set("name", std::string(language.name));
+    languages.call<void>("push", entry);
   }
-  table.set("edits", edits);
-  val labels = val::array();
-  for (const LabelEntry& entry : kLabels) {
-    val label = Described(entry.name, entry.place);
-    label.set("look", LookName(entry.look));
-    label.set("role", entry.role ? val(entry.role) : val::null());
-    labels.call<void>("push", label);
-  }
-  table.set("labels", labels);
-  val lines = val::array();
-  for (const MessageLineEntry& entry : kMessageLines) {
-    val line = Described(entry.name, entry.place);
-    line.set("role", entry.role);
-    lines.call<void>("push", line);
-  }
-  table.set("messageLines", lines);
-  val choice = Described(kOperationChoice.name, kOperationChoice.place);
-  choice.set("role", kOperationChoice.role);
-  table.set("operationChoice", choice);
-  val activity = Described(kArithmeticActivity.name, kArithmeticActivity.place);
-  activity.set("role", kArithmeticActivity.role);
-  table.set("activity", activity);
-  val buttons = val::array();
-  for (const ButtonEntry& entry : kEqualsButtons) {
-    val button = Described(entry.name, entry.place);
-    button.set("clicks", entry.click != nullptr);
-    button.set("role", entry.role);
-    buttons.call<void>("push", button);
-  }
-  table.set("buttons", buttons);
-  val out = Described(kOutButton.name, kOutButton.place);
-  out.set("text", kOutButton.text);
-  out.set("role", kOutButton.role);
-  table.set("outButton", out);
-  val panels = val::array();
-  for (const PanelEntry& entry : kPanels) {
-    val panel = Described(entry.name, entry.place);
-    panel.set("look", entry.look == PanelLook::Separator ? "separator" : "bar");
-    panels.call<void>("push", panel);
-  }
-  table.set("panels", panels);
-  val order = val::array();
-  for (const char* name : kTabOrder) order.call<void>("push", val(name));
-  table.set("tabOrder", order);
-  val menu = val::array();
-  for (const MenuEntry& entry : kMenu) {
-    val item = val::object();
-    item.set("name", entry.name);
-    item.set("caption", entry.caption);
-    item.set("command", CommandName(entry.command));
-    menu.call<void>("push", item);
-  }
-  table.set("menu", menu);
-  return table;
+  return languages;
+}
+
+// The page's language from its ?lang= and the browser's languages.
+val ChosenLanguage(const std::string& asked, const val& browser) {
+  const PageLanguage chosen = LanguageOfPage(asked, emscripten::vecFromJSArray<std::string>(browser));
+  val language = val::object();
+  language.set("code", chosen.code);
+  language.set("tag", chosen.tag);
+  return language;
 }
 
 // A message of the form as the page's script says it: its sentence, the
@@ -224,7 +192,12 @@ class Page {
     if (const auto* label = dynamic_cast<const LabelControl*>(&control)) special = label->SpecialAnswer();
     return special ? val(std::string(SourceText(*special))) : val::null();
   }
-  val OutOfDateReason(const std::string& name) { return Said(Named(name).OutOfDateReason()); }
+  // Why the control's answer is out of date, as a whole sentence; null
+  // while it is current.
+  val OutOfDate(const std::string& name) {
+    const std::optional<Reason>& reason = Named(name).OutOfDateReason();
+    return reason ? Described(OutOfDateSentence(*reason)) : val::null();
+  }
   val Message(const std::string& name) {
     if (auto* line = dynamic_cast<const MessageLineControl*>(&Named(name))) return Said(line->Message());
     throw std::invalid_argument("no message line named " + name);
@@ -240,17 +213,24 @@ class Page {
   void FollowWorkingOf(const std::string& name) {
     if (const Control* control = form_.FindControl(name)) form_.FollowWorkingOf(*control);
   }
-  // Whether the working differs from what the last call saw; its steps'
-  // sentence forms, to look up in the page's catalogue.
-  bool WorkingChanged() {
-    const Working& working = form_.ShownWorking();
-    if (working == working_) return false;
-    working_ = working;
-    return true;
+  // Takes the form's working as it stands; whether the pane shows anew,
+  // because the working changed or the pane has just opened (from its first
+  // step then).
+  bool FollowWorking(bool opened) {
+    const bool changed = pane_.Follow(form_.ShownWorking());
+    if (opened) pane_.FromFirstStep();
+    return changed || opened;
   }
-  val WorkingTemplates() const {
+  void NextStep() { pane_.NextStep(); }
+  void ShowAllSteps(bool all) { pane_.ShowAllSteps(all); }
+  bool AllSteps() const { return pane_.AllSteps(); }
+  bool MoreSteps() const { return pane_.MoreToUncover(); }
+  // The sentence forms of the steps shown, to look up in the page's
+  // catalogue.
+  val ShownStepTemplates() const {
     val templates = val::array();
-    for (const Step& step : working_) templates.call<void>("push", std::string(WorkingTemplate(step)));
+    for (std::size_t i = 0; i < pane_.Shown(); ++i)
+      templates.call<void>("push", std::string(WorkingTemplate(pane_.Steps()[i])));
     return templates;
   }
   // A message's template from the page's catalogue, its arguments said.
@@ -258,7 +238,7 @@ class Page {
     return FillTemplate(pattern, emscripten::vecFromJSArray<std::string>(arguments));
   }
   std::string FillWorking(int step, const std::string& pattern) const {
-    return FillWorkingTemplate(pattern, working_.at(static_cast<std::size_t>(step)), form_.DecimalSeparator());
+    return FillWorkingTemplate(pattern, pane_.Steps().at(static_cast<std::size_t>(step)), form_.DecimalSeparator());
   }
 
  private:
@@ -282,7 +262,7 @@ class Page {
   PageReporter reporter_;
   CalculatorForm form_;
   std::vector<std::string> shown_;
-  Working working_;
+  WorkingPaneState pane_;
 };
 
 }  // namespace
@@ -292,6 +272,11 @@ EMSCRIPTEN_BINDINGS(numlark_page) {
   using namespace emscripten;
   using numlark::Page;
   function("controls", &numlark::Controls);
+  function("texts", &numlark::Texts);
+  function("aboutText", &numlark::FilledAboutText);
+  function("languages", &numlark::Languages);
+  function("chosenLanguage", &numlark::ChosenLanguage);
+  function("answerText", &numlark::AnswerTextOf);
   class_<Page>("Page")
       .constructor<std::string>()
       .function("tick", &Page::Tick)
@@ -302,7 +287,7 @@ EMSCRIPTEN_BINDINGS(numlark_page) {
       .function("text", &Page::Text)
       .function("hint", &Page::Hint)
       .function("specialAnswer", &Page::SpecialAnswer)
-      .function("outOfDateReason", &Page::OutOfDateReason)
+      .function("outOfDate", &Page::OutOfDate)
       .function("message", &Page::Message)
       .function("busy", &Page::Busy)
       .function("operation", &Page::Operation)
@@ -310,8 +295,12 @@ EMSCRIPTEN_BINDINGS(numlark_page) {
       .function("items", &Page::Items)
       .function("setDecimalSeparator", &Page::SetDecimalSeparator)
       .function("followWorkingOf", &Page::FollowWorkingOf)
-      .function("workingChanged", &Page::WorkingChanged)
-      .function("workingTemplates", &Page::WorkingTemplates)
+      .function("followWorking", &Page::FollowWorking)
+      .function("nextStep", &Page::NextStep)
+      .function("showAllSteps", &Page::ShowAllSteps)
+      .function("allSteps", &Page::AllSteps)
+      .function("moreSteps", &Page::MoreSteps)
+      .function("shownStepTemplates", &Page::ShownStepTemplates)
       .function("fillMessage", &Page::FillMessage)
       .function("fillWorking", &Page::FillWorking);
 }

@@ -250,7 +250,7 @@ describe("languages", () => {
       await WaitForText(page, "Edit35", french["nee jy mag nie"]);
       // The failure's sentence stands in the reason's template.
       const failed = french["the calculation failed: %1"].replace("%1", french["Floating point division by zero."]);
-      assert.equal(await page.$eval("#Edit1", (field) => field.title), `${french["out of date: "]}${failed}`);
+      assert.equal(await page.$eval("#Edit1", (field) => field.title), french["out of date: %1"].replace("%1", failed));
     }));
 
   it("takes the browser's language, and ?lang=C gives the texts as designed", async () => {

@@ -6,9 +6,6 @@
 // form keeps the texts as designed; only what the page shows is translated.
 
 const kTickMilliseconds = 200;
-const kLanguages = [
-  ["af", "Afrikaans"], ["de", "Deutsch"], ["en", "English"], ["es", "Español"], ["fr", "Français"], ["nl", "Nederlands"],
-];
 const kAsDesigned = "C";
 const kCommentMark = "\u0004";
 
@@ -26,13 +23,15 @@ function translate(context, source, comment) {
 
 const Shown = (text) => translate("Numlark", text);
 // A field's text: a special answer said by its identifier; anything else (a
-// number, a typed text, a field's "-" or "x") as it stands. The operator
-// signs are translated only where the row writes them.
+// number, a typed text, a field's "-" or "x") as it stands. An answer
+// label's operator sign is looked up as the presenter says: the signs have
+// entries of their own.
 function ShownText(name) {
   const special = form.specialAnswer(name);
   return special === null ? form.text(name) : Shown(special);
 }
-const ShownAnswer = (text) => translate("Numlark", text, "operator sign");
+const LookedUp = (text) => (text.translated ? translate("Numlark", text.source, text.comment) : text.source);
+const ShownAnswer = (text) => LookedUp(core.answerText(text));
 const WithoutAccessKey = (caption) => caption.replace(/&(.)/g, "$1");
 
 // A message of the form, in the page's language: its template from the
@@ -46,18 +45,9 @@ const Say = (sentence) =>
 
 // ---- The language and the decimal separator ------------------------------
 
-// The first of the asked languages that Numlark has, or C (or POSIX) for
-// the texts as designed; with none of them, the texts as designed. ?lang=
-// comes before the browser's own languages.
-function ChosenLanguage() {
-  const asked = new URLSearchParams(location.search).get("lang");
-  for (const tag of [...(asked ? [asked] : []), ...navigator.languages]) {
-    if (tag === "C" || tag === "POSIX") return { code: kAsDesigned, tag: kAsDesigned };
-    const code = tag.toLowerCase().split(/[-_]/)[0];
-    if (kLanguages.some(([known]) => known === code)) return { code, tag };
-  }
-  return { code: kAsDesigned, tag: kAsDesigned };
-}
+// The language ?lang= or the browser asks for, as the presenter chooses it.
+const ChosenLanguage = () =>
+  core.chosenLanguage(new URLSearchParams(location.search).get("lang") ?? "", [...navigator.languages]);
 
 function DecimalSeparatorOf(tag) {
   if (tag === kAsDesigned) return ".";
@@ -79,7 +69,9 @@ const windowElement = $("window");
 const pane = $("working-pane");
 const errorBox = $("error-box");
 
-let form = null;   // the compiled form, by object names (web/page_binding.cpp)
+let core = null;   // the compiled form and presenter (web/page_binding.cpp)
+let texts = null;  // the page's own texts, to look up in the catalogue
+let form = null;   // the form, by object names
 let table = null;  // the window's controls, places and menu
 let language = { code: kAsDesigned, tag: kAsDesigned };
 // Each control's element and how it is shown, by object name.
@@ -115,9 +107,9 @@ function SetText(element, text) {
 
 // Faded with its reason on hover and for screen readers, or current.
 function ShowWhetherCurrent(element, name, description, hint) {
-  const reason = form.outOfDateReason(name);
-  element.classList.toggle("out-of-date", reason !== null);
-  const why = reason ? Shown("out of date: ") + Say(reason) : "";
+  const outOfDate = form.outOfDate(name);
+  element.classList.toggle("out-of-date", outOfDate !== null);
+  const why = outOfDate ? Say(outOfDate) : "";
   SetAttribute(element, "aria-description", [description, why].filter(Boolean).join(", "));
   SetAttribute(element, "title", [hint, why].filter(Boolean).join("\n"));
 }
@@ -368,24 +360,16 @@ function Click(name) {
 
 // ---- The working pane ----------------------------------------------------
 
-const working = { templates: [], uncovered: 1, all: false };
-
+// The steps the presenter uncovers, one paragraph each.
 function ShowWorking() {
-  const count = working.templates.length;
-  const shown = working.all ? count : Math.min(working.uncovered, count);
-  const paragraphs = working.templates.slice(0, shown).map((pattern, i) => form.fillWorking(i, translate("Working", pattern)));
+  const paragraphs = form.shownStepTemplates().map((pattern, i) => form.fillWorking(i, translate("Working", pattern)));
   $("working").textContent = paragraphs.join("\n\n");
-  $("NextStep").disabled = shown >= count;
+  $("NextStep").disabled = !form.moreSteps();
 }
 
-// Shows the form's working as it stands, while the pane is open; new
-// working is tried step by step again from its first step.
-function FollowWorking(force = false) {
-  if (pane.hidden) return;
-  if (!form.workingChanged() && !force) return;
-  working.templates = form.workingTemplates();
-  working.uncovered = 1;
-  ShowWorking();
+// Shows the form's working as it stands, while the pane is open.
+function FollowWorking(opened = false) {
+  if (!pane.hidden && form.followWorking(opened)) ShowWorking();
 }
 
 function ToggleWorking() {
@@ -404,13 +388,9 @@ function ObjectNameOf(element) {
 // ---- The menu ----------------------------------------------------------
 
 function ShowAbout() {
-  $("about-title").textContent = Shown("About Numlark");
+  $("about-title").textContent = Shown(texts.aboutTitle);
   // The catalogue's own markup, from the program's translations.
-  $("about-text").innerHTML = Shown(
-    "<h3>Numlark</h3><p>version %1</p><p>A calculator for school arithmetic with fractions and factors.</p>" +
-      "<p>Licence: MIT License; its full text is installed with the program.</p><p>Home: %2.</p><p>Press F1 for the user guide.</p>",
-  ).replace("%1", document.querySelector('meta[name="numlark-version"]').content)
-    .replace("%2", Shown("the Numlark project's repository and its issue tracker"));
+  $("about-text").innerHTML = core.aboutText(Shown(texts.aboutText), Shown(texts.home));
   $("about-box").showModal();
 }
 
@@ -444,7 +424,7 @@ function CreateMenu() {
     if (entry.command === "language") {
       const select = document.createElement("select");
       select.id = entry.name;
-      for (const [code, name] of [...kLanguages, [kAsDesigned, ""]]) select.add(new Option(name, code));
+      for (const { code, name } of [...core.languages(), { code: kAsDesigned, name: "" }]) select.add(new Option(name, code));
       select.addEventListener("change", () => UseLanguage({ code: select.value, tag: select.value }));
       const label = document.createElement("label");
       label.dataset.caption = entry.caption;
@@ -482,13 +462,13 @@ function ShowMenuTexts() {
   }
   const select = document.querySelector("#menubar select");
   select.value = language.code;
-  select.options[select.options.length - 1].text = Shown("as designed");
+  select.options[select.options.length - 1].text = Shown(texts.asDesigned);
   select.setAttribute("aria-label", WithoutAccessKey(Shown("&language")));
-  const title = translate("Numlark", "working", "the steps of a calculation");
+  const title = translate("Numlark", texts.workingTitle.source, texts.workingTitle.comment);
   $("working-title").textContent = title;
   $("WorkingButton").textContent = `${title} (F2)`;
-  $("NextStep").textContent = WithoutAccessKey(Shown("&next step"));
-  $("AllSteps").textContent = WithoutAccessKey(Shown("all &steps"));
+  $("NextStep").textContent = WithoutAccessKey(Shown(texts.nextStep));
+  $("AllSteps").textContent = WithoutAccessKey(Shown(texts.allSteps));
 }
 
 // Every text in the language, and numbers with its separator from the next
@@ -573,23 +553,22 @@ function BindKeys() {
   });
   $("WorkingButton").addEventListener("click", ToggleWorking);
   $("NextStep").addEventListener("click", () => {
-    ++working.uncovered;
+    form.nextStep();
     ShowWorking();
   });
-  // Let go, the pupil goes back to one step at a time from the first.
   $("AllSteps").addEventListener("click", () => {
-    working.all = !working.all;
-    $("AllSteps").setAttribute("aria-pressed", String(working.all));
-    working.uncovered = 1;
+    form.showAllSteps(!form.allSteps());
+    $("AllSteps").setAttribute("aria-pressed", String(form.allSteps()));
     ShowWorking();
   });
   addEventListener("resize", FitToScreen);
 }
 
 async function Start() {
+  core = await NumlarkCore();
   language = ChosenLanguage();
-  const [core, words] = await Promise.all([NumlarkCore(), LoadCatalogue(language.code)]);
-  catalogue = words;
+  catalogue = await LoadCatalogue(language.code);
+  texts = core.texts();
   table = core.controls();
   form = new core.Page(DecimalSeparatorOf(language.tag));
   document.documentElement.lang = language.code === kAsDesigned ? "en" : language.code;

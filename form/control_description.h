@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace numlark {
+
+// A plain value, as a script reads one: nothing, a number, a flag, a text, a
+// list, or a record of named values in order.
+struct Described {
+  using List = std::vector<Described>;
+  using Record = std::vector<std::pair<std::string, Described>>;
+  std::variant<std::nullptr_t, int, bool, std::string, List, Record> value;
+
+  // The value of a record's field; std::out_of_range where there is none.
+  const Described& operator[](std::string_view field) const;
+};
+
+// The window's table of controls and its menu, as the web page lays them
+// out: the client area and how far answers run, and by kind (edits, labels,
+// messageLines, operationChoice, activity, buttons, outButton, panels) each
+// control's object name, place and role with what else its kind has; the
+// tab order by object names, and the menu's entries with their captions and
+// commands.
+Described ControlDescription();
+
+}  // namespace numlark
