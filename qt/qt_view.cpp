@@ -207,7 +207,7 @@ void QtView::CreateMessageLine(QWidget& client, MessageLineControl& messageLine,
   auto* line = new QLabel(&client);
   line->setObjectName(control.name);
   line->setTextFormat(Qt::PlainText);
-  line->setGeometry(QRect(look::Position(control.place), QSize(controls::kAnswersRightEdge - control.place.left, look::kMessageLineHeight)));
+  line->setGeometry(QRect(look::Position(control.place), QSize(controls::kAnswersRightEdge - control.place.left, controls::kMessageLineHeight)));
   QFont font = line->font();
   font.setItalic(true);
   line->setFont(font);

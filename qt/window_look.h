@@ -19,9 +19,6 @@ inline constexpr int kWindowFontPixels = 11;
 inline constexpr int kResultFontPixels = 16;
 inline constexpr int kSignFontPixels = 19;
 
-// A section's message line: one line of the window's font.
-inline constexpr int kMessageLineHeight = 16;
-
 constexpr QRect Geometry(const controls::Rect& place) { return {place.left, place.top, place.width, place.height}; }
 constexpr QPoint Position(const controls::Point& place) { return {place.left, place.top}; }
 inline constexpr QSize kClientArea{controls::kClientArea.width, controls::kClientArea.height};
