@@ -24,6 +24,6 @@ static_assert(std::all_of(std::begin(kOperatorSigns), std::end(kOperatorSigns), 
 // An answer label's text: where the arithmetic row writes its operator
 // sign, the sign's own entry; any other answer (a number, a list of them)
 // stands as it is.
-CatalogueText AnswerText(std::string_view text);
+CatalogueText AnswerEntry(std::string_view text);
 
 }  // namespace numlark

@@ -16,7 +16,7 @@ QString ShownText(const std::string& text, const std::optional<SpecialAnswerId>&
   return special ? Shown(SourceText(*special)) : QString::fromStdString(text);
 }
 
-QString ShownAnswer(const std::string& text) { return Shown(AnswerText(text)); }
+QString ShownAnswer(const std::string& text) { return Shown(AnswerEntry(text)); }
 
 QString ShownMessage(const Sentence& sentence) {
   return QString::fromStdString(Said(sentence, [](const char* source) { return Shown(source).toStdString(); }));

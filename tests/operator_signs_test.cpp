@@ -25,12 +25,12 @@ TEST_F(FormTest, EveryOperationWritesASignOfItsOwnCatalogueEntry) {
     form.Tick();
     EXPECT_EQ(form.operatorSign.Text(), written[operation]);
     EXPECT_TRUE(IsSign(form.operatorSign.Text()));
-    EXPECT_EQ(AnswerText(form.operatorSign.Text()), (CatalogueText{written[operation], "operator sign", true}));
+    EXPECT_EQ(AnswerEntry(form.operatorSign.Text()), (CatalogueText{written[operation], "operator sign", true}));
   }
 }
 
 // Only the signs are looked up: a number or a list of them stands as it is.
-TEST(AnswerText, LooksUpOnlyTheOperatorSigns) {
+TEST(AnswerEntry, LooksUpOnlyTheOperatorSigns) {
   struct Case {
     std::string_view text;
     bool sign;
@@ -39,7 +39,7 @@ TEST(AnswerText, LooksUpOnlyTheOperatorSigns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(AnswerText(c.text), (CatalogueText{c.text, c.sign ? "operator sign" : "", c.sign}));
+    EXPECT_EQ(AnswerEntry(c.text), (CatalogueText{c.text, c.sign ? "operator sign" : "", c.sign}));
   }
 }
 

@@ -74,7 +74,7 @@ val LookedUp(const CatalogueText& text) {
   looked.set("translated", text.translated);
   return looked;
 }
-val AnswerTextOf(const std::string& text) { return LookedUp(AnswerText(text)); }
+val AnswerEntryOf(const std::string& text) { return LookedUp(AnswerEntry(text)); }
 
 // The page's own texts, to look up in its catalogue: the about box's, the
 // working pane's and the language choice's.
@@ -276,7 +276,7 @@ EMSCRIPTEN_BINDINGS(numlark_page) {
   function("aboutText", &numlark::FilledAboutText);
   function("languages", &numlark::Languages);
   function("chosenLanguage", &numlark::ChosenLanguage);
-  function("answerText", &numlark::AnswerTextOf);
+  function("answerEntry", &numlark::AnswerEntryOf);
   class_<Page>("Page")
       .constructor<std::string>()
       .function("tick", &Page::Tick)

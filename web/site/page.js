@@ -31,7 +31,7 @@ function ShownText(name) {
   return special === null ? form.text(name) : Shown(special);
 }
 const LookedUp = (text) => (text.translated ? translate("Numlark", text.source, text.comment) : text.source);
-const ShownAnswer = (text) => LookedUp(core.answerText(text));
+const ShownAnswer = (text) => LookedUp(core.answerEntry(text));
 const WithoutAccessKey = (caption) => caption.replace(/&(.)/g, "$1");
 
 // A message of the form, in the page's language: its template from the
