@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "form/operator_signs.h"
@@ -12,7 +13,7 @@ namespace numlark::testing {
 namespace {
 
 bool IsSign(std::string_view text) {
-  return std::ranges::any_of(kOperatorSigns, [&](const CommentedText& sign) { return text == sign.source; });
+  return std::any_of(std::begin(kOperatorSigns), std::end(kOperatorSigns), [&](const CommentedText& sign) { return text == sign.source; });
 }
 
 // Each operation's sign has its own entry, so each language writes it as
