@@ -16,13 +16,12 @@ const Described& Described::operator[](std::string_view field) const {
 namespace {
 
 using namespace controls;
-using Field = std::pair<std::string, Described>;
 
 Described Of(int number) { return {number}; }
 Described Of(bool flag) { return {flag}; }
 // A table's missing text (a caption's role) is null.
 Described Of(const char* text) { return text ? Described{std::string(text)} : Described{nullptr}; }
-Described Of(std::initializer_list<Field> fields) { return {Described::Record(fields)}; }
+Described Of(std::initializer_list<DescribedField> fields) { return {Described::Record(fields)}; }
 Described Of(const Rect& place) {
   return Of({{"left", Of(place.left)}, {"top", Of(place.top)}, {"width", Of(place.width)}, {"height", Of(place.height)}});
 }
@@ -37,7 +36,7 @@ Described ListOf(const Entries& entries, Describe describe) {
 
 // A control: its object name and place, and what else its kind has.
 template <class Entry>
-Described OfControl(const Entry& entry, std::initializer_list<Field> more) {
+Described OfControl(const Entry& entry, std::initializer_list<DescribedField> more) {
   Described::Record fields{{"name", Of(entry.name)}, {"place", Of(entry.place)}};
   fields.insert(fields.end(), more);
   return {std::move(fields)};
