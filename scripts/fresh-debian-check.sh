@@ -61,6 +61,14 @@ mount -t sysfs sysfs "$root/sys"
 mount --rbind /dev "$root/dev"
 mount --make-rslave "$root/dev"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# Where this machine reaches npm through a proxy with a certificate
+# authority of its own (NODE_EXTRA_CA_CERTS), node in the root trusts the
+# same certificates, or npm ci fails there.
+node_ca=()
+if [[ -n ${NODE_EXTRA_CA_CERTS:-} && -f $NODE_EXTRA_CA_CERTS ]]; then
+  cp "$NODE_EXTRA_CA_CERTS" "$root/etc/host-ca-certificates.pem"
+  node_ca=(NODE_EXTRA_CA_CERTS=/etc/host-ca-certificates.pem)
+fi
 git clone --quiet --no-hardlinks "$repo" "$root/root/numlark"
 git -C "$root/root/numlark" checkout --quiet "$commit"
 echo "clean clone of $commit"
@@ -73,7 +81,7 @@ in_root() {
   local extra=$1
   shift
   # shellcheck disable=SC2086
-  exec chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin $extra \
+  exec chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${node_ca[@]}" $extra \
     /bin/bash -c 'cd /root/numlark && exec "$@"' in_root "$@"
 }
 
