@@ -18,9 +18,9 @@ void Control::MarkCurrent() {
 
 EditControl::EditControl(std::string text, Options options) : text_(std::move(text)), options_(options) {}
 
-// A special answer that becomes the same words typed, or the other way
+// A worded answer that becomes the same words typed, or the other way
 // round, is shown anew but is no change of the text.
-void EditControl::Put(const std::string& text, std::optional<SpecialAnswerId> special) {
+void EditControl::Put(const std::string& text, std::optional<WordedAnswerId> special) {
   const bool changed = text != text_;
   const bool retold = special != special_;
   if (changed) text_ = text;
@@ -36,7 +36,7 @@ void EditControl::SetHint(const std::string& hint) {
   Show();
 }
 
-void LabelControl::Put(const std::string& caption, std::optional<SpecialAnswerId> special) {
+void LabelControl::Put(const std::string& caption, std::optional<WordedAnswerId> special) {
   const bool changed = caption != caption_;
   const bool retold = special != special_;
   if (changed) caption_ = caption;

@@ -74,19 +74,19 @@ class EditControl : public HintedField, public Control {
 
   const std::string& Text() const override { return text_; }
   void SetText(const std::string& text) override { Put(text, std::nullopt); }
-  void SetSpecialAnswer(SpecialAnswerId id) override { Put(SourceText(id), id); }
-  // The special answer its text is, which a view says by its identifier.
-  const std::optional<SpecialAnswerId>& SpecialAnswer() const { return special_; }
+  void SetWordedAnswer(WordedAnswerId id) override { Put(SourceText(id), id); }
+  // The worded answer its text is, which a view says by its identifier.
+  const std::optional<WordedAnswerId>& WordedAnswer() const { return special_; }
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& hint) override;
   int MaxLength() const { return options_.maxLength; }
   bool ReadOnly() const { return options_.readOnly; }
 
  private:
-  void Put(const std::string& text, std::optional<SpecialAnswerId> special);
+  void Put(const std::string& text, std::optional<WordedAnswerId> special);
 
   std::string text_;
-  std::optional<SpecialAnswerId> special_;
+  std::optional<WordedAnswerId> special_;
   std::string hint_;
   Options options_;
 };
@@ -97,15 +97,15 @@ class LabelControl : public Field, public Control {
   const std::string& Text() const override { return caption_; }
   // They fire no event.
   void SetText(const std::string& caption) override { Put(caption, std::nullopt); }
-  void SetSpecialAnswer(SpecialAnswerId id) override { Put(SourceText(id), id); }
-  // The special answer its text is, which a view says by its identifier.
-  const std::optional<SpecialAnswerId>& SpecialAnswer() const { return special_; }
+  void SetWordedAnswer(WordedAnswerId id) override { Put(SourceText(id), id); }
+  // The worded answer its text is, which a view says by its identifier.
+  const std::optional<WordedAnswerId>& WordedAnswer() const { return special_; }
 
  private:
-  void Put(const std::string& caption, std::optional<SpecialAnswerId> special);
+  void Put(const std::string& caption, std::optional<WordedAnswerId> special);
 
   std::string caption_;
-  std::optional<SpecialAnswerId> special_;
+  std::optional<WordedAnswerId> special_;
 };
 
 class RadioGroupControl : public Control {

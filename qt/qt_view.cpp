@@ -51,7 +51,7 @@ QFont SansSerif(int pixels, bool bold) {
 }
 
 void ShowEdit(const EditControl& edit, QLineEdit& box) {
-  const QString text = ShownText(edit.Text(), edit.SpecialAnswer());
+  const QString text = ShownText(edit.Text(), edit.WordedAnswer());
   if (box.text() != text) {
     // Where the user is typing, the cursor stays where it was; elsewhere the
     // start of the text shows, as in any field the program writes.
@@ -190,7 +190,7 @@ void QtView::CreateLabels(QWidget& client) {
     // the screen reader says the result itself and is told of every change;
     // its description says what it is, and whether it is out of date.
     const auto show = [&label, box, &answer, role = control.role] {
-      box->SetText(label.SpecialAnswer() ? ShownText(label.Text(), label.SpecialAnswer()) : ShownAnswer(label.Text()));
+      box->SetText(label.WordedAnswer() ? ShownText(label.Text(), label.WordedAnswer()) : ShownAnswer(label.Text()));
       ShowWhetherCurrent(label, answer, Shown(role));
     };
     show();

@@ -12,7 +12,7 @@ QString Shown(const CatalogueText& text) {
   return QCoreApplication::translate(kTextContext, source.c_str(), std::string(text.comment).c_str());
 }
 
-QString ShownText(const std::string& text, const std::optional<SpecialAnswerId>& special) {
+QString ShownText(const std::string& text, const std::optional<WordedAnswerId>& special) {
   return special ? Shown(SourceText(*special)) : QString::fromStdString(text);
 }
 

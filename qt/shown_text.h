@@ -6,7 +6,7 @@
 
 #include "form/message.h"
 #include "form/operator_signs.h"
-#include "sections/special_answer.h"
+#include "sections/worded_answer.h"
 
 namespace numlark {
 
@@ -14,15 +14,15 @@ namespace numlark {
 // keeps the texts as designed, so the calculations never read a translated
 // word; only what the view shows is translated, and only the program's own
 // texts, which it knows by their identifiers: a field's text is shown as it
-// stands, unless it is a special answer.
+// stands, unless it is a worded answer.
 
 // One of the program's own texts, looked up as it stands.
 QString Shown(const char* text);
 // A text as the presenter says to look it up.
 QString Shown(const CatalogueText& text);
-// A field's text: a special answer said by its identifier; anything else (a
+// A field's text: a worded answer said by its identifier; anything else (a
 // number, a typed text, a field's "-" or "x") as it stands.
-QString ShownText(const std::string& text, const std::optional<SpecialAnswerId>& special = std::nullopt);
+QString ShownText(const std::string& text, const std::optional<WordedAnswerId>& special = std::nullopt);
 // An answer label's text as it stands, but the operator sign in the
 // language's own sign (see form/operator_signs.h).
 QString ShownAnswer(const std::string& text);

@@ -123,7 +123,7 @@ class Row {
                                         secondConvertedDenominator, unreducedNumerator, unreducedDenominator, reducedNumerator,
                                         reducedDenominator})
       Write(field, "");
-    Write(reducedDecimal, SpecialAnswerId::DivisionRefused);
+    Write(reducedDecimal, WordedAnswerId::DivisionRefused);
   }
 
   // Multiply, and divide by the inverted second operand: both fractions,
@@ -185,7 +185,7 @@ class Row {
   }
 
   void Write(ArithmeticField field, std::string text) { outcome.writes.push_back({field, std::move(text)}); }
-  void Write(ArithmeticField field, SpecialAnswerId special) {
+  void Write(ArithmeticField field, WordedAnswerId special) {
     outcome.writes.push_back({field, SourceText(special), WriteTo::Text, special});
   }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "sections/special_answer.h"
+#include "sections/worded_answer.h"
 
 namespace numlark {
 
@@ -18,7 +18,7 @@ class Field {
   // An answer of words, set by its identifier: the field's text becomes its
   // source text, and a field that keeps the identifier lets a view say it
   // in its reader's language.
-  virtual void SetSpecialAnswer(SpecialAnswerId id) { SetText(SourceText(id)); }
+  virtual void SetWordedAnswer(WordedAnswerId id) { SetText(SourceText(id)); }
 };
 
 // A field whose hint (the text shown while the mouse rests on it) a

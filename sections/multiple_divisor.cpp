@@ -28,7 +28,7 @@ std::optional<AnswerText> MultipleAnswerOfItsOwn(std::string_view first, std::st
 
 // The same for the common divisor line.
 std::optional<AnswerText> DivisorAnswerOfItsOwn(std::string_view first, std::string_view second) {
-  if (first == "0" && second == "0") return SpecialAnswerId::AnyNumberButZero;
+  if (first == "0" && second == "0") return WordedAnswerId::AnyNumberButZero;
   if (first == "0") return std::string(second);
   if (first == "1") return "1";
   if (first.empty()) return "";

@@ -13,7 +13,7 @@
 #include "arithmetic/number_text.h"
 #include "sections/changed_flags.h"
 #include "sections/field.h"
-#include "sections/special_answer.h"
+#include "sections/worded_answer.h"
 #include "sections/working.h"
 
 namespace numlark {
@@ -50,19 +50,19 @@ struct SectionInputs {
 // rests on it).
 enum class WriteTo { Text, Hint };
 
-// A special answer is written as its identifier, its text its source text.
+// A worded answer is written as its identifier, its text its source text.
 template <class Role>
 struct FieldWrite {
   Role field;
   std::string text;
   WriteTo to = WriteTo::Text;
-  std::optional<SpecialAnswerId> special{};
+  std::optional<WordedAnswerId> special{};
   bool operator==(const FieldWrite&) const = default;
 };
 
 // What the writes of a section's own answers hold: a text, or a special
 // answer.
-using AnswerText = std::variant<std::string, SpecialAnswerId>;
+using AnswerText = std::variant<std::string, WordedAnswerId>;
 
 // What one calculation of a section does, in order: its writes, the number
 // of them made before its flag is cleared (none: the flag stays set), the
@@ -115,7 +115,7 @@ std::optional<CalculationMessage> ApplyOutcome(const Outcome<Role>& outcome, con
     if (write.to == WriteTo::Hint)
       dynamic_cast<HintedField&>(field).SetHint(write.text);
     else if (write.special)
-      field.SetSpecialAnswer(*write.special);
+      field.SetWordedAnswer(*write.special);
     else
       field.SetText(write.text);
   }
@@ -141,7 +141,7 @@ class SectionRun {
   }
 
   void Write(Role role, std::string_view text) { Put(role, std::string(text), std::nullopt); }
-  void Write(Role role, SpecialAnswerId special) { Put(role, SourceText(special), special); }
+  void Write(Role role, WordedAnswerId special) { Put(role, SourceText(special), special); }
   void WriteAnswer(Role role, const AnswerText& answer) {
     std::visit([&](const auto& said) { Write(role, said); }, answer);
   }
@@ -166,7 +166,7 @@ class SectionRun {
 
  private:
   static std::size_t Place(Role role) { return static_cast<std::size_t>(role); }
-  void Put(Role role, std::string text, std::optional<SpecialAnswerId> special) {
+  void Put(Role role, std::string text, std::optional<WordedAnswerId> special) {
     outcome_.writes.push_back({role, text, WriteTo::Text, special});
     written_.at(Place(role)) = std::move(text);
   }

@@ -41,9 +41,9 @@ TEST_F(RecalculationCycle, FirstTickWritesTheHintAndLeavesTheResultCaptions) {
   EXPECT_TRUE(reporter.shown.empty());
 }
 
-// A special answer reaches its control as its identifier, beside the
+// A worded answer reaches its control as its identifier, beside the
 // design's words, and leaves it with the next answer.
-TEST_F(RecalculationCycle, ASpecialAnswerIsHeldByItsIdentifierUntilTheNextAnswer) {
+TEST_F(RecalculationCycle, AWordedAnswerIsHeldByItsIdentifierUntilTheNextAnswer) {
   constexpr int kDivide = 3;
   Type(form.divisorFirst, "0");
   Type(form.divisorSecond, "0");
@@ -52,16 +52,16 @@ TEST_F(RecalculationCycle, ASpecialAnswerIsHeldByItsIdentifierUntilTheNextAnswer
   Type(form.secondNumerator, "0");
   form.Tick();
   EXPECT_EQ(form.divisorAnswer.Text(), "enigiets behalwe 0");
-  EXPECT_EQ(form.divisorAnswer.SpecialAnswer(), SpecialAnswerId::AnyNumberButZero);
+  EXPECT_EQ(form.divisorAnswer.WordedAnswer(), WordedAnswerId::AnyNumberButZero);
   EXPECT_EQ(form.reducedDecimal.Text(), "nee jy mag nie");
-  EXPECT_EQ(form.reducedDecimal.SpecialAnswer(), SpecialAnswerId::DivisionRefused);
-  EXPECT_FALSE(form.factorsAnswer.SpecialAnswer());
+  EXPECT_EQ(form.reducedDecimal.WordedAnswer(), WordedAnswerId::DivisionRefused);
+  EXPECT_FALSE(form.factorsAnswer.WordedAnswer());
   Type(form.divisorSecond, "4");
   Type(form.secondNumerator, "1");
   form.Tick();
   EXPECT_EQ(form.divisorAnswer.Text(), "4");
-  EXPECT_FALSE(form.divisorAnswer.SpecialAnswer());
-  EXPECT_FALSE(form.reducedDecimal.SpecialAnswer());
+  EXPECT_FALSE(form.divisorAnswer.WordedAnswer());
+  EXPECT_FALSE(form.reducedDecimal.WordedAnswer());
 }
 
 TEST_F(RecalculationCycle, FirstTickFillsEverySectionDownstreamOfItsStartValues) {

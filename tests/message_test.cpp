@@ -9,7 +9,7 @@
 
 #include "arithmetic/sentence.h"
 #include "form/message.h"
-#include "sections/special_answer.h"
+#include "sections/worded_answer.h"
 
 namespace numlark::testing {
 namespace {
@@ -27,14 +27,14 @@ void ExpectEveryIdentifier(std::span<const Id> ids, Id last) {
 TEST(Messages, EveryIdentifierIsListedOnceInItsOrder) {
   ExpectEveryIdentifier(AllCalculationMessageIds(), CalculationMessageId::Overflow);
   ExpectEveryIdentifier(AllReasonIds(), ReasonId::CalculationFailed);
-  ExpectEveryIdentifier(AllSpecialAnswerIds(), SpecialAnswerId::AnyNumberButZero);
+  ExpectEveryIdentifier(AllWordedAnswerIds(), WordedAnswerId::AnyNumberButZero);
 }
 
-// The C catalogue is the source text: the special answers keep the design's
+// The C catalogue is the source text: the worded answers keep the design's
 // words.
-TEST(SpecialAnswers, AreTheDesignsWords) {
-  EXPECT_STREQ(SourceText(SpecialAnswerId::DivisionRefused), "nee jy mag nie");
-  EXPECT_STREQ(SourceText(SpecialAnswerId::AnyNumberButZero), "enigiets behalwe 0");
+TEST(WordedAnswers, AreTheDesignsWords) {
+  EXPECT_STREQ(SourceText(WordedAnswerId::DivisionRefused), "nee jy mag nie");
+  EXPECT_STREQ(SourceText(WordedAnswerId::AnyNumberButZero), "enigiets behalwe 0");
 }
 
 TEST(FillTemplate, PutsEachArgumentInItsPlaceInOnePass) {

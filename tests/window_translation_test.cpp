@@ -148,7 +148,7 @@ TEST(Translations, EveryCatalogueHoldsEverySentenceOfTheWorking) {
   }
 }
 
-// Every text a message of the form is made of, and every special answer, by
+// Every text a message of the form is made of, and every worded answer, by
 // their identifiers: a new
 // identifier is listed here as soon as it has its English text.
 QStringList MessageSourceTexts() {
@@ -156,7 +156,7 @@ QStringList MessageSourceTexts() {
   for (const CalculationMessageId id : AllCalculationMessageIds()) texts << SourceText(id);
   for (const ReasonId id : AllReasonIds()) texts << SourceText(id);
   texts << UnexpectedFailureSourceText();
-  for (const SpecialAnswerId id : AllSpecialAnswerIds()) texts << SourceText(id);
+  for (const WordedAnswerId id : AllWordedAnswerIds()) texts << SourceText(id);
   return texts;
 }
 

@@ -183,13 +183,13 @@ class Page {
     const auto* edit = dynamic_cast<const EditControl*>(form_.FindControl(name));
     return edit ? edit->Hint() : std::string();
   }
-  // The source text of the special answer a field holds, to look up in the
+  // The source text of the worded answer a field holds, to look up in the
   // page's catalogue; null for any other text, which is shown as it stands.
-  val SpecialAnswer(const std::string& name) {
+  val WordedAnswer(const std::string& name) {
     const Control& control = Named(name);
-    std::optional<SpecialAnswerId> special;
-    if (const auto* edit = dynamic_cast<const EditControl*>(&control)) special = edit->SpecialAnswer();
-    if (const auto* label = dynamic_cast<const LabelControl*>(&control)) special = label->SpecialAnswer();
+    std::optional<WordedAnswerId> special;
+    if (const auto* edit = dynamic_cast<const EditControl*>(&control)) special = edit->WordedAnswer();
+    if (const auto* label = dynamic_cast<const LabelControl*>(&control)) special = label->WordedAnswer();
     return special ? val(std::string(SourceText(*special))) : val::null();
   }
   // Why the control's answer is out of date, as a whole sentence; null
@@ -286,7 +286,7 @@ EMSCRIPTEN_BINDINGS(numlark_page) {
       .function("takeShown", &Page::TakeShown)
       .function("text", &Page::Text)
       .function("hint", &Page::Hint)
-      .function("specialAnswer", &Page::SpecialAnswer)
+      .function("wordedAnswer", &Page::WordedAnswer)
       .function("outOfDate", &Page::OutOfDate)
       .function("message", &Page::Message)
       .function("busy", &Page::Busy)

@@ -242,7 +242,7 @@ describe("languages", () => {
       assert.equal(await Shown(page, "DecimalNumberMessage"), german["'%1' is not a valid floating point value."].replace("%1", "x"));
     }));
 
-  it("says the special answers and a failed calculation's reason in French, from their identifiers", () =>
+  it("says the worded answers and a failed calculation's reason in French, from their identifiers", () =>
     WithPage("?lang=fr", async (page) => {
       const french = JSON.parse(readFileSync(`${kSite}/lang/fr.json`, "utf8")).Numlark;
       await Enter(page, [["Edit19", "0"], ["Edit20", "0"], ["RadioGroup1", "3"], ["Edit24", "0"], ["Edit25", "0"], ["Edit5", "00"]]);

@@ -22,12 +22,12 @@ function translate(context, source, comment) {
 }
 
 const Shown = (text) => translate("Numlark", text);
-// A field's text: a special answer said by its identifier; anything else (a
+// A field's text: a worded answer said by its identifier; anything else (a
 // number, a typed text, a field's "-" or "x") as it stands. An answer
 // label's operator sign is looked up as the presenter says: the signs have
 // entries of their own.
 function ShownText(name) {
-  const special = form.specialAnswer(name);
+  const special = form.wordedAnswer(name);
   return special === null ? form.text(name) : Shown(special);
 }
 const LookedUp = (text) => (text.translated ? translate("Numlark", text.source, text.comment) : text.source);
@@ -190,7 +190,7 @@ function CreateLabels() {
       element.style.maxWidth = `${table.answersRightEdge - label.place.left}px`;
       element.addEventListener("focus", () => getSelection().selectAllChildren(element));
       shows.set(label.name, () => {
-        SetText(element, form.specialAnswer(label.name) === null ? ShownAnswer(form.text(label.name)) : ShownText(label.name));
+        SetText(element, form.wordedAnswer(label.name) === null ? ShownAnswer(form.text(label.name)) : ShownText(label.name));
         ShowWhetherCurrent(element, label.name, Shown(label.role), "");
       });
     }

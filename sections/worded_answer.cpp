@@ -1,4 +1,4 @@
-#include "sections/special_answer.h"
+#include "sections/worded_answer.h"
 
 #include "arithmetic/every_identifier.h"
 
@@ -10,16 +10,16 @@
 
 namespace numlark {
 
-const char* SourceText(SpecialAnswerId id) {
+const char* SourceText(WordedAnswerId id) {
   switch (id) {
-    case SpecialAnswerId::DivisionRefused:
+    case WordedAnswerId::DivisionRefused:
       return QT_TRANSLATE_NOOP("Numlark", "nee jy mag nie");
-    case SpecialAnswerId::AnyNumberButZero:
+    case WordedAnswerId::AnyNumberButZero:
       return QT_TRANSLATE_NOOP("Numlark", "enigiets behalwe 0");
   }
   return nullptr;  // a number that is no identifier: see EveryIdentifier
 }
 
-std::span<const SpecialAnswerId> AllSpecialAnswerIds() { return EveryIdentifierKept<SpecialAnswerId, SourceText>(); }
+std::span<const WordedAnswerId> AllWordedAnswerIds() { return EveryIdentifierKept<WordedAnswerId, SourceText>(); }
 
 }  // namespace numlark
