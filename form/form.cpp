@@ -4,20 +4,14 @@
 #include <utility>
 
 #include "form/control_table.h"
-#include "sections/arithmetic_row.h"
-#include "sections/decimal_row.h"
-#include "sections/factors.h"
-#include "sections/mixed_number.h"
-#include "sections/multiple_divisor.h"
-#include "sections/simplified_fraction.h"
 
 namespace numlark {
 
 CalculatorForm::CalculatorForm(ErrorReporter& reporter, std::string decimalSeparator, ArithmeticSearches searches)
-    : reporter_(reporter),
+    : SectionUnits(searches),
+      reporter_(reporter),
       decimalSeparator_(std::move(decimalSeparator)),
-      calculations_(DescribeCalculations()),
-      arithmeticWorker_(searches) {
+      calculations_(DescribeCalculations()) {
   StartControls();
   BindChangeHandlers();
 }
@@ -25,9 +19,7 @@ CalculatorForm::CalculatorForm(ErrorReporter& reporter, std::string decimalSepar
 void CalculatorForm::StartControls() {
   for (const auto& entry : controls::kEdits) {
     std::string start = entry.startText;
-    // The sample decimal number is written with the separator the form
-    // starts with, so the first tick reads it in every locale.
-    if (entry.edit == &CalculatorForm::decimalNumber) start.replace(start.find('.'), 1, decimalSeparator_);
+    if (const auto point = start.find('.'); point != std::string::npos) start.replace(point, 1, decimalSeparator_);
     this->*entry.edit = EditControl(start, entry.options);
   }
   for (const auto& entry : controls::kLabels) this->*entry.label = LabelControl(entry.startText);
@@ -47,68 +39,17 @@ Control* CalculatorForm::FindControl(std::string_view objectName) {
   return nullptr;
 }
 
-// In the order of the tick.
-std::vector<CalculatorForm::Calculation> CalculatorForm::DescribeCalculations() {
-  constexpr ReasonId kWholeNumbers = ReasonId::WaitingForWholeNumbers;
-  const std::vector<Control*> mixed{&mixedWhole, &mixedNumerator, &mixedDenominator};
-  const std::vector<Control*> improper{&improperNumerator, &improperDenominator};
-  const std::vector<Control*> operands{&firstWhole, &firstNumerator, &firstDenominator, &secondWhole, &secondNumerator, &secondDenominator, &operationChoice};
-  const std::vector<Control*> arithmeticAnswers{&operatorSign, &firstConvertedNumerator, &firstConvertedDenominator, &secondConvertedNumerator, &secondConvertedDenominator,
-                                                &unreducedNumerator, &unreducedDenominator, &reducedNumerator, &reducedDenominator, &reducedDecimal};
-  // Each section's fields in the order of its roles (sections/*.h).
-  const std::vector<Field*> mixedRow{&mixedWhole, &mixedNumerator, &mixedDenominator, &improperNumerator, &improperDenominator};
-  const std::vector<Field*> simplifiedFraction{&improperNumerator, &improperDenominator, &simplifiedNumerator, &simplifiedDenominator, &decimalValue};
-  const std::vector<Field*> decimalRow{&decimalNumber, &decimalFractionNumerator, &decimalFractionDenominator, &decimalMixedWhole, &decimalMixedNumerator, &decimalMixedDenominator};
-  const std::vector<Field*> arithmeticRow{&operatorSign, &firstConvertedNumerator, &firstConvertedDenominator, &secondConvertedNumerator, &secondConvertedDenominator,
-                                          &unreducedNumerator, &unreducedDenominator, &reducedNumerator, &reducedDenominator, &reducedDecimal,
-                                          &firstWhole, &firstNumerator, &firstDenominator, &secondWhole, &secondNumerator, &secondDenominator};
-  // The arithmetic row's outcome comes from its worker, which searches in
-  // the background when a search takes long.
-  const auto arithmeticRules = [this](const SectionInputs& inputs) -> std::optional<Outcome<std::size_t>> {
-    if (!inputs.flags.arithmeticChanged) return Outcome<std::size_t>{};
-    auto outcome = arithmeticWorker_.OutcomeFor(ArithmeticInputsOf(inputs, static_cast<Operation>(operationChoice.ItemIndex())), inputs.working);
-    if (!outcome) return std::nullopt;
-    return ByPlace(std::move(*outcome));
-  };
-  return {
-      {.step = &CalculatorForm::MixedNumberStep, .rules = Rules(ConvertMixedNumber), .fields = mixedRow, .reads = mixed, .watches = mixed,
-       .answers = {&improperNumerator, &improperDenominator}, .sets = &ChangedFlags::mixedChanged, .clears = &ChangedFlags::improperChanged,
-       .waitingFor = kWholeNumbers, .applies = &CalculatorForm::MixedToImproperApplies, .messageLine = &mixedRowMessage},
-      {.step = &CalculatorForm::MixedNumberStep, .rules = Rules(ConvertMixedNumber), .fields = mixedRow, .reads = improper, .watches = improper,
-       .answers = {&mixedWhole, &mixedNumerator, &mixedDenominator}, .sets = &ChangedFlags::improperChanged, .clears = &ChangedFlags::mixedChanged,
-       .waitingFor = kWholeNumbers, .applies = &CalculatorForm::ImproperToMixedApplies, .messageLine = &mixedRowMessage},
-      {.step = &CalculatorForm::SimplifiedFractionStep, .rules = Rules(ReduceFraction), .fields = simplifiedFraction, .reads = improper, .watches = improper,
-       .answers = {&simplifiedNumerator, &simplifiedDenominator}, .waitingFor = kWholeNumbers, .messageLine = &mixedRowMessage},
-      // The decimal value is that of the fraction in lowest terms: it runs
-      // again when those change, though it reads the improper fraction.
-      {.step = &CalculatorForm::DecimalValueStep, .rules = Rules(WriteDecimalValue), .fields = simplifiedFraction, .reads = improper,
-       .watches = {&simplifiedNumerator, &simplifiedDenominator}, .answers = {&decimalValue}, .sets = &ChangedFlags::simplifiedChanged,
-       .waitingFor = kWholeNumbers, .messageLine = &mixedRowMessage},
-      {.step = &CalculatorForm::DecimalFractionStep, .rules = Rules(DecimalToFraction), .fields = decimalRow, .reads = {&decimalNumber},
-       .watches = {&decimalNumber}, .answers = {&decimalFractionNumerator, &decimalFractionDenominator}, .sets = &ChangedFlags::decimalChanged,
-       .waitingFor = ReasonId::WaitingForANumber, .messageLine = &decimalRowMessage, .waitingReason = NoWorkingReason::WaitingForInput},
-      {.step = &CalculatorForm::DecimalMixedNumberStep, .rules = Rules(FractionToMixedNumber), .fields = decimalRow,
-       .reads = {&decimalFractionNumerator, &decimalFractionDenominator}, .watches = {&decimalFractionNumerator, &decimalFractionDenominator},
-       .answers = {&decimalMixedWhole, &decimalMixedNumerator, &decimalMixedDenominator}, .sets = &ChangedFlags::decimalFractionChanged,
-       .waitingFor = ReasonId::MixedNumberOnlyForPlainFraction, .messageLine = &decimalRowMessage,
-       .waitingReason = NoWorkingReason::WaitingForInput},
-      {.step = &CalculatorForm::FactorsStep, .rules = Rules(ListFactors), .fields = {&factorsNumber, &factorsAnswer}, .reads = {&factorsNumber},
-       .watches = {&factorsNumber}, .answers = {&factorsAnswer}, .sets = &ChangedFlags::factorsChanged, .waitingFor = ReasonId::WaitingForAWholeNumber,
-       .messageLine = &factorsMessage},
-      {.step = &CalculatorForm::PrimeFactorsStep, .rules = Rules(ListPrimeFactors), .fields = {&primeFactorsNumber, &primeFactorsAnswer},
-       .reads = {&primeFactorsNumber}, .watches = {&primeFactorsNumber}, .answers = {&primeFactorsAnswer}, .sets = &ChangedFlags::primeFactorsChanged,
-       .waitingFor = ReasonId::WaitingForAWholeNumber, .messageLine = &factorsMessage},
-      {.step = &CalculatorForm::CommonMultipleStep, .rules = Rules(SmallestCommonMultiple), .fields = {&multipleFirst, &multipleSecond, &multipleAnswer},
-       .reads = {&multipleFirst, &multipleSecond}, .watches = {&multipleFirst, &multipleSecond}, .answers = {&multipleAnswer},
-       .sets = &ChangedFlags::multipleChanged, .waitingFor = kWholeNumbers, .messageLine = &multipleDivisorMessage},
-      {.step = &CalculatorForm::CommonDivisorStep, .rules = Rules(GreatestCommonDivisor), .fields = {&divisorFirst, &divisorSecond, &divisorAnswer},
-       .reads = {&divisorFirst, &divisorSecond}, .watches = {&divisorFirst, &divisorSecond}, .answers = {&divisorAnswer},
-       .sets = &ChangedFlags::divisorChanged, .waitingFor = kWholeNumbers, .messageLine = &multipleDivisorMessage},
-      {.step = &CalculatorForm::ArithmeticStep, .rules = arithmeticRules, .fields = arithmeticRow, .reads = operands, .watches = operands,
-       .answers = arithmeticAnswers, .sets = &ChangedFlags::arithmeticChanged,
-       .waitingFor = ReasonId::WaitingForTwoMixedNumbers, .busy = &arithmeticBusy,
-       .messageLine = &arithmeticMessage, .waitingReason = NoWorkingReason::WaitingForInput},
-  };
+// Every unit's calculations, in the order of the units, each saying its
+// failures and waits in its band's message line.
+std::vector<Calculation> CalculatorForm::DescribeCalculations() {
+  std::vector<Calculation> calculations;
+  SectionUnits::ForEachUnit([&]<class Unit>() {
+    for (Calculation& calculation : static_cast<Unit&>(*this).Calculations()) {
+      calculation.messageLine = &(this->*controls::BandOf(Unit::kBand).messageLine.line);
+      calculations.push_back(std::move(calculation));
+    }
+  });
+  return calculations;
 }
 
 void CalculatorForm::BindChangeHandlers() {
@@ -140,19 +81,15 @@ void CalculatorForm::Changed(const Control& control) {
     if (!std::count(calculation.watches.begin(), calculation.watches.end(), &control)) continue;
     if (calculation.sets) flags.*calculation.sets = true;
     if (calculation.clears) flags.*calculation.clears = false;
-    // The user's typing decides which way the mixed-number row converts.
-    if (!running_ && calculation.applies) improperTypedLast_ = calculation.applies == &CalculatorForm::ImproperToMixedApplies;
+    // The user's typing, not the form's own writes, decides which of the
+    // calculations of a step applies.
+    if (!running_ && calculation.choose) calculation.choose();
   }
 }
 
 void CalculatorForm::SetStartFlags() {
-  mixedChanged = true;
-  improperChanged = false;
-  simplifiedChanged = true;
-  decimalChanged = true;
-  arithmeticChanged = true;
+  for (const controls::StartFlag& start : controls::kStartFlags) this->*start.flag = start.value;
 }
-
 
 const SectionInputs& CalculatorForm::InputsOf(const Calculation& calculation) {
   // One set of inputs serves every calculation in turn, so that a steady tick
@@ -177,8 +114,6 @@ std::optional<Failure> CalculatorForm::Perform(const Calculation& calculation) {
     if (calculation.clears) flags.*calculation.clears = false;
   });
 }
-
-void CalculatorForm::WaitForArithmeticSearch() { arithmeticWorker_.Wait(); }
 
 namespace {
 // Holds a variable at a value for a scope, and gives it back its old value
@@ -226,14 +161,10 @@ void CalculatorForm::Click(Step step) {
   reporter_.ShowError(*failure);
 }
 
-CalculatorForm::Calculation& CalculatorForm::ApplyingTo(Step step) {
-  return *std::find_if(calculations_.begin(), calculations_.end(), [this, step](const Calculation& calculation) {
+Calculation& CalculatorForm::ApplyingTo(Step step) {
+  return *std::find_if(calculations_.begin(), calculations_.end(), [step](const Calculation& calculation) {
     return calculation.step == step && Applies(calculation);
   });
-}
-
-bool CalculatorForm::Applies(const Calculation& calculation) const {
-  return !calculation.applies || (this->*calculation.applies)();
 }
 
 std::optional<Failure> CalculatorForm::Run(const Calculation& calculation) {

@@ -12,7 +12,7 @@ void CalculatorForm::FollowWorkingOf(const Control& control) { workingFollows_ =
 // The calculations the pupil sees from the followed control: those that
 // read it, watch it or answer into it, and every one that follows from
 // their answers, in the order of the tick.
-std::vector<const CalculatorForm::Calculation*> CalculatorForm::FollowedCalculations() const {
+std::vector<const Calculation*> CalculatorForm::FollowedCalculations() const {
   std::vector<const Calculation*> followed;
   const auto touches = [](const Calculation& calculation, const Control* control) {
     for (const auto* group : {&calculation.reads, &calculation.watches, &calculation.answers})
