@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "arithmetic/number_text.h"
 #include "sections/outcome.h"
@@ -23,15 +24,20 @@ Outcome<MixedNumberField> ConvertMixedNumber(const SectionInputs& inputs);
 double MixedWhole(Extended numerator, Extended denominator);
 double MixedRemainder(Extended numerator, Extended denominator, double whole);
 
+// How a mixed number whose whole part is 0 is written: with the 0, where
+// the whole part is a field a pupil types into and reads back as a whole
+// number, or as the fraction alone, as pupils write it (0.14 is 7/50).
+enum class ZeroWholePart { Written, LeftOut };
+
 // Writes numerator over denominator as a mixed number into the fields
 // `mixed` (whole part, remainder, denominator): the whole part, the
 // remainder, then the text of `denominatorText` copied as it stands
 // (leading zeros included).
 template <class Role>
 void WriteMixedNumber(SectionRun<Role>& run, Extended numerator, Extended denominator, Role denominatorText,
-                      const std::array<Role, 3>& mixed) {
+                      const std::array<Role, 3>& mixed, ZeroWholePart zeroWhole) {
   const double whole = MixedWhole(numerator, denominator);
-  run.Write(mixed[0], FormatNumber(whole, run.Separator()));
+  run.Write(mixed[0], whole == 0 && zeroWhole == ZeroWholePart::LeftOut ? std::string() : FormatNumber(whole, run.Separator()));
   run.Write(mixed[1], FormatNumber(MixedRemainder(numerator, denominator, whole), run.Separator()));
   run.Write(mixed[2], run.Text(denominatorText));
 }

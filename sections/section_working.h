@@ -13,19 +13,21 @@ namespace numlark {
 // answered): each section's rules call these when asked for their working,
 // on the numbers their screening let through. Each is a pure function.
 
-// The mixed number W N/D (digit strings, read as 32-bit integers) as an
-// improper fraction.
-Working MixedToImproperWorking(std::uint32_t whole, std::uint32_t numerator, std::uint32_t denominator);
+// The mixed number W N/D (W and N digit strings with a minus or not, D a
+// digit string, each read as a 32-bit integer) as an improper fraction; the
+// texts say where a minus was typed.
+Working MixedToImproperWorking(std::string_view wholeText, std::string_view numeratorText, std::int64_t whole,
+                               std::int64_t numerator, std::int64_t denominator);
 
 // The fraction N/D (D above 0) as a mixed number, the sign of a negative N
 // on the whole part.
 Working ImproperToMixedWorking(std::int64_t numerator, std::int64_t denominator);
 
 // The improper fraction N/D (D above 0) in lowest terms.
-Working ReducedFractionWorking(std::uint32_t numerator, std::uint32_t denominator);
+Working ReducedFractionWorking(std::int64_t numerator, std::int64_t denominator);
 
 // The improper fraction N/D as the decimal value the section wrote.
-Working DecimalValueWorking(std::uint32_t numerator, std::uint32_t denominator, double quotient);
+Working DecimalValueWorking(std::int64_t numerator, std::int64_t denominator, double quotient);
 
 // The decimal number as typed (text) as a fraction in lowest terms: x is the
 // number as stored, the multiplier the smallest whole one that makes it
