@@ -54,7 +54,7 @@ TEST(OperatorSign, IsTheSchoolsSignWhereTheRowWritesItAndATypedSignStaysAsTyped)
     const char* code;
     const char* signs;  // plus, minus, times
   } cases[] = {
-      {kAsDesigned, "+-x"}, {"en", "+\u2212\u00d7"}, {"de", "+\u2212\u00b7"}, {"af", "+\u2212\u00d7"},
+      {kAsDesigned, "+-x"}, {"en", "+\u2212\u00d7"}, {"de", "+\u2212\u22c5"}, {"af", "+\u2212\u00d7"},
       {"es", "+\u2212\u00d7"},  {"fr", "+\u2212\u00d7"},  {"nl", "+\u2212\u00d7"},
   };
   for (const Case& c : cases) {
@@ -109,7 +109,7 @@ struct SchoolSigns {
   QString divide;
 };
 SchoolSigns SchoolSignsOf(std::string_view code) {
-  if (code == "de") return {QString(u'\u00b7'), QStringLiteral(" : ")};
+  if (code == "de") return {QString(u'\u22c5'), QStringLiteral(" : ")};
   if (code == "nl" || code == "es") return {QString(u'\u00d7'), QStringLiteral(" : ")};
   return {QString(u'\u00d7'), QString(u'\u00f7')};
 }
@@ -141,7 +141,8 @@ TEST(Translations, EveryTextIsTranslatedWithItsPlaceholdersAndAccessKey) {
   }
 }
 
-// Every sentence the working can show, one per step kind and per reason.
+// Every sentence the working can show, one per step kind and per reason,
+// and the sign it writes between the numbers of a product.
 QStringList WorkingSentences() {
   std::vector<Step> steps;
   for (int kind = 0; kind < static_cast<int>(StepKind::NoWorking); ++kind) steps.push_back({static_cast<StepKind>(kind), {}});
@@ -152,6 +153,7 @@ QStringList WorkingSentences() {
     const std::string_view sentence = WorkingTemplate(step);
     sentences << QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size()));
   }
+  sentences << QString::fromUtf8(TimesSignSourceText());
   return sentences;
 }
 

@@ -343,5 +343,15 @@ TEST_P(CheckerFinds, TheFaultOfAWrongStep) {
 INSTANTIATE_TEST_SUITE_P(Steps, CheckerFinds, ::testing::ValuesIn(kWrong),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A language whose pupils write another times sign gets it between the
+// numbers of products and factor pairs too, not only in its sentences.
+TEST(WorkingSigns, ProductsAndFactorPairsTakeTheLanguagesTimesSign) {
+  const Step prime{StepKind::PrimeFactorisation, {Whole{false, 12}, Product{{2, 2, 3}}}};
+  EXPECT_EQ(FillWorkingTemplate("In Primfaktoren zerlegt: %1 = %2.", prime, ",", "\u22c5"), "In Primfaktoren zerlegt: 12 = 2 \u22c5 2 \u22c5 3.");
+  const Step pairs{StepKind::FactorPairs, {Whole{false, 10}, PairList{{{1, 10}, {2, 5}}}}};
+  EXPECT_EQ(FillWorkingTemplate("%1: %2", pairs, ",", "\u22c5"), "10: 1 \u22c5 10, 2 \u22c5 5");
+  EXPECT_EQ(WorkingText(prime, "."), "In prime factors, 12 = 2 \u00d7 2 \u00d7 3.");
+}
+
 }  // namespace
 }  // namespace numlark

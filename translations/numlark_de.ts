@@ -432,7 +432,7 @@
     <message>
         <source>x</source>
         <comment>operator sign</comment>
-        <translation>·</translation>
+        <translation>⋅</translation>
     </message>
     <message>
         <source>message of the mixed number row</source>
@@ -480,7 +480,7 @@
     <name>Working</name>
     <message>
         <source>Whole part times denominator, plus numerator: %1 × %2 + %3 = %4, so %5 = %6.</source>
-        <translation>Ganze Zahl mal Nenner, plus Zähler: %1 · %2 + %3 = %4, also %5 = %6.</translation>
+        <translation>Ganze Zahl mal Nenner, plus Zähler: %1 ⋅ %2 + %3 = %4, also %5 = %6.</translation>
     </message>
     <message>
         <source>%1 ÷ %2 = %3 remainder %4, so %5 = %6.</source>
@@ -488,11 +488,11 @@
     </message>
     <message>
         <source>The whole part counts with its own sign: %1 = (%2 × %3 + %4)/%3 = %5.</source>
-        <translation>Die ganze Zahl behält ihr Vorzeichen: %1 = (%2 · %3 + %4)/%3 = %5.</translation>
+        <translation>Die ganze Zahl behält ihr Vorzeichen: %1 = (%2 ⋅ %3 + %4)/%3 = %5.</translation>
     </message>
     <message>
         <source>The minus sign of the whole part makes the whole mixed number negative: %1 = -(%2 × %3 + %4)/%3 = %5.</source>
-        <translation>Das Minuszeichen vor der ganzen Zahl macht die gesamte gemischte Zahl negativ: %1 = -(%2 · %3 + %4)/%3 = %5.</translation>
+        <translation>Das Minuszeichen vor der ganzen Zahl macht die gesamte gemischte Zahl negativ: %1 = -(%2 ⋅ %3 + %4)/%3 = %5.</translation>
     </message>
     <message>
         <source>%1 = %2: a fraction keeps its sign on the top, so top and bottom change sign.</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>The number is written in exponent notation: %1 × 10 to the power %2, which is %3.</source>
-        <translation>Die Zahl ist mit einer Zehnerpotenz geschrieben: %1 · 10 hoch %2, das ist %3.</translation>
+        <translation>Die Zahl ist mit einer Zehnerpotenz geschrieben: %1 ⋅ 10 hoch %2, das ist %3.</translation>
     </message>
     <message>
         <source>By place value, %1 = %2.</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>The search stops before %1, because %1 × %1 is more than %2: a larger factor would pair with a smaller one already found.</source>
-        <translation>Die Suche hört vor %1 auf, weil %1 · %1 größer als %2 ist: Ein größerer Teiler bildet ein Paar mit einem kleineren, der schon gefunden ist.</translation>
+        <translation>Die Suche hört vor %1 auf, weil %1 ⋅ %1 größer als %2 ist: Ein größerer Teiler bildet ein Paar mit einem kleineren, der schon gefunden ist.</translation>
     </message>
     <message>
         <source>So the factors of %1 are %2.</source>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>%1 = %2 × %3 + %4</source>
-        <translation>%1 = %2 · %3 + %4</translation>
+        <translation>%1 = %2 ⋅ %3 + %4</translation>
     </message>
     <message>
         <source>The last remainder that is not 0 is %1: it is the greatest common divisor.</source>
@@ -660,11 +660,11 @@
     </message>
     <message>
         <source>Top times top and bottom times bottom: %1 × %2 = %3.</source>
-        <translation>Zähler mal Zähler und Nenner mal Nenner: %1 · %2 = %3.</translation>
+        <translation>Zähler mal Zähler und Nenner mal Nenner: %1 ⋅ %2 = %3.</translation>
     </message>
     <message>
         <source>Dividing by a fraction is multiplying by its reciprocal: %1 ÷ %2 = %1 × %3.</source>
-        <translation>Durch einen Bruch teilt man, indem man mit seinem Kehrwert multipliziert: %1 : %2 = %1 · %3.</translation>
+        <translation>Durch einen Bruch teilt man, indem man mit seinem Kehrwert multipliziert: %1 : %2 = %1 ⋅ %3.</translation>
     </message>
     <message>
         <source>Not every input is a whole number, so the window works with decimal values: it searches for the common denominator and the reduction, and rounds to 15 significant digits.</source>
@@ -717,6 +717,11 @@
     <message>
         <source>The largest number in both lists is %1.</source>
         <translation>Die größte Zahl in beiden Mengen ist %1.</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <comment>the sign between the numbers of a product</comment>
+        <translation>⋅</translation>
     </message>
 </context>
 </TS>

@@ -718,5 +718,10 @@
         <source>The largest number in both lists is %1.</source>
         <translation>El mayor número de las dos listas es %1.</translation>
     </message>
+    <message>
+        <source>×</source>
+        <comment>the sign between the numbers of a product</comment>
+        <translation>×</translation>
+    </message>
 </context>
 </TS>
