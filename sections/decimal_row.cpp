@@ -51,7 +51,7 @@ Outcome<DecimalRowField> FractionToMixedNumber(const SectionInputs& inputs) {
     WriteMixedNumber(run, n, d, decimalFractionDenominator, {decimalMixedWhole, decimalMixedNumerator, decimalMixedDenominator},
                      ZeroWholePart::LeftOut);
     run.ClearFlag();
-    run.Worked([&] { return ImproperToMixedWorking(n, d); });
+    run.Worked([&] { return ImproperToMixedWorking(n, d, ZeroWholePart::LeftOut); });
   });
 }
 

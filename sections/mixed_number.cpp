@@ -49,7 +49,7 @@ void ImproperToMixed(Run& run) {
   const std::int32_t b = ParseInteger(run.Text(improperDenominator));
   WriteMixedNumber(run, a, b, improperDenominator, {mixedWhole, mixedNumerator, mixedDenominator}, ZeroWholePart::Written);
   run.ClearFlag();
-  run.Worked([&] { return ImproperToMixedWorking(a, b); });
+  run.Worked([&] { return ImproperToMixedWorking(a, b, ZeroWholePart::Written); });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "arithmetic/number_text.h"
 #include "sections/outcome.h"
+#include "sections/section_working.h"
 
 namespace numlark {
 
@@ -23,11 +24,6 @@ Outcome<MixedNumberField> ConvertMixedNumber(const SectionInputs& inputs);
 // remainder, each stored as a double.
 double MixedWhole(Extended numerator, Extended denominator);
 double MixedRemainder(Extended numerator, Extended denominator, double whole);
-
-// How a mixed number whose whole part is 0 is written: with the 0, where
-// the whole part is a field a pupil types into and reads back as a whole
-// number, or as the fraction alone, as pupils write it (0.14 is 7/50).
-enum class ZeroWholePart { Written, LeftOut };
 
 // Writes numerator over denominator as a mixed number into the fields
 // `mixed` (whole part, remainder, denominator): the whole part, the

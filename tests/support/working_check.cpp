@@ -152,7 +152,7 @@ class Checker {
       case StepKind::BetweenMinusOneAndOne: {
         Shape(1);
         const auto [n, d] = F(0);
-        Expect(d > 0 && n < 0 && -n < d, "not a negative fraction above -1");
+        Expect(d > 0 && -d < n && n < d, "not a fraction between -1 and 1");
         break;
       }
       case StepKind::GreatestCommonDivisorOf: {

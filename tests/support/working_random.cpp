@@ -122,8 +122,9 @@ Case DecimalRowCase(const Texts& in) {
   const Wide n = top / g, d = bottom / g;
   c.answers = {WideText(n) + "/" + WideText(d)};
   if (n > 2147483647 || n < -2147483647 || d > 2147483647) return c;
+  // Between -1 and 1 it is the fraction alone.
   const Wide size = n < 0 ? -n : n;
-  if (n < 0 && size < d) return c;
+  if (size < d) return c;
   c.answers.push_back(WideText(n < 0 ? -(size / d) : size / d) + " " + WideText(size % d) + "/" + WideText(d));
   return c;
 }
