@@ -57,6 +57,23 @@ describe("the page's contract", () => {
       assert.deepEqual(alerts.sort(), [...kMessageLines].sort());
     }));
 
+  it("has the signs between the arithmetic row's columns as signs, not buttons: no focus, not announced as buttons", () =>
+    WithPage("?lang=C", async (page) => {
+      for (const id of ["Button12", "Button13", "Button14"]) {
+        const sign = await page.$(`#${id}`);
+        const read = await page.accessibility.snapshot({ root: sign, interestingOnly: false });
+        assert.notEqual(read.role, "button", id);
+        assert.equal(read.name, "equals", id);
+        assert.equal(await sign.evaluate((element) => element.tabIndex), -1, id);
+      }
+      // Tab goes from one column's field to the next column's.
+      await page.focus("#Edit30");
+      await page.keyboard.press("Tab");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "Edit31");
+      // The "=" that calculates stays a button.
+      assert.equal((await page.accessibility.snapshot({ root: await page.$("#Button11") })).role, "button");
+    }));
+
   it("starts with the window's start values and answers", () =>
     WithPage("?lang=C", async (page) => {
       assert.deepEqual(await ShownAll(page, ["Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Label4", "Label9", "Label12", "Edit31", "Edit32", "Edit35"]), {
@@ -79,6 +96,21 @@ describe("what a pupil does", () => {
       // More keys than the field takes: the last are refused.
       await TypeInto(page, "Edit1", "123456", 60);
       assert.equal(await Shown(page, "Edit1"), "1234");
+    }));
+
+  // To do until the tick leaves a lone "0" in the decimal number as typed.
+  it("keeps every key of the decimal row typed at 300 ms a key, a lone \"0\" included, and answers as the desktop",
+    { todo: "the tick still empties a lone \"0\" typed into the decimal number" }, () =>
+    WithPage("?lang=C", async (page) => {
+      const typed = ["0.14", "0", "0.5", "-0.5", "-0.14", "0.07", "0.0", "-0", "00.5", "9.876", "2.5e2", "1e-9", "0.1x"];
+      const answers = ["Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "DecimalNumberMessage"];
+      const desktop = DesktopAnswers(typed.map((text) => [["Edit9", text]]));
+      for (const [i, text] of typed.entries()) {
+        await TypeInto(page, "Edit9", text, 300);
+        assert.equal(await Shown(page, "Edit9"), text, "as typed");
+        await WaitForTicks(page, 2);
+        assert.deepEqual(await ShownAll(page, answers), Object.fromEntries(answers.map((name) => [name, desktop[i][name]])), text);
+      }
     }));
 
   it("takes a paste as one edit, cut to the field's limit", () =>
@@ -361,6 +393,64 @@ describe("the same answers as the desktop", () => {
 });
 
 describe("screens, schemes and paper", () => {
+  // Long answers in every section, and a failure's message.
+  const kLongAnswers = [
+    ["Edit1", "1234"], ["Edit2", "5678"], ["Edit3", "9999"], ["Edit9", "0.1234567"], ["Edit15", "73513440"], ["Edit16", "99999999"],
+    ["Edit17", "12345678"], ["Edit18", "87654321"], ["Edit19", "abc"], ["Edit21", "1234"], ["Edit22", "1000000000.5"], ["Edit23", "1000000000.25"],
+  ];
+  const kScreens = [
+    { width: 360, height: 740, isMobile: true, hasTouch: true },
+    { width: 390, height: 844, isMobile: true, hasTouch: true },
+    { width: 768, height: 1024, isMobile: true, hasTouch: true },
+    { width: 1280, height: 800 },
+  ];
+  for (const viewport of kScreens) {
+    it(`shows every answer whole at ${viewport.width}x${viewport.height}, nothing scrolling sideways`, () =>
+      WithPage("?lang=en", async (page) => {
+        await Enter(page, kLongAnswers);
+        await page.waitForFunction(() => document.getElementById("Label4").textContent.split(" , ").length === 768);
+        await WaitForTicks(page, 2);
+        const faults = await page.evaluate(() => {
+          const answers = [...document.querySelectorAll("#window .answer, #window .message, #window input.field[readonly]")];
+          return [
+            ...(document.documentElement.scrollWidth > innerWidth ? [`the page is ${document.documentElement.scrollWidth} px wide`] : []),
+            ...answers.flatMap((element) => {
+              const box = element.getBoundingClientRect();
+              return [
+                ...(box.left < 0 || box.right > innerWidth ? [`${element.id} stands at ${box.left}..${box.right}`] : []),
+                ...(element.scrollWidth > element.clientWidth ? [`${element.id} shows ${element.clientWidth} of ${element.scrollWidth} px`] : []),
+              ];
+            }),
+          ];
+        });
+        assert.deepEqual(faults, []);
+        assert.equal(await Shown(page, "MultipleDivisorMessage"), "waiting for whole numbers");
+        if (viewport.width >= 1280) {
+          // The window's layout: a fraction's fields one above the other, the row's answers beside its inputs.
+          const [numerator, denominator, decimal] = await page.$$eval("#Edit2, #Edit3, #Edit8", (elements) => elements.map((element) => element.getBoundingClientRect().toJSON()));
+          assert.equal(numerator.left, denominator.left);
+          assert.equal(Math.round(decimal.top), Math.round((numerator.top + denominator.bottom) / 2 - decimal.height / 2));
+          return;
+        }
+        await page.screenshot({ path: `${process.env.NUMLARK_SCREENSHOTS ?? "/tmp"}/numlark-${viewport.width}x${viewport.height}.png`, fullPage: true });
+        // Every control a pupil taps takes a finger.
+        const small = await page.evaluate(() =>
+          [...document.querySelectorAll("input.field, button, summary, select, fieldset.choice label")]
+            .filter((element) => element.offsetParent)
+            .map((element) => [element.id || element.textContent, element.getBoundingClientRect()])
+            .filter(([, box]) => box.width < 44 || box.height < 44)
+            .map(([name, box]) => `${name}: ${box.width}x${box.height}`));
+        assert.deepEqual(small, []);
+        // Reflowed: each fraction still one field above its bar and the other; the row's inputs above its answers.
+        const place = (id) => page.$eval(`#${id}`, (element) => element.getBoundingClientRect().toJSON());
+        for (const [over, bar, under] of [["Edit2", "Panel1", "Edit3"], ["Edit10", "Panel4", "Edit11"], ["Edit33", "Panel16", "Edit34"]]) {
+          const [a, b, c] = [await place(over), await place(bar), await place(under)];
+          assert.ok(a.bottom <= b.top && b.bottom <= c.top && a.left === c.left && b.left === a.left, `${over}/${under}`);
+        }
+        assert.ok((await place("Edit21")).top < (await place("Edit35")).top);
+      }, { viewport }));
+  }
+
   it("keeps every field on a phone big enough to read and tap, and calculates there", () =>
     WithPage("?lang=C", async (page) => {
       for (const id of kEdits) {
