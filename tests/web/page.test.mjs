@@ -2,7 +2,10 @@
 // roles), what a pupil does with it, its languages, offline use, privacy,
 // and its answers against the desktop's form on the same inputs.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 
 import { DesktopAnswers, Enter, OpenPage, Shown, ShownAll, StartBrowser, WaitForText, WaitForTicks, kSite } from "./browser.mjs";
@@ -498,15 +501,25 @@ describe("screens, schemes and paper", () => {
       }
     }));
 
-  it("prints the window and the working on one page, without the menu and \"out\"", () =>
-    WithPage("?lang=C", async (page) => {
+  it("prints a worksheet on one page: title, date and name lines, the window with its \"=\" as signs, the working under its heading, without the menu and \"out\"", () =>
+    WithPage("?lang=nl", async (page) => {
       await page.keyboard.press("F2");
       await page.click("#AllSteps");
       await page.emulateMediaType("print");
       const hidden = await page.evaluate(() => ["bar", "Button3"].map((id) => getComputedStyle(document.getElementById(id)).display));
       assert.deepEqual(hidden, ["none", "none"]);
-      assert.ok((await Shown(page, "working")).length > 0);
-      const pdf = Buffer.from(await page.pdf({ format: "A4" })).toString("latin1");
-      assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g).length, 1);
+      const boxes = await page.$$eval(".equals", (signs) => signs.filter((sign) => getComputedStyle(sign).borderTopStyle !== "none").map((sign) => sign.id));
+      assert.deepEqual(boxes, []);
+      const working = (await Shown(page, "working")).split("\n")[0];
+      assert.ok(working.length > 0);
+      const pdf = Buffer.from(await page.pdf({ format: "A4" }));
+      assert.equal(pdf.toString("latin1").match(/\/Type\s*\/Page[^s]/g).length, 1);
+      const file = join(mkdtempSync(join(tmpdir(), "numlark-")), "page.pdf");
+      writeFileSync(file, pdf);
+      const printed = spawnSync("pdftotext", ["-layout", file, "-"], { encoding: "utf8" }).stdout.replace(/\s+/g, " ");
+      const date = new Intl.DateTimeFormat("nl", { dateStyle: "long" }).format(new Date());
+      const heading = JSON.parse(readFileSync(`${kSite}/lang/nl.json`, "utf8")).Numlark["working\u0004the steps of a calculation"];
+      for (const text of [`Numlark ${date}`, "Naam:", "9,876", "2469", "2,33333333333333", "1 , 2 , 5 , 10", `${heading} ${working.replace(/\s+/g, " ").slice(0, 30)}`])
+        assert.ok(printed.includes(text), `${text} in: ${printed}`);
     }));
 });

@@ -486,8 +486,16 @@ function ShowMenuTexts() {
   const title = translate("Numlark", texts.workingTitle.source, texts.workingTitle.comment);
   $("working-title").textContent = title;
   $("WorkingButton").textContent = `${title} (F2)`;
+  $("worksheet-name").textContent = Shown(texts.nameLine);
+  ShowDate();
   $("NextStep").textContent = WithoutAccessKey(Shown(texts.nextStep));
   $("AllSteps").textContent = WithoutAccessKey(Shown(texts.allSteps));
+}
+
+// The printed page's date, in the language in use.
+function ShowDate() {
+  const tag = language.tag === kAsDesigned ? "en" : language.tag;
+  $("worksheet-date").textContent = new Intl.DateTimeFormat(tag, { dateStyle: "long" }).format(new Date());
 }
 
 // Every text in the language, and numbers with its separator from the next
@@ -752,7 +760,10 @@ function BindKeys() {
   });
   addEventListener("resize", () => FitToScreen());
   // Paper takes the window's layout (page.css).
-  addEventListener("beforeprint", () => LayOut(false));
+  addEventListener("beforeprint", () => {
+    LayOut(false);
+    ShowDate();
+  });
   addEventListener("afterprint", () => FitToScreen());
 }
 
