@@ -473,6 +473,31 @@ describe("screens, schemes and paper", () => {
       await WaitForText(page, "Label4", "1 , 2 , 3 , 4 , 6 , 12");
     }, { viewport: { width: 390, height: 844, isMobile: true, hasTouch: true } }));
 
+  it("fits the user guide's pictures to its text on an 800 px screen, in every language", async () => {
+    const page = await session.browser.newPage();
+    try {
+      await page.setViewport({ width: 800, height: 600 });
+      for (const guide of ["index", "index_af", "index_de", "index_en", "index_es", "index_fr", "index_nl"]) {
+        await page.goto(`${session.site.origin}/help/${guide}.html`, { waitUntil: "load" });
+        const pictures = await page.$$eval("img", (images) => images.map((image) => ({
+          name: image.getAttribute("src"),
+          loaded: image.complete && image.naturalWidth > 0,
+          fits: image.getBoundingClientRect().right <= document.body.getBoundingClientRect().right,
+          scale: image.width / image.naturalWidth,
+        })));
+        assert.ok(pictures.length >= 7, guide);
+        for (const picture of pictures) {
+          assert.ok(picture.loaded && picture.fits, `${guide}: ${picture.name}`);
+          // Still legible: the window's 11 px text no smaller than 9 px.
+          assert.ok(picture.scale >= 0.8, `${guide}: ${picture.name} at ${picture.scale}`);
+        }
+        assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), true, guide);
+      }
+    } finally {
+      await page.close();
+    }
+  });
+
   it("has every text at 4.5:1 or more against its background, light and dark", () =>
     WithPage("?lang=C", async (page) => {
       await Enter(page, [["Edit3", "x"], ["Edit15", "12a"], ["Edit9", "abc"]]);
