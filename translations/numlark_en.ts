@@ -471,6 +471,10 @@
         <comment>the steps of a calculation</comment>
         <translation>Working</translation>
     </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -471,6 +471,10 @@
         <comment>the steps of a calculation</comment>
         <translation>procedimiento</translation>
     </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

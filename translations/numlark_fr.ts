@@ -471,6 +471,10 @@
         <comment>the steps of a calculation</comment>
         <translation>démarche</translation>
     </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -471,6 +471,10 @@
         <comment>the steps of a calculation</comment>
         <translation>uitwerking</translation>
     </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
