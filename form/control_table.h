@@ -53,7 +53,7 @@ inline const std::vector<LabelEntry> kLabels = FromUnits<LabelEntry>([]<class Un
 struct ButtonEntry {
   const char* name;
   Rect place;
-  CalculationStep click;  // nullptr: the button does nothing
+  CalculationStep click;  // nullptr: a sign between columns, not a button
   const char* role;
 };
 

@@ -16,33 +16,24 @@ void Control::MarkCurrent() {
   Show();
 }
 
-EditControl::EditControl(std::string text, Options options) : text_(std::move(text)), options_(options) {}
-
 // A worded answer that becomes the same words typed, or the other way
 // round, is shown anew but is no change of the text.
-void EditControl::Put(const std::string& text, std::optional<WordedAnswerId> special) {
+bool TextControl::Put(const std::string& text, std::optional<WordedAnswerId> worded) {
   const bool changed = text != text_;
-  const bool retold = special != special_;
+  const bool retold = worded != worded_;
   if (changed) text_ = text;
-  special_ = special;
+  worded_ = worded;
   Written(changed);
   if (changed || retold) Show();
-  if (changed) Changed();
+  return changed;
 }
+
+EditControl::EditControl(std::string text, Options options) : TextControl(std::move(text)), options_(options) {}
 
 void EditControl::SetHint(const std::string& hint) {
   if (hint == hint_) return;
   hint_ = hint;
   Show();
-}
-
-void LabelControl::Put(const std::string& caption, std::optional<WordedAnswerId> special) {
-  const bool changed = caption != caption_;
-  const bool retold = special != special_;
-  if (changed) caption_ = caption;
-  special_ = special;
-  Written(changed);
-  if (changed || retold) Show();
 }
 
 void MessageLineControl::Say(std::optional<LineMessage> message) {

@@ -65,47 +65,55 @@ struct EditOptions {
   bool readOnly = false;
 };
 
-class EditControl : public HintedField, public Control {
+// A control that holds a text, which may be a worded answer that a view says
+// by its identifier.
+class TextControl : public Control {
+ public:
+  const std::optional<WordedAnswerId>& WordedAnswer() const { return worded_; }
+
+ protected:
+  explicit TextControl(std::string text) : text_(std::move(text)) {}
+  const std::string& HeldText() const { return text_; }
+  // Holds the text as the given worded answer, or as no worded answer;
+  // whether the text changed.
+  bool Put(const std::string& text, std::optional<WordedAnswerId> worded);
+
+ private:
+  std::string text_;
+  std::optional<WordedAnswerId> worded_;
+};
+
+class EditControl : public HintedField, public TextControl {
  public:
   using Options = EditOptions;
 
   // The initial text is set without any change event.
   explicit EditControl(std::string text = {}, Options options = {});
 
-  const std::string& Text() const override { return text_; }
-  void SetText(const std::string& text) override { Put(text, std::nullopt); }
-  void SetWordedAnswer(WordedAnswerId id) override { Put(SourceText(id), id); }
-  // The worded answer its text is, which a view says by its identifier.
-  const std::optional<WordedAnswerId>& WordedAnswer() const { return special_; }
+  const std::string& Text() const override { return HeldText(); }
+  void SetText(const std::string& text) override {
+    if (Put(text, std::nullopt)) Changed();
+  }
+  void SetWordedAnswer(WordedAnswerId id) override {
+    if (Put(SourceText(id), id)) Changed();
+  }
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& hint) override;
   int MaxLength() const { return options_.maxLength; }
   bool ReadOnly() const { return options_.readOnly; }
 
  private:
-  void Put(const std::string& text, std::optional<WordedAnswerId> special);
-
-  std::string text_;
-  std::optional<WordedAnswerId> special_;
   std::string hint_;
   Options options_;
 };
 
-class LabelControl : public Field, public Control {
+// Labels fire no change event.
+class LabelControl : public Field, public TextControl {
  public:
-  explicit LabelControl(std::string caption = {}) : caption_(std::move(caption)) {}
-  const std::string& Text() const override { return caption_; }
-  // They fire no event.
+  explicit LabelControl(std::string caption = {}) : TextControl(std::move(caption)) {}
+  const std::string& Text() const override { return HeldText(); }
   void SetText(const std::string& caption) override { Put(caption, std::nullopt); }
   void SetWordedAnswer(WordedAnswerId id) override { Put(SourceText(id), id); }
-  // The worded answer its text is, which a view says by its identifier.
-  const std::optional<WordedAnswerId>& WordedAnswer() const { return special_; }
-
- private:
-  void Put(const std::string& caption, std::optional<WordedAnswerId> special);
-
-  std::string caption_;
-  std::optional<WordedAnswerId> special_;
 };
 
 class RadioGroupControl : public Control {

@@ -43,11 +43,14 @@ struct LabelEntryOf {
 };
 
 // Every "=" looks the same, so each says to a screen reader what it does.
+// One that does nothing is only a sign between two columns: it looks like
+// the buttons beside it but is no button, takes no focus and has no place
+// in the keyboard order.
 template <class Owner>
 struct ButtonEntryOf {
   const char* name;
   Rect place;
-  std::optional<Failure> (Owner::*click)();  // nullptr: the button does nothing
+  std::optional<Failure> (Owner::*click)();  // nullptr: a sign, not a button
   const char* role;
 };
 

@@ -1,9 +1,11 @@
 #include "qt/print_window.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -18,7 +20,12 @@
 #include <iterator>
 #include <vector>
 
+#include "form/printed_page.h"
+#include "form/working_pane_state.h"
+#include "qt/column_sign.h"
+#include "qt/language.h"
 #include "qt/shown_text.h"
+#include "qt/window_look.h"
 
 namespace numlark {
 
@@ -53,6 +60,40 @@ void DrawBox(QPainter& painter, const QRect& box, const QString& text, const QFo
   painter.drawText(box.adjusted(3, 0, -3, 0), int(align | Qt::AlignVCenter), text);
 }
 
+QFont Bold(const QFont& font, int pixels) {
+  QFont bold = font;
+  bold.setBold(true);
+  bold.setPixelSize(pixels);
+  return bold;
+}
+
+// An "=" on paper is the sign itself, as the operator sign is printed.
+void DrawSign(QPainter& painter, const QWidget& control, const QString& sign) {
+  painter.setPen(kInk);
+  painter.setFont(Bold(control.font(), look::kSignFontPixels));
+  painter.drawText(control.geometry(), Qt::AlignCenter, sign);
+}
+
+// The title line, the program's name and the date in the language in use,
+// and below it the line for the pupil's name. Returns its height.
+int DrawWorksheetHead(QPainter& painter, const QWidget& content) {
+  const QFont title = Bold(content.font(), look::kResultFontPixels);
+  const int line = QFontMetrics(title).height();
+  const int margin = 10;  // as the window's controls stand from its edge
+  const QRect titleLine(margin, 0, content.width() - 2 * margin, line);
+  painter.setPen(kInk);
+  painter.setFont(title);
+  painter.drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Numlark"));
+  painter.setFont(content.font());
+  painter.drawText(titleLine, Qt::AlignRight | Qt::AlignVCenter, QLocale(LanguageInUse()).toString(QDate::currentDate(), QLocale::LongFormat));
+  const QString name = Shown(kPrintedNameLine);
+  const QRect nameLine = titleLine.translated(0, line * 2);
+  painter.drawText(nameLine, Qt::AlignLeft | Qt::AlignBottom, name);
+  const int written = margin + painter.fontMetrics().horizontalAdvance(name) + 6;
+  painter.fillRect(QRectF(written, nameLine.bottom(), content.width() / 2.0 - written, 0.75), kInk);
+  return nameLine.bottom() + line;
+}
+
 // A long answer is printed whole, wrapped within the window's width.
 void DrawAnswer(QPainter& painter, const QLabel& answer, const QPoint& at, int rightEdge) {
   painter.setPen(kInk);
@@ -85,7 +126,9 @@ void DrawControls(QPainter& painter, QWidget& content, const QWidget* leftOut) {
     if (auto* field = qobject_cast<QLineEdit*>(control)) {
       DrawBox(painter, field->geometry(), field->text(), field->font(), field->alignment() & Qt::AlignHorizontal_Mask);
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-      DrawBox(painter, button->geometry(), button->text(), button->font(), Qt::AlignHCenter);
+      DrawSign(painter, *button, button->text());
+    } else if (auto* sign = qobject_cast<ColumnSign*>(control)) {
+      DrawSign(painter, *sign, sign->text());
     } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
       DrawRadioGroup(painter, *group);
     } else if (auto* box = qobject_cast<QScrollArea*>(control)) {
@@ -133,7 +176,11 @@ QString PrintWindow(QWidget& content, const QWidget* leftOut, const QString& wor
 
   painter.translate(page.topLeft());
   painter.scale(scale, scale);
+  const int head = DrawWorksheetHead(painter, content);
+  painter.save();
+  painter.translate(0, head);
   DrawControls(painter, content, leftOut);
+  painter.restore();
 
   std::vector<int> lineEnds;  // the bottom of each line of the working, in order
   for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
@@ -142,7 +189,16 @@ QString PrintWindow(QWidget& content, const QWidget* leftOut, const QString& wor
     for (int i = 0; i < layout.lineCount(); ++i)
       lineEnds.push_back(static_cast<int>(std::ceil(place.top() + layout.lineAt(i).rect().bottom())));
   }
-  int top = content.height() + gap;  // where the working's next line goes on this page
+  int top = head + content.height() + gap;  // where the working's next line goes on this page
+  if (!working.isEmpty()) {
+    const QFont heading = Bold(content.font(), look::kResultFontPixels);
+    painter.setPen(kInk);
+    painter.setFont(heading);
+    const int height = QFontMetrics(heading).height();
+    painter.drawText(QRect(0, top, content.width(), height), Qt::AlignLeft | Qt::AlignVCenter,
+                     Shown({kWorkingTitle.source, kWorkingTitle.comment, true}));
+    top += height + height / 2;
+  }
   int shown = 0;                     // how much of the working is on paper
   const int length = working.isEmpty() ? 0 : static_cast<int>(text.size().height());
   while (shown < length) {

@@ -21,6 +21,7 @@
 
 #include "qt/about_box.h"
 #include "qt/answer_box.h"
+#include "qt/column_sign.h"
 #include "qt/event_boundary.h"
 #include "qt/language_menu.h"
 #include "qt/number_field.h"
@@ -221,17 +222,21 @@ void QtView::CreateMessageLine(QWidget& client, MessageLineControl& messageLine,
 
 void QtView::CreateButtons(QWidget& client) {
   for (const auto& control : controls::kEqualsButtons) {
+    if (!control.click) {
+      auto* sign = new ColumnSign("=", &client);
+      sign->setObjectName(control.name);
+      sign->setGeometry(look::Geometry(control.place));
+      continue;
+    }
     auto* button = new QPushButton("=", &client);
     button->setObjectName(control.name);
     button->setGeometry(look::Geometry(control.place));
-    if (control.click)
-      connect(button, &QPushButton::clicked, this,
-              [this, click = control.click] {
-                Safely("a click", [&] {
-                  form_.Click(click);
-                  working_->Follow();
-                });
-              });
+    connect(button, &QPushButton::clicked, this, [this, click = control.click] {
+      Safely("a click", [&] {
+        form_.Click(click);
+        working_->Follow();
+      });
+    });
   }
   auto* out = new QPushButton(&client);
   out->setObjectName(controls::kOutButton.name);

@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QImage>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -15,13 +18,37 @@
 
 namespace numlark {
 
+namespace {
+
+// The guide's text, its pictures made as wide as its column where they are
+// wider: the pictures of the whole window's width would be cut on a small
+// screen. On a dense screen a picture keeps as many pixels as it can.
+class GuideText : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    QVariant resource = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::ImageResource) return resource;
+    QImage picture = resource.typeId() == QMetaType::QByteArray ? QImage::fromData(resource.toByteArray()) : resource.value<QImage>();
+    const int column = viewport()->width() - verticalScrollBar()->sizeHint().width() - 2 * static_cast<int>(document()->documentMargin());
+    if (picture.isNull() || column <= 0 || picture.width() / picture.devicePixelRatio() <= column) return resource;
+    const double density = devicePixelRatioF();
+    picture = picture.scaledToWidth(static_cast<int>(column * density), Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(density);
+    return picture;
+  }
+};
+
+}  // namespace
+
 QString UserGuidePath() {
   const QString folder = QCoreApplication::applicationDirPath() + "/" NUMLARK_GUIDE_FROM_PROGRAM "/";
   const QString translated = folder + "index_" + LanguageInUse() + ".html";
   return QFileInfo(QFileInfo::exists(translated) ? translated : folder + "index.html").absoluteFilePath();
 }
 
-UserGuide::UserGuide(QWidget* window) : QDialog(window), browser_(new QTextBrowser(this)) {
+UserGuide::UserGuide(QWidget* window) : QDialog(window), browser_(new GuideText(this)) {
   setObjectName("userGuide");
   browser_->setObjectName("userGuideText");
   browser_->setOpenExternalLinks(true);
@@ -53,8 +80,12 @@ bool UserGuide::Open() {
   }
   // In the language in use, which may have changed since it last opened.
   setWindowTitle(Shown(QT_TRANSLATE_NOOP("Numlark", "Numlark user guide")));
+  // Sized first, so that the pictures are fitted to the text's column.
+  if (!isVisible()) {
+    FitOnScreen();
+    layout()->activate();
+  }
   browser_->setSource(QUrl::fromLocalFile(path));
-  if (!isVisible()) FitOnScreen();
   show();
   raise();
   activateWindow();

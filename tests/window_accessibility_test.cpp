@@ -113,6 +113,17 @@ TEST_F(Accessibility, EveryControlSaysWhatItHoldsOrDoes) {
   }
 }
 
+TEST_F(Accessibility, TheSignsBetweenTheArithmeticRowsColumnsAreReadAsSignsNotAsButtons) {
+  for (const char* name : {"Button12", "Button13", "Button14"}) {
+    SCOPED_TRACE(name);
+    QAccessibleInterface* sign = QAccessible::queryAccessibleInterface(&Find(name));
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->role(), QAccessible::StaticText);
+    EXPECT_FALSE(sign->state().focusable);
+    EXPECT_EQ(sign->text(QAccessible::Name).toStdString(), "equals");
+  }
+}
+
 // A result label has no name of its own: Qt then reads its shown text and
 // announces each new caption.
 TEST_F(Accessibility, AResultLabelIsReadAsTheResultItShowsNow) {

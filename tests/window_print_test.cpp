@@ -1,6 +1,9 @@
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -9,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "qt/language.h"
+#include "qt/working_pane.h"
 #include "support/window_fixture.h"
 
 namespace numlark::testing {
@@ -123,6 +127,41 @@ TEST_F(Printing, APageHoldsTheInputsAndAnswersAsTextInTheWindowsLanguage) {
   UseLanguage("de");
   Window().Print();
   EXPECT_TRUE(TextOf(File("window.pdf")).contains("Teiler von 10")) << TextOf(File("window.pdf")).toStdString();
+  UseLanguage(kAsDesigned);
+}
+
+TEST_F(Printing, APrintedPageIsAWorksheetWithTitleDateNameLineSignsAndTheWorkingUnderItsHeading) {
+  QPrinter& printer = Window().Printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(File("worksheet.pdf"));
+  ASSERT_TRUE(TicksUntil([this] { return Edit("Edit35").text() == "6"; }));
+  // Every "=" the window shows, its headers' and its buttons' and signs'.
+  qsizetype signs = 0;
+  for (const QLabel* label : Window().centralWidget()->findChildren<QLabel*>()) signs += label->text().count('=');
+  for (const QPushButton* button : Window().centralWidget()->findChildren<QPushButton*>()) signs += button->text().count('=');
+  ASSERT_GE(signs, 13);
+
+  Window().Print();
+  const QString window = TextOf(File("worksheet.pdf"));
+  EXPECT_TRUE(window.startsWith("Numlark ")) << window.toStdString();
+  EXPECT_TRUE(window.contains(QLocale(LanguageInUse()).toString(QDate::currentDate(), QLocale::LongFormat))) << window.toStdString();
+  EXPECT_TRUE(window.contains("Name:")) << window.toStdString();
+  EXPECT_EQ(window.count('='), signs) << window.toStdString();
+  for (const char* text : {"9.876", "2469", "54", "6"}) EXPECT_TRUE(window.contains(text)) << text;
+
+  Find<QAction>("working1").trigger();
+  const QString working = Window().findChild<WorkingPane*>()->ShownText().simplified();
+  ASSERT_FALSE(working.isEmpty());
+  Window().Print();
+  const QString page = TextOf(File("worksheet.pdf"));
+  const qsizetype heading = page.indexOf(" working " + working.left(20));
+  EXPECT_GT(heading, page.indexOf("2.33333333333333")) << "the working under its heading, below the window, in: " << page.toStdString();
+
+  UseLanguage("nl");
+  Window().Print();
+  const QString dutch = TextOf(File("worksheet.pdf"));
+  EXPECT_TRUE(dutch.contains("Naam:")) << dutch.toStdString();
+  EXPECT_TRUE(dutch.contains(QLocale("nl").toString(QDate::currentDate(), QLocale::LongFormat))) << dutch.toStdString();
   UseLanguage(kAsDesigned);
 }
 

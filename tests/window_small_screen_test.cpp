@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 #include "qt/window_look.h"
 #include "support/window_fixture.h"
@@ -65,6 +67,11 @@ TEST_F(SmallScreen, TheGuideFitsTheScreenWithItsCloseButtonInReach) {
   EXPECT_TRUE(room.contains(guide->frameGeometry())) << guide->frameGeometry().width() << "x" << guide->frameGeometry().height();
   const QWidget* close = guide->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
   EXPECT_TRUE(room.contains(QRect(close->mapToGlobal(QPoint()), close->size())));
+  // Its pictures, the whole window's width among them, fit the text's column.
+  const auto* text = guide->findChild<QTextBrowser*>("userGuideText");
+  ASSERT_GT(text->document()->toHtml().count("<img"), 3);
+  EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << "the guide is " << text->document()->idealWidth() << " px wide in "
+                                                       << text->viewport()->width();
   guide->close();
 }
 

@@ -68,14 +68,24 @@ TEST_F(StartUp, EveryFieldAndButtonStandsAtItsPlaceWithItsInitialText) {
       {"Button1", {146, 72, 41, 25}, "="},   {"Button2", {282, 72, 41, 25}, "="},   {"Button4", {410, 72, 41, 25}, "="},
       {"Button7", {186, 154, 41, 25}, "="},  {"Button8", {250, 186, 41, 25}, "="},  {"Button5", {186, 292, 41, 25}, "="},
       {"Button6", {314, 292, 41, 25}, "="},  {"Button9", {482, 382, 41, 25}, "="},  {"Button10", {482, 414, 41, 25}, "="},
-      {"Button11", {258, 520, 41, 25}, "="}, {"Button12", {474, 520, 25, 25}, "="}, {"Button13", {578, 520, 25, 25}, "="},
-      {"Button14", {682, 520, 25, 25}, "="}, {"Button3", {346, 626, 75, 25}, "out"},
+      {"Button11", {258, 520, 41, 25}, "="}, {"Button3", {346, 626, 75, 25}, "out"},
   };
   for (const Button& b : buttons) {
     SCOPED_TRACE(b.name);
     const QPushButton& button = Find<QPushButton>(b.name);
     EXPECT_EQ(button.geometry(), b.place);
     EXPECT_EQ(button.text(), b.text);
+  }
+  // The signs between the arithmetic row's columns stand as the buttons do,
+  // but are no buttons and take no focus.
+  for (const Button& b : {Button{"Button12", {474, 520, 25, 25}, "="}, Button{"Button13", {578, 520, 25, 25}, "="},
+                          Button{"Button14", {682, 520, 25, 25}, "="}}) {
+    SCOPED_TRACE(b.name);
+    const QWidget& sign = Find(b.name);
+    EXPECT_EQ(qobject_cast<const QAbstractButton*>(&sign), nullptr);
+    EXPECT_EQ(sign.geometry(), b.place);
+    EXPECT_EQ(Find<QLabel>(b.name).text(), b.text);
+    EXPECT_EQ(sign.focusPolicy(), Qt::NoFocus);
   }
 }
 

@@ -475,6 +475,10 @@
         <source>every whole number</source>
         <translation>jede ganze Zahl</translation>
     </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -475,6 +475,10 @@
         <source>every whole number</source>
         <translation>todo número entero</translation>
     </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -475,6 +475,10 @@
         <source>every whole number</source>
         <translation>tout nombre entier</translation>
     </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -475,6 +475,10 @@
         <source>every whole number</source>
         <translation>elk heel getal</translation>
     </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -20,6 +20,7 @@
 #include "form/languages.h"
 #include "form/message.h"
 #include "form/operator_signs.h"
+#include "form/printed_page.h"
 #include "form/working_pane_state.h"
 #include "sections/working_text.h"
 
@@ -77,7 +78,7 @@ val LookedUp(const CatalogueText& text) {
 val AnswerEntryOf(const std::string& text) { return LookedUp(AnswerEntry(text)); }
 
 // The page's own texts, to look up in its catalogue: the about box's, the
-// working pane's and the language choice's.
+// working pane's, the printed page's and the language choice's.
 val Texts() {
   val texts = val::object();
   texts.set("aboutTitle", std::string(kAboutTitle));
@@ -86,6 +87,7 @@ val Texts() {
   texts.set("workingTitle", Commented(kWorkingTitle));
   texts.set("nextStep", std::string(kNextStepCaption));
   texts.set("allSteps", std::string(kAllStepsCaption));
+  texts.set("nameLine", std::string(kPrintedNameLine));
   texts.set("asDesigned", std::string(kAsDesignedName));
   return texts;
 }

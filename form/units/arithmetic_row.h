@@ -105,7 +105,7 @@ class ArithmeticRowUnit {
   };
   static constexpr controls::ButtonEntryOf<Self> kButtons[] = {
       {"Button11", {258, 56, 41, 25}, &Self::ArithmeticStep, QT_TRANSLATE_NOOP("Numlark", "calculate the arithmetic row")},
-      // Only signs between the columns of the working.
+      // Signs between the columns of the working, not buttons.
       {"Button12", {474, 56, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
       {"Button13", {578, 56, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
       {"Button14", {682, 56, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
@@ -140,8 +140,7 @@ class ArithmeticRowUnit {
     const char* role;
   } kActivity{"ArithmeticActivity", &Self::arithmeticBusy, {714, 88, 121, 12}, QT_TRANSLATE_NOOP("Numlark", "working")};
   static constexpr const char* kTabOrder[] = {"Edit21", "Edit22", "Edit23", "RadioGroup1", "Edit24", "Edit25", "Edit26", "Button11", "Edit27",
-                                              "Edit28", "Label13", "Edit29", "Edit30", "Button12", "Edit31", "Edit32", "Button13", "Edit33",
-                                              "Edit34", "Button14", "Edit35"};
+                                              "Edit28", "Label13", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33", "Edit34", "Edit35"};
   static constexpr controls::StartFlag kStartFlags[] = {{&ChangedFlags::arithmeticChanged, true}};
 
  private:

@@ -2,7 +2,10 @@
 // roles), what a pupil does with it, its languages, offline use, privacy,
 // and its answers against the desktop's form on the same inputs.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 
 import { DesktopAnswers, Enter, OpenPage, Shown, ShownAll, StartBrowser, WaitForText, WaitForTicks, kSite } from "./browser.mjs";
@@ -57,6 +60,23 @@ describe("the page's contract", () => {
       assert.deepEqual(alerts.sort(), [...kMessageLines].sort());
     }));
 
+  it("has the signs between the arithmetic row's columns as signs, not buttons: no focus, not announced as buttons", () =>
+    WithPage("?lang=C", async (page) => {
+      for (const id of ["Button12", "Button13", "Button14"]) {
+        const sign = await page.$(`#${id}`);
+        const read = await page.accessibility.snapshot({ root: sign, interestingOnly: false });
+        assert.notEqual(read.role, "button", id);
+        assert.equal(read.name, "equals", id);
+        assert.equal(await sign.evaluate((element) => element.tabIndex), -1, id);
+      }
+      // Tab goes from one column's field to the next column's.
+      await page.focus("#Edit30");
+      await page.keyboard.press("Tab");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "Edit31");
+      // The "=" that calculates stays a button.
+      assert.equal((await page.accessibility.snapshot({ root: await page.$("#Button11") })).role, "button");
+    }));
+
   it("starts with the window's start values and answers", () =>
     WithPage("?lang=C", async (page) => {
       assert.deepEqual(await ShownAll(page, ["Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Label4", "Label9", "Label12", "Edit31", "Edit32", "Edit35"]), {
@@ -79,6 +99,21 @@ describe("what a pupil does", () => {
       // More keys than the field takes: the last are refused.
       await TypeInto(page, "Edit1", "123456", 60);
       assert.equal(await Shown(page, "Edit1"), "1234");
+    }));
+
+  // To do until the tick leaves a lone "0" in the decimal number as typed.
+  it("keeps every key of the decimal row typed at 300 ms a key, a lone \"0\" included, and answers as the desktop",
+    { todo: "the tick still empties a lone \"0\" typed into the decimal number" }, () =>
+    WithPage("?lang=C", async (page) => {
+      const typed = ["0.14", "0", "0.5", "-0.5", "-0.14", "0.07", "0.0", "-0", "00.5", "9.876", "2.5e2", "1e-9", "0.1x"];
+      const answers = ["Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "DecimalNumberMessage"];
+      const desktop = DesktopAnswers(typed.map((text) => [["Edit9", text]]));
+      for (const [i, text] of typed.entries()) {
+        await TypeInto(page, "Edit9", text, 300);
+        assert.equal(await Shown(page, "Edit9"), text, "as typed");
+        await WaitForTicks(page, 2);
+        assert.deepEqual(await ShownAll(page, answers), Object.fromEntries(answers.map((name) => [name, desktop[i][name]])), text);
+      }
     }));
 
   it("takes a paste as one edit, cut to the field's limit", () =>
@@ -361,6 +396,64 @@ describe("the same answers as the desktop", () => {
 });
 
 describe("screens, schemes and paper", () => {
+  // Long answers in every section, and a failure's message.
+  const kLongAnswers = [
+    ["Edit1", "1234"], ["Edit2", "5678"], ["Edit3", "9999"], ["Edit9", "0.1234567"], ["Edit15", "73513440"], ["Edit16", "99999999"],
+    ["Edit17", "12345678"], ["Edit18", "87654321"], ["Edit19", "abc"], ["Edit21", "1234"], ["Edit22", "1000000000.5"], ["Edit23", "1000000000.25"],
+  ];
+  const kScreens = [
+    { width: 360, height: 740, isMobile: true, hasTouch: true },
+    { width: 390, height: 844, isMobile: true, hasTouch: true },
+    { width: 768, height: 1024, isMobile: true, hasTouch: true },
+    { width: 1280, height: 800 },
+  ];
+  for (const viewport of kScreens) {
+    it(`shows every answer whole at ${viewport.width}x${viewport.height}, nothing scrolling sideways`, () =>
+      WithPage("?lang=en", async (page) => {
+        await Enter(page, kLongAnswers);
+        await page.waitForFunction(() => document.getElementById("Label4").textContent.split(" , ").length === 768);
+        await WaitForTicks(page, 2);
+        const faults = await page.evaluate(() => {
+          const answers = [...document.querySelectorAll("#window .answer, #window .message, #window input.field[readonly]")];
+          return [
+            ...(document.documentElement.scrollWidth > innerWidth ? [`the page is ${document.documentElement.scrollWidth} px wide`] : []),
+            ...answers.flatMap((element) => {
+              const box = element.getBoundingClientRect();
+              return [
+                ...(box.left < 0 || box.right > innerWidth ? [`${element.id} stands at ${box.left}..${box.right}`] : []),
+                ...(element.scrollWidth > element.clientWidth ? [`${element.id} shows ${element.clientWidth} of ${element.scrollWidth} px`] : []),
+              ];
+            }),
+          ];
+        });
+        assert.deepEqual(faults, []);
+        assert.equal(await Shown(page, "MultipleDivisorMessage"), "waiting for whole numbers");
+        if (viewport.width >= 1280) {
+          // The window's layout: a fraction's fields one above the other, the row's answers beside its inputs.
+          const [numerator, denominator, decimal] = await page.$$eval("#Edit2, #Edit3, #Edit8", (elements) => elements.map((element) => element.getBoundingClientRect().toJSON()));
+          assert.equal(numerator.left, denominator.left);
+          assert.equal(Math.round(decimal.top), Math.round((numerator.top + denominator.bottom) / 2 - decimal.height / 2));
+          return;
+        }
+        await page.screenshot({ path: `${process.env.NUMLARK_SCREENSHOTS ?? "/tmp"}/numlark-${viewport.width}x${viewport.height}.png`, fullPage: true });
+        // Every control a pupil taps takes a finger.
+        const small = await page.evaluate(() =>
+          [...document.querySelectorAll("input.field, button, summary, select, fieldset.choice label")]
+            .filter((element) => element.offsetParent)
+            .map((element) => [element.id || element.textContent, element.getBoundingClientRect()])
+            .filter(([, box]) => box.width < 44 || box.height < 44)
+            .map(([name, box]) => `${name}: ${box.width}x${box.height}`));
+        assert.deepEqual(small, []);
+        // Reflowed: each fraction still one field above its bar and the other; the row's inputs above its answers.
+        const place = (id) => page.$eval(`#${id}`, (element) => element.getBoundingClientRect().toJSON());
+        for (const [over, bar, under] of [["Edit2", "Panel1", "Edit3"], ["Edit10", "Panel4", "Edit11"], ["Edit33", "Panel16", "Edit34"]]) {
+          const [a, b, c] = [await place(over), await place(bar), await place(under)];
+          assert.ok(a.bottom <= b.top && b.bottom <= c.top && a.left === c.left && b.left === a.left, `${over}/${under}`);
+        }
+        assert.ok((await place("Edit21")).top < (await place("Edit35")).top);
+      }, { viewport }));
+  }
+
   it("keeps every field on a phone big enough to read and tap, and calculates there", () =>
     WithPage("?lang=C", async (page) => {
       for (const id of kEdits) {
@@ -379,6 +472,31 @@ describe("screens, schemes and paper", () => {
       await page.keyboard.type("12", { delay: 100 });
       await WaitForText(page, "Label4", "1 , 2 , 3 , 4 , 6 , 12");
     }, { viewport: { width: 390, height: 844, isMobile: true, hasTouch: true } }));
+
+  it("fits the user guide's pictures to its text on an 800 px screen, in every language", async () => {
+    const page = await session.browser.newPage();
+    try {
+      await page.setViewport({ width: 800, height: 600 });
+      for (const guide of ["index", "index_af", "index_de", "index_en", "index_es", "index_fr", "index_nl"]) {
+        await page.goto(`${session.site.origin}/help/${guide}.html`, { waitUntil: "load" });
+        const pictures = await page.$$eval("img", (images) => images.map((image) => ({
+          name: image.getAttribute("src"),
+          loaded: image.complete && image.naturalWidth > 0,
+          fits: image.getBoundingClientRect().right <= document.body.getBoundingClientRect().right,
+          scale: image.width / image.naturalWidth,
+        })));
+        assert.ok(pictures.length >= 7, guide);
+        for (const picture of pictures) {
+          assert.ok(picture.loaded && picture.fits, `${guide}: ${picture.name}`);
+          // Still legible: the window's 11 px text no smaller than 9 px.
+          assert.ok(picture.scale >= 0.8, `${guide}: ${picture.name} at ${picture.scale}`);
+        }
+        assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), true, guide);
+      }
+    } finally {
+      await page.close();
+    }
+  });
 
   it("has every text at 4.5:1 or more against its background, light and dark", () =>
     WithPage("?lang=C", async (page) => {
@@ -408,15 +526,25 @@ describe("screens, schemes and paper", () => {
       }
     }));
 
-  it("prints the window and the working on one page, without the menu and \"out\"", () =>
-    WithPage("?lang=C", async (page) => {
+  it("prints a worksheet on one page: title, date and name lines, the window with its \"=\" as signs, the working under its heading, without the menu and \"out\"", () =>
+    WithPage("?lang=nl", async (page) => {
       await page.keyboard.press("F2");
       await page.click("#AllSteps");
       await page.emulateMediaType("print");
       const hidden = await page.evaluate(() => ["bar", "Button3"].map((id) => getComputedStyle(document.getElementById(id)).display));
       assert.deepEqual(hidden, ["none", "none"]);
-      assert.ok((await Shown(page, "working")).length > 0);
-      const pdf = Buffer.from(await page.pdf({ format: "A4" })).toString("latin1");
-      assert.equal(pdf.match(/\/Type\s*\/Page[^s]/g).length, 1);
+      const boxes = await page.$$eval(".equals", (signs) => signs.filter((sign) => getComputedStyle(sign).borderTopStyle !== "none").map((sign) => sign.id));
+      assert.deepEqual(boxes, []);
+      const working = (await Shown(page, "working")).split("\n")[0];
+      assert.ok(working.length > 0);
+      const pdf = Buffer.from(await page.pdf({ format: "A4" }));
+      assert.equal(pdf.toString("latin1").match(/\/Type\s*\/Page[^s]/g).length, 1);
+      const file = join(mkdtempSync(join(tmpdir(), "numlark-")), "page.pdf");
+      writeFileSync(file, pdf);
+      const printed = spawnSync("pdftotext", ["-layout", file, "-"], { encoding: "utf8" }).stdout.replace(/\s+/g, " ");
+      const date = new Intl.DateTimeFormat("nl", { dateStyle: "long" }).format(new Date());
+      const heading = JSON.parse(readFileSync(`${kSite}/lang/nl.json`, "utf8")).Numlark["working\u0004the steps of a calculation"];
+      for (const text of [`Numlark ${date}`, "Naam:", "9,876", "2469", "2,33333333333333", "1 , 2 , 5 , 10", `${heading} ${working.replace(/\s+/g, " ").slice(0, 30)}`])
+        assert.ok(printed.includes(text), `${text} in: ${printed}`);
     }));
 });

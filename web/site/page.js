@@ -140,7 +140,9 @@ function BandAt(top) {
 
 function Place(element, place) {
   const band = BandAt(place.top);
-  SetPlace(element, { ...place, top: place.top - band.top });
+  const inBand = { ...place, top: place.top - band.top };
+  SetPlace(element, inBand);
+  band.places.set(element, inBand);
   band.element.append(element);
   return element;
 }
@@ -148,18 +150,15 @@ function Place(element, place) {
 function CreateBands() {
   const tops = table.panels.filter((panel) => panel.look === "separator").map((panel) => panel.place.top).sort((a, b) => a - b);
   tops.forEach((top, i) => {
-    // The box scrolls the band sideways where it stays wider than the
-    // screen; the sizer takes the band's scaled size.
-    const box = document.createElement("div");
-    box.className = "band-box";
-    const sizer = document.createElement("div");
-    sizer.className = "band-sizer";
     const element = document.createElement("div");
     element.className = "band";
-    sizer.append(element);
-    box.append(sizer);
-    windowElement.append(box);
-    bands.push({ top, height: (tops[i + 1] ?? table.clientArea.height) - top, sizer, element });
+    element.style.width = `${table.clientArea.width}px`;
+    const height = (tops[i + 1] ?? table.clientArea.height) - top;
+    element.style.height = `${height}px`;
+    windowElement.append(element);
+    // Its controls in the order of the keys, each one's place and style in
+    // the window's layout (set in CreateWindow).
+    bands.push({ top, height, element, places: new Map(), members: [], styles: new Map() });
   });
 }
 
@@ -184,8 +183,9 @@ function CreateLabels() {
       // A caption holds one of the program's own texts.
       shows.set(label.name, () => SetText(element, Shown(form.text(label.name))));
     } else {
-      // An answer, read by its text; a long one scrolls within the window.
+      // An answer, read by its text; a long one wraps within the window.
       element.className = look === "sign" ? "answer sign" : "answer";
+      answerNames.add(label.name);
       element.tabIndex = 0;
       element.style.maxWidth = `${table.answersRightEdge - label.place.left}px`;
       element.addEventListener("focus", () => getSelection().selectAllChildren(element));
@@ -209,7 +209,7 @@ function CreateMessageLines() {
     element.style.width = `${table.answersRightEdge - line.place.left}px`;
     shows.set(line.name, () => {
       const message = form.message(line.name);
-      if (SetText(element, message ? Say(message) : "") && windowElement.classList.contains("narrow")) FitToScreen();
+      SetText(element, message ? Say(message) : "");
       SetAttribute(element, "title", element.textContent);
       SetAttribute(element, "aria-description", Shown(line.role));
     });
@@ -243,9 +243,21 @@ function CreateButton(entry) {
   button.id = entry.name;
   button.className = "equals";
   button.textContent = "=";
-  if (entry.clicks) button.addEventListener("click", () => Click(entry.name));
+  button.addEventListener("click", () => Click(entry.name));
   shows.set(entry.name, () => button.setAttribute("aria-label", Shown(entry.role)));
   return Place(button, entry.place);
+}
+
+// An "=" that does nothing is a sign between two columns: it looks like the
+// buttons, but takes no focus and is read as the sign it is.
+function CreateColumnSign(entry) {
+  const sign = document.createElement("span");
+  sign.id = entry.name;
+  sign.className = "equals column-sign";
+  sign.setAttribute("role", "img");
+  sign.textContent = "=";
+  shows.set(entry.name, () => sign.setAttribute("aria-label", Shown(entry.role)));
+  return Place(sign, entry.place);
 }
 
 function CreateOutButton() {
@@ -312,14 +324,19 @@ function CreateWindow() {
   CreateLabels();
   CreateMessageLines();
   CreateActivity();
+  for (const button of table.buttons) if (!button.clicks) CreateColumnSign(button);
   const creators = new Map();
   for (const edit of table.edits) creators.set(edit.name, () => CreateEdit(edit));
-  for (const button of table.buttons) creators.set(button.name, () => CreateButton(button));
+  for (const button of table.buttons) if (button.clicks) creators.set(button.name, () => CreateButton(button));
   creators.set(table.outButton.name, CreateOutButton);
   creators.set(table.operationChoice.name, CreateOperationChoice);
   for (const name of table.tabOrder) {
     if (creators.has(name)) creators.get(name)();
     else $(name)?.parentElement.append($(name));  // an answer, moved to its place in the order
+  }
+  for (const band of bands) {
+    band.members = [...band.element.children];
+    band.styles = new Map(band.members.map((element) => [element, element.style.cssText]));
   }
 }
 
@@ -327,7 +344,9 @@ function CreateWindow() {
 
 // Shows every control the form changed since the last time.
 function Mirror() {
-  for (const name of form.takeShown()) shows.get(name)?.();
+  const names = form.takeShown();
+  for (const name of names) shows.get(name)?.();
+  if (names.some((name) => answerNames.has(name))) MakeRoom();
 }
 
 function ShowEverything() {
@@ -467,8 +486,16 @@ function ShowMenuTexts() {
   const title = translate("Numlark", texts.workingTitle.source, texts.workingTitle.comment);
   $("working-title").textContent = title;
   $("WorkingButton").textContent = `${title} (F2)`;
+  $("worksheet-name").textContent = Shown(texts.nameLine);
+  ShowDate();
   $("NextStep").textContent = WithoutAccessKey(Shown(texts.nextStep));
   $("AllSteps").textContent = WithoutAccessKey(Shown(texts.allSteps));
+}
+
+// The printed page's date, in the language in use.
+function ShowDate() {
+  const tag = language.tag === kAsDesigned ? "en" : language.tag;
+  $("worksheet-date").textContent = new Intl.DateTimeFormat(tag, { dateStyle: "long" }).format(new Date());
 }
 
 // Every text in the language, and numbers with its separator from the next
@@ -480,42 +507,212 @@ async function UseLanguage(chosen) {
   form.setDecimalSeparator(DecimalSeparatorOf(chosen.tag));
   ShowEverything();
   ShowMenuTexts();
+  FitToScreen(true);
   if (!pane.hidden) ShowWorking();
 }
 
 // ---- Fitting the screen -----------------------------------------------
 
-// Narrower than the window, each section's band is as wide as its own
-// controls, its answers and its message line end there (the line wraps),
-// and it is scaled to the screen, but not below the size where its texts
-// stay readable and its fields still take a finger: narrower than that, it
-// scrolls sideways.
-const kSmallestScale = 0.75;
+// The answer labels' names, whose texts may need more room.
+const answerNames = new Set();
 
-function FitToScreen() {
-  const room = windowElement.parentElement.clientWidth - 16;
-  const full = table.clientArea.width;
-  const narrow = room < full;
-  windowElement.classList.toggle("narrow", narrow);
+// In the window's layout a long answer wraps within the window's width, and
+// what stands below it in its band moves down as far as it grew.
+function MakeRoom() {
+  if (flowing) return;
   for (const band of bands) {
-    const children = [...band.element.children];
-    const spread = (elements) => Math.max(...elements.map((element) => element.offsetLeft + element.offsetWidth));
-    const width = narrow ? spread(children.filter((element) => !element.matches(".panel-separator, .message, .answer"))) + 8 : full;
-    let height = band.height;
-    for (const element of children.filter((child) => child.matches(".message, .answer"))) {
-      const rest = `${(narrow ? width : table.answersRightEdge) - element.offsetLeft}px`;
-      if (element.matches(".message")) element.style.width = rest;
-      else element.style.maxWidth = rest;
-      if (element.matches(".message")) height = Math.max(height, element.offsetTop + element.offsetHeight + 4);
-    }
-    const scale = Math.max(kSmallestScale, Math.min(1, room / width));
-    band.element.style.width = `${width}px`;
-    band.element.style.height = `${height}px`;
-    band.element.style.transform = scale === 1 ? "" : `scale(${scale})`;
-    band.sizer.style.width = `${width * scale}px`;
-    band.sizer.style.height = `${height * scale}px`;
+    const grown = band.members
+      .filter((element) => element.matches(".answer"))
+      .map((answer) => ({ top: band.places.get(answer).top, by: answer.offsetHeight - parseFloat(getComputedStyle(answer).lineHeight) }))
+      .filter((answer) => answer.by > 0);
+    const below = (top) => grown.filter((answer) => answer.top < top).reduce((sum, answer) => sum + answer.by, 0);
+    for (const [element, place] of band.places) element.style.top = `${place.top + below(place.top)}px`;
+    band.element.style.height = `${band.height + below(Infinity)}px`;
   }
 }
+
+// As wide as the window or wider, the page keeps the window's layout.
+// Narrower, each band reflows instead of shrinking: its controls in the
+// order they are read, wrapped onto as many lines as the screen needs, a
+// section's inputs first and its answers after them, each fraction's
+// numerator, bar and denominator kept one above the other, and the long
+// answers and the messages wrapped within the screen. Nothing scrolls
+// sideways, and the controls grow to take a finger (page.css).
+
+// Whether the bands flow; null before the first fit.
+let flowing = null;
+
+// Where a control stands in its band's window layout: its place, and a
+// label's size as shown.
+function BoxIn(band, element) {
+  const place = band.places.get(element);
+  return {
+    elements: [element],
+    left: place.left,
+    right: place.left + (place.width ?? element.offsetWidth),
+    top: place.top,
+    bottom: place.top + (place.height ?? element.offsetHeight),
+  };
+}
+
+function Joined(boxes) {
+  return {
+    elements: boxes.flatMap((box) => box.elements).sort((a, b) => a.offsetTop - b.offsetTop),
+    left: Math.min(...boxes.map((box) => box.left)),
+    right: Math.max(...boxes.map((box) => box.right)),
+    top: Math.min(...boxes.map((box) => box.top)),
+    bottom: Math.max(...boxes.map((box) => box.bottom)),
+  };
+}
+
+// Sets of boxes, each joined with every other that `together` holds it to,
+// directly or through others.
+function Clusters(boxes, together) {
+  const clusters = [];
+  for (const box of boxes) {
+    const near = clusters.filter((cluster) => cluster.some((other) => together(box, other)));
+    clusters.splice(0, clusters.length, ...clusters.filter((cluster) => !near.includes(cluster)), [box, ...near.flat()]);
+  }
+  return clusters;
+}
+
+// A fraction bar holds its numerator and denominator, the activity bar the
+// answer above it: the fields as wide as the bar, right above and below it.
+function Stacks(boxes) {
+  const stacked = (a, b) =>
+    a.left === b.left && a.right === b.right && [a, b].some((box) => box.elements[0].matches(".panel-bar, progress")) &&
+    Math.max(a.top, b.top) - Math.min(a.bottom, b.bottom) < 16;
+  return Clusters(boxes, stacked).map(Joined);
+}
+
+// The parts of a header caption that the runs of spaces set apart, each
+// with where it stands in the band.
+function CaptionParts(caption) {
+  const text = caption.firstChild;
+  if (!text) return [];
+  const band = caption.parentElement.getBoundingClientRect();
+  return [...text.data.matchAll(/\S+(?: \S+)*/g)].map((match) => {
+    const range = document.createRange();
+    range.setStart(text, match.index);
+    range.setEnd(text, match.index + match[0].length);
+    const place = range.getBoundingClientRect();
+    return { text: match[0], left: place.left - band.left, right: place.right - band.left };
+  });
+}
+
+// The lines of a band from its window layout: each a row of groups, a
+// group being what is read together (an "=", a sign or the operation
+// starts the next), under the parts of the header caption above them.
+function LinesOf(band) {
+  const members = [...band.element.children].filter((element) => !element.matches(".panel-separator, .message"));
+  const captions = members.filter((element) => element.matches(".caption"));
+  const stacks = Stacks(members.filter((element) => !captions.includes(element)).map((element) => BoxIn(band, element)));
+  const overlapping = (a, b) => a.top < b.bottom && b.top < a.bottom;
+  const lines = Clusters(stacks, overlapping).map(Joined).sort((a, b) => a.top - b.top).map((line) => ({
+    ...line,
+    stacks: stacks.filter((stack) => stack.elements.every((element) => line.elements.includes(element))),
+    headers: [],
+  }));
+  for (const caption of captions.map((element) => BoxIn(band, element))) {
+    const beside = lines.find((line) => overlapping(line, caption));
+    if (beside) beside.stacks.push(caption);
+    else (lines.find((line) => line.top >= caption.bottom) ?? lines.at(-1)).headers.push(caption);
+  }
+  return lines.map((line) => {
+    const groups = [];
+    for (const stack of line.stacks.sort((a, b) => a.left - b.left)) {
+      const starts = stack.elements[0].matches(".equals, .sign, fieldset");
+      if (!groups.length || starts || groups.at(-1).closed) groups.push({ stacks: [], left: stack.left, right: stack.right, header: [] });
+      const group = groups.at(-1);
+      group.stacks.push(stack);
+      group.right = Math.max(group.right, stack.right);
+      group.closed = stack.elements[0].matches("fieldset");
+    }
+    for (const part of line.headers.flatMap((header) => CaptionParts(header.elements[0]))) {
+      const overlap = (group) => Math.min(group.right, part.right) - Math.max(group.left, part.left);
+      groups.reduce((best, group) => (overlap(group) > overlap(best) ? group : best)).header.push(part.text);
+    }
+    return { groups, top: line.top, headers: line.headers.map((header) => header.elements[0]) };
+  });
+}
+
+function Container(className, children) {
+  const element = document.createElement("div");
+  element.className = className;
+  element.append(...children);
+  return element;
+}
+
+// A caption and the field it names stay together on a line.
+const Row = (stacks) =>
+  stacks.flatMap((stack, i) => {
+    const element = stack.elements.length === 1 ? stack.elements[0] : Container("flow-stack", stack.elements);
+    if (i > 0 && stacks[i - 1].elements[0].matches(".caption")) return [];
+    return element.matches(".caption") && i + 1 < stacks.length ? [Container("flow-pair", [element, ...Row([stacks[i + 1]])])] : [element];
+  });
+
+function Flow(band, lines) {
+  band.element.classList.add("flow");
+  for (const element of band.members) {
+    element.style.cssText = element.matches(".panel-bar") ? `height: ${element.style.height}` : "";
+    // A field keeps at least its width in the window.
+    if (element.matches("input.field")) element.style.minWidth = `${band.places.get(element).width}px`;
+  }
+  // The message line stays below the lines above it in the window ("out"
+  // stands below the last one).
+  const message = band.members.find((element) => element.matches(".message"));
+  const messageTop = band.places.get(message).top;
+  for (const line of lines) {
+    for (const header of line.headers) header.hidden = true;
+    const rows = [];
+    const groups = line.groups.map((group) => {
+      const row = Container("flow-row", Row(group.stacks));
+      rows.push(row);
+      // The header's parts say what the group is (an "=" of the header
+      // stands above an "=" of the row already); the caption they come
+      // from, hidden, still holds the whole text.
+      const words = group.header.join(" ").split(" ").filter((word) => word !== "=");
+      const header = words.length ? [Container("flow-header", [words.join(" ")])] : [];
+      header.forEach((element) => element.setAttribute("aria-hidden", "true"));
+      return Container("flow-group", [...header, row]);
+    });
+    const container = Container("flow-line", groups);
+    if (line.top < messageTop) band.element.insertBefore(container, message);
+    else band.element.append(container);
+    // The rows of a line as high as its fractions, so that a single field
+    // stands level with the bars of the fractions beside it.
+    const highest = Math.max(0, ...rows.map((row) => (row.querySelector(".flow-stack") ? row.offsetHeight : 0)));
+    for (const row of rows) row.style.minHeight = `${highest}px`;
+  }
+}
+
+// Back to the window's layout, each control at its place, in the order of
+// the keys.
+function Unflow(band) {
+  band.element.classList.remove("flow");
+  for (const element of band.members) {
+    element.style.cssText = band.styles.get(element);
+    if (element.matches(".caption")) element.hidden = false;
+    band.element.append(element);
+  }
+  for (const container of band.element.querySelectorAll(".flow-line")) container.remove();
+}
+
+function LayOut(narrow, again) {
+  if (narrow === flowing && !again) return;
+  const focused = document.activeElement;
+  if (flowing) for (const band of bands) Unflow(band);
+  flowing = narrow;
+  // Read from the window's layout, before the narrow screen's larger text.
+  const lines = narrow ? bands.map(LinesOf) : [];
+  document.documentElement.classList.toggle("narrow", narrow);
+  if (narrow) bands.forEach((band, i) => Flow(band, lines[i]));
+  else MakeRoom();
+  if (document.activeElement !== focused) focused?.focus({ preventScroll: true });
+}
+
+// `again`: the captions changed, so their parts are found anew.
+const FitToScreen = (again = false) => LayOut(windowElement.parentElement.clientWidth - 16 < table.clientArea.width, again);
 
 // ---- Start ---------------------------------------------------------------
 
@@ -561,7 +758,13 @@ function BindKeys() {
     $("AllSteps").setAttribute("aria-pressed", String(form.allSteps()));
     ShowWorking();
   });
-  addEventListener("resize", FitToScreen);
+  addEventListener("resize", () => FitToScreen());
+  // Paper takes the window's layout (page.css).
+  addEventListener("beforeprint", () => {
+    LayOut(false);
+    ShowDate();
+  });
+  addEventListener("afterprint", () => FitToScreen());
 }
 
 async function Start() {
