@@ -34,6 +34,11 @@ bool IsDigitString(std::string_view text) {
   return true;
 }
 
+bool IsSignedDigitString(std::string_view text) {
+  if (text.starts_with('-')) text.remove_prefix(1);
+  return IsDigitString(text);
+}
+
 std::int32_t ParseInteger(std::string_view text) {
   std::size_t pos = SkipBlanks(text, 0);
   bool negative = false;

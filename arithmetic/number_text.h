@@ -15,6 +15,9 @@ using DecimalSeparator = std::string_view;
 
 // At least one character, and every character one of the ASCII digits.
 bool IsDigitString(std::string_view text);
+// A digit string, with a minus before it or not: a whole number as a pupil
+// writes a negative one.
+bool IsSignedDigitString(std::string_view text);
 
 // Text to 32-bit integer: blanks, sign, decimal digits or a hexadecimal
 // prefix ("$", "x", "X", "0x", "0X"); ConversionError for anything else.

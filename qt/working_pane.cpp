@@ -16,7 +16,9 @@ namespace {
 // Where the working's sentences are in the translation catalogue.
 QString TranslatedStep(const Step& step, const std::string& separator) {
   const QByteArray pattern = QCoreApplication::translate("Working", std::string(WorkingTemplate(step)).c_str()).toUtf8();
-  return QString::fromStdString(FillWorkingTemplate(std::string_view(pattern.constData(), pattern.size()), step, separator));
+  const QByteArray times = QCoreApplication::translate("Working", TimesSignSourceText(), TimesSignComment()).toUtf8();
+  return QString::fromStdString(FillWorkingTemplate(std::string_view(pattern.constData(), pattern.size()), step, separator,
+                                                    std::string_view(times.constData(), times.size())));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "sections/arithmetic_row.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -8,6 +9,8 @@
 #include "arithmetic/common_denominator.h"
 #include "arithmetic/extended.h"
 #include "arithmetic/number_text.h"
+#include "sections/mixed_number.h"
+#include "sections/zero_denominator.h"
 
 namespace numlark {
 
@@ -20,8 +23,7 @@ ArithmeticInputs ArithmeticInputsOf(const SectionInputs& section, Operation oper
 
 bool ArithmeticRowWaits(const ArithmeticInputs& inputs) {
   const auto& texts = inputs.texts;
-  return std::any_of(texts.begin(), texts.end(), [](const std::string& text) { return text.empty(); }) ||
-         texts[2] == "0" || texts[5] == "0";
+  return std::any_of(texts.begin(), texts.end(), [](const std::string& text) { return text.empty(); });
 }
 
 ArithmeticSearches ArithmeticSearches::Program() { return {FindCommonDenominator, FindCommonDivisor}; }
@@ -63,6 +65,8 @@ class Row {
 
   void Calculate() {
     if (ArithmeticRowWaits(inputs_)) return;
+    RefuseZeroDenominator(inputs_.texts[2], inputs_.separator);
+    RefuseZeroDenominator(inputs_.texts[5], inputs_.separator);
     first_ = ReadOperand(0);
     second_ = ReadOperand(3);
 
@@ -124,6 +128,7 @@ class Row {
                                         reducedDenominator})
       Write(field, "");
     Write(reducedDecimal, WordedAnswerId::DivisionRefused);
+    ResultHint("");
   }
 
   // Multiply, and divide by the inverted second operand: both fractions,
@@ -159,6 +164,7 @@ class Row {
       Write(reducedNumerator, "0");
       Write(reducedDenominator, denominator);
       Write(reducedDecimal, "0");
+      ResultHint("");
       return;
     } else {
       const double g = Finished(searches_.commonDivisor(rn, rd, budget_));
@@ -169,9 +175,22 @@ class Row {
       q1 = -q1;
       q2 = -q2;
     }
-    WriteNumber(reducedNumerator, q1);
-    WriteNumber(reducedDenominator, q2);
+    const std::string top = WriteNumber(reducedNumerator, q1);
+    const std::string bottom = WriteNumber(reducedDenominator, q2);
     WriteNumber(reducedDecimal, Div(q1, q2));
+    ResultHint(IsWhole(q1) && IsWhole(q2) && q2 > 1 && std::abs(q1) > q2 ? top + "/" + bottom + " = " + MixedText(q1, q2) : "");
+  }
+
+  // The reduced result's hint says an improper result as the mixed number
+  // pupils write (5/3 = 1 2/3), and is emptied for any other.
+  void ResultHint(const std::string& hint) {
+    for (const ArithmeticField field : {reducedNumerator, reducedDenominator}) outcome.writes.push_back({field, hint, WriteTo::Hint});
+  }
+
+  std::string MixedText(double numerator, double denominator) const {
+    const double whole = MixedWhole(numerator, denominator);
+    return FormatNumber(whole, inputs_.separator) + " " + FormatNumber(MixedRemainder(numerator, denominator, whole), inputs_.separator) + "/" +
+           FormatNumber(denominator, inputs_.separator);
   }
 
   double Convert(const std::string& text) const { return StoreDouble(ParseNumber(text, inputs_.separator)); }

@@ -49,7 +49,7 @@ ArithmeticInputs ArithmeticInputsOf(const SectionInputs& section, Operation oper
 using ArithmeticOutcome = Outcome<ArithmeticField>;
 
 // The row writes nothing, and keeps its flag set, while one of its texts is
-// empty or a denominator is "0"; its working then waits too.
+// empty; its working then waits too. A denominator 0 is refused.
 bool ArithmeticRowWaits(const ArithmeticInputs& inputs);
 
 // The row's two searches. The program's own are exact and fast where they

@@ -5,6 +5,7 @@
 #include "arithmetic/errors.h"
 #include "sections/section_working.h"
 #include "sections/working_steps.h"
+#include "sections/zero_denominator.h"
 
 namespace numlark {
 
@@ -44,20 +45,13 @@ struct SignedFraction {
   Fraction Written() const { return FractionOf(numerator, denominator); }
 };
 
-// W N/D as an improper fraction. A whole part typed with a minus, before a
-// numerator typed without one, makes the whole mixed number negative:
-// -W N/D is -(W × D + N)/D. Every other combination is W × D + N over D.
+// W N/D as an improper fraction. Each of the three is below 10^18, so the
+// 128-bit sum of products is exact; it must fit the working's 64 bits.
 SignedFraction AddImproper(Working& working, std::string_view wholeText, std::string_view numeratorText,
                            WideInteger w, WideInteger n, WideInteger d) {
-  const bool negativeWhole = wholeText.starts_with('-');
-  const MixedNumber mixed{{negativeWhole, WholeOf(w).magnitude}, WholeOf(n), WholeOf(d)};
-  if (negativeWhole && !numeratorText.starts_with('-')) {
-    const SignedFraction improper{-Fit(Times(-w, d) + n), d};
-    working.push_back({StepKind::NegativeMixedToImproper, {mixed, WholeOf(-w), WholeOf(d), WholeOf(n), improper.Written()}});
-    return improper;
-  }
-  const SignedFraction improper{Fit(Times(w, d) + n), d};
-  working.push_back({StepKind::SignedMixedToImproper, {mixed, WholeOf(w), WholeOf(d), WholeOf(n), improper.Written()}});
+  const TypedMixedNumber mixed{wholeText.starts_with('-'), numeratorText.starts_with('-'), w, n, d};
+  const SignedFraction improper{Fit(mixed.ImproperNumerator()), d};
+  working.push_back(MixedToImproperStep(mixed, improper.numerator));
   return improper;
 }
 
@@ -79,7 +73,9 @@ SignedFraction BroughtTo(Working& working, SignedFraction f, WideInteger denomin
 
 SignedFraction PlusOrMinus(Working& working, SignedFraction a, SignedFraction b, bool plus) {
   const WideInteger common = Times(a.denominator / std::gcd(static_cast<std::uint64_t>(a.denominator), static_cast<std::uint64_t>(b.denominator)), b.denominator);
-  working.push_back({StepKind::CommonDenominator, {WholeOf(a.denominator), WholeOf(b.denominator), WholeOf(common)}});
+  // Equal denominators are already common: nothing to say.
+  if (a.denominator != b.denominator)
+    working.push_back({StepKind::CommonDenominator, {WholeOf(a.denominator), WholeOf(b.denominator), WholeOf(common)}});
   a = BroughtTo(working, a, common);
   b = BroughtTo(working, b, common);
   const SignedFraction result{Fit(plus ? a.numerator + b.numerator : a.numerator - b.numerator), common};
@@ -121,7 +117,11 @@ Working Calculated(const ArithmeticInputs& inputs, const std::array<WideInteger,
   // The window divides the reduced values, each stored as a double.
   const double top = (reduced.numerator.negative ? -1.0 : 1.0) * static_cast<double>(reduced.numerator.magnitude);
   const double bottom = static_cast<double>(reduced.denominator.magnitude);
-  working.push_back({StepKind::DecimalByDivision, {reduced.numerator, reduced.denominator, Decimal{Div(top, bottom)}}});
+  const WideInteger n = reduced.numerator.negative ? -WideInteger{reduced.numerator.magnitude} : WideInteger{reduced.numerator.magnitude};
+  const WideInteger d = reduced.denominator.magnitude;
+  working.push_back(DecimalStep(n, d, Div(top, bottom)));
+  // An improper result ends as the mixed number pupils write.
+  if (d > 1 && (n < 0 ? -n : n) > d) AddMixedNumber(working, n, d);
   return working;
 }
 
@@ -130,6 +130,8 @@ Working Calculated(const ArithmeticInputs& inputs, const std::array<WideInteger,
 Working ArithmeticRowWorking(const ArithmeticInputs& inputs) {
   if (ArithmeticRowWaits(inputs)) return NoWorkingBecause(NoWorkingReason::WaitingForInput);
   const auto& texts = inputs.texts;
+  if (IsZeroValue(texts[2], inputs.separator) || IsZeroValue(texts[5], inputs.separator))
+    return NoWorkingBecause(NoWorkingReason::CalculationFailed);
 
   std::array<WideInteger, 6> values{};
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -144,7 +146,6 @@ Working ArithmeticRowWorking(const ArithmeticInputs& inputs) {
     }
     values[i] = *value;
   }
-  if (values[2] == 0 || values[5] == 0) return NoWorkingBecause(NoWorkingReason::CalculationFailed);
   try {
     return Calculated(inputs, values);
   } catch (const TooLarge&) {

@@ -6,6 +6,7 @@
 #include "arithmetic/smallest_multiplier.h"
 #include "sections/mixed_number.h"
 #include "sections/section_working.h"
+#include "sections/zero_denominator.h"
 
 namespace numlark {
 
@@ -19,7 +20,6 @@ using Run = SectionRun<DecimalRowField>;
 Outcome<DecimalRowField> DecimalToFraction(const SectionInputs& inputs) {
   return Computed<DecimalRowField>(inputs, [](Run& run) {
     if (!run.Flags().decimalChanged) return;
-    if (run.Text(decimalNumber) == "0") run.Write(decimalNumber, "");
     const std::string_view text = run.Text(decimalNumber);
     if (text.empty() || text == " ") return run.Waits(NoWorkingReason::WaitingForInput);
 
@@ -41,18 +41,17 @@ Outcome<DecimalRowField> DecimalToFraction(const SectionInputs& inputs) {
 Outcome<DecimalRowField> FractionToMixedNumber(const SectionInputs& inputs) {
   return Computed<DecimalRowField>(inputs, [](Run& run) {
     if (!run.Flags().decimalFractionChanged) return;
-    if (run.Text(decimalFractionDenominator) == "0") run.Write(decimalFractionDenominator, "");
+    RefuseZeroDenominator(run.Text(decimalFractionDenominator), run.Separator());
     // A negative decimal number has a mixed number too.
-    std::string_view numerator = run.Text(decimalFractionNumerator);
-    if (numerator.starts_with('-')) numerator.remove_prefix(1);
-    if (!IsDigitString(numerator) || !IsDigitString(run.Text(decimalFractionDenominator)))
+    if (!IsSignedDigitString(run.Text(decimalFractionNumerator)) || !IsDigitString(run.Text(decimalFractionDenominator)))
       return run.Waits(NoWorkingReason::WaitingForInput);
 
     const std::int32_t n = ParseInteger(run.Text(decimalFractionNumerator));
     const std::int32_t d = ParseInteger(run.Text(decimalFractionDenominator));
-    WriteMixedNumber(run, n, d, decimalFractionDenominator, {decimalMixedWhole, decimalMixedNumerator, decimalMixedDenominator});
+    WriteMixedNumber(run, n, d, decimalFractionDenominator, {decimalMixedWhole, decimalMixedNumerator, decimalMixedDenominator},
+                     ZeroWholePart::LeftOut);
     run.ClearFlag();
-    run.Worked([&] { return ImproperToMixedWorking(n, d); });
+    run.Worked([&] { return ImproperToMixedWorking(n, d, ZeroWholePart::LeftOut); });
   });
 }
 

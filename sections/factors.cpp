@@ -33,9 +33,10 @@ Outcome<FactorsField> ListFactors(const SectionInputs& inputs) {
   return Computed<FactorsField>(inputs, [](Run& run) {
     if (!run.Flags().factorsChanged) return;
     const std::string_view text = run.Text(number);
-    // Every number is a factor of 0: the answer is 0, and the flag stays set.
-    if (text == "0") {
-      run.Write(answer, "0");
+    // Every whole number is a factor of 0, however 0 is typed, and the
+    // answer says so, as the working does; the flag stays set.
+    if (IsDigitString(text) && text.find_first_not_of('0') == std::string_view::npos) {
+      run.Write(answer, WordedAnswerId::EveryWholeNumber);
       return run.Worked([] { return FactorsWorking(0); });
     }
     if (!IsDigitString(text)) return run.Waits(NoWorkingReason::WaitingForWholeNumber);

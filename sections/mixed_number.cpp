@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sections/section_working.h"
+#include "sections/zero_denominator.h"
 
 namespace numlark {
 
@@ -13,8 +14,10 @@ using enum MixedNumberField;
 using Run = SectionRun<MixedNumberField>;
 
 void MixedToImproper(Run& run) {
-  if (run.Text(mixedDenominator) == "0") run.Write(mixedDenominator, "");
-  if (!IsDigitString(run.Text(mixedWhole)) || !IsDigitString(run.Text(mixedNumerator)) || !IsDigitString(run.Text(mixedDenominator)))
+  RefuseZeroDenominator(run.Text(mixedDenominator), run.Separator());
+  // A minus is taken as in the arithmetic row: before the whole part alone it
+  // makes the whole mixed number negative.
+  if (!IsSignedDigitString(run.Text(mixedWhole)) || !IsSignedDigitString(run.Text(mixedNumerator)) || !IsDigitString(run.Text(mixedDenominator)))
     return run.Waits(NoWorkingReason::WaitingForWholeNumber);
 
   // When several texts are too large, the numerator's is the one reported,
@@ -26,25 +29,27 @@ void MixedToImproper(Run& run) {
   // 64-bit room: a whole part written back by the other direction can make
   // the numerator exceed 32 bits, and then the true number is shown (and
   // refused by the next calculation) rather than a wrapped one.
-  run.Write(improperNumerator, FormatInteger(w * d + n));
+  const std::string_view wholeText = run.Text(mixedWhole), numeratorText = run.Text(mixedNumerator);
+  const bool negatesAll = wholeText.starts_with('-') && !numeratorText.starts_with('-');
+  run.Write(improperNumerator, FormatInteger(negatesAll ? -(-w * d + n) : w * d + n));
   run.Write(improperDenominator, run.Text(mixedDenominator));
-  run.Hint(improperNumerator, std::string(run.Text(mixedNumerator)) + " + ( " + std::string(run.Text(mixedWhole)) + " x " +
-                                  std::string(run.Text(mixedDenominator)) + " )");
+  const std::string sum = std::string(numeratorText) + " + ( " + std::string(negatesAll ? wholeText.substr(1) : wholeText) + " x " +
+                          std::string(run.Text(mixedDenominator)) + " )";
+  run.Hint(improperNumerator, negatesAll ? "-( " + sum + " )" : sum);
   run.ClearFlag();
-  // Digit strings read as 32-bit integers: none is negative.
-  run.Worked([&] { return MixedToImproperWorking(static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(n), static_cast<std::uint32_t>(d)); });
+  run.Worked([&] { return MixedToImproperWorking(run.Text(mixedWhole), run.Text(mixedNumerator), w, n, d); });
 }
 
 void ImproperToMixed(Run& run) {
-  if (run.Text(improperDenominator) == "0") run.Write(improperDenominator, "");
-  if (!IsDigitString(run.Text(improperNumerator)) || !IsDigitString(run.Text(improperDenominator)))
+  RefuseZeroDenominator(run.Text(improperDenominator), run.Separator());
+  if (!IsSignedDigitString(run.Text(improperNumerator)) || !IsDigitString(run.Text(improperDenominator)))
     return run.Waits(NoWorkingReason::WaitingForWholeNumber);
 
   const std::int32_t a = ParseInteger(run.Text(improperNumerator));
   const std::int32_t b = ParseInteger(run.Text(improperDenominator));
-  WriteMixedNumber(run, a, b, improperDenominator, {mixedWhole, mixedNumerator, mixedDenominator});
+  WriteMixedNumber(run, a, b, improperDenominator, {mixedWhole, mixedNumerator, mixedDenominator}, ZeroWholePart::Written);
   run.ClearFlag();
-  run.Worked([&] { return ImproperToMixedWorking(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)); });
+  run.Worked([&] { return ImproperToMixedWorking(a, b, ZeroWholePart::Written); });
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "arithmetic/number_text.h"
 #include "sections/outcome.h"
+#include "sections/section_working.h"
 
 namespace numlark {
 
@@ -29,9 +31,9 @@ double MixedRemainder(Extended numerator, Extended denominator, double whole);
 // (leading zeros included).
 template <class Role>
 void WriteMixedNumber(SectionRun<Role>& run, Extended numerator, Extended denominator, Role denominatorText,
-                      const std::array<Role, 3>& mixed) {
+                      const std::array<Role, 3>& mixed, ZeroWholePart zeroWhole) {
   const double whole = MixedWhole(numerator, denominator);
-  run.Write(mixed[0], FormatNumber(whole, run.Separator()));
+  run.Write(mixed[0], whole == 0 && zeroWhole == ZeroWholePart::LeftOut ? std::string() : FormatNumber(whole, run.Separator()));
   run.Write(mixed[1], FormatNumber(MixedRemainder(numerator, denominator, whole), run.Separator()));
   run.Write(mixed[2], run.Text(denominatorText));
 }

@@ -3,13 +3,15 @@
 
 namespace numlark {
 
-Working MixedToImproperWorking(std::uint32_t whole, std::uint32_t numerator, std::uint32_t denominator) {
-  const std::uint64_t top = std::uint64_t{whole} * denominator + numerator;
-  const Whole w{false, whole}, n{false, numerator}, d{false, denominator};
-  return {{StepKind::MixedToImproper, {w, d, n, Whole{false, top}, MixedNumber{w, n, d}, Fraction{Whole{false, top}, d}}}};
+Working MixedToImproperWorking(std::string_view wholeText, std::string_view numeratorText, std::int64_t whole,
+                               std::int64_t numerator, std::int64_t denominator) {
+  const TypedMixedNumber mixed{wholeText.starts_with('-'), numeratorText.starts_with('-'), whole, numerator, denominator};
+  return {MixedToImproperStep(mixed, mixed.ImproperNumerator())};
 }
 
-Working ImproperToMixedWorking(std::int64_t numerator, std::int64_t denominator) {
+Working ImproperToMixedWorking(std::int64_t numerator, std::int64_t denominator, ZeroWholePart zeroWhole) {
+  if (zeroWhole == ZeroWholePart::LeftOut && (numerator < 0 ? -numerator : numerator) < denominator)
+    return {{StepKind::BetweenMinusOneAndOne, {FractionOf(numerator, denominator)}}};
   Working working;
   AddMixedNumber(working, numerator, denominator);
   return working;

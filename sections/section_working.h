@@ -13,19 +13,27 @@ namespace numlark {
 // answered): each section's rules call these when asked for their working,
 // on the numbers their screening let through. Each is a pure function.
 
-// The mixed number W N/D (digit strings, read as 32-bit integers) as an
-// improper fraction.
-Working MixedToImproperWorking(std::uint32_t whole, std::uint32_t numerator, std::uint32_t denominator);
+// The mixed number W N/D (W and N digit strings with a minus or not, D a
+// digit string, each read as a 32-bit integer) as an improper fraction; the
+// texts say where a minus was typed.
+Working MixedToImproperWorking(std::string_view wholeText, std::string_view numeratorText, std::int64_t whole,
+                               std::int64_t numerator, std::int64_t denominator);
+
+// How a mixed number whose whole part is 0 is written: with the 0, where
+// the whole part is a field a pupil types into and reads back as a whole
+// number, or as the fraction alone, as pupils write it (0.14 is 7/50).
+enum class ZeroWholePart { Written, LeftOut };
 
 // The fraction N/D (D above 0) as a mixed number, the sign of a negative N
-// on the whole part.
-Working ImproperToMixedWorking(std::int64_t numerator, std::int64_t denominator);
+// on the whole part; a fraction between -1 and 1 written alone is only said
+// to have the whole part 0.
+Working ImproperToMixedWorking(std::int64_t numerator, std::int64_t denominator, ZeroWholePart zeroWhole);
 
 // The improper fraction N/D (D above 0) in lowest terms.
-Working ReducedFractionWorking(std::uint32_t numerator, std::uint32_t denominator);
+Working ReducedFractionWorking(std::int64_t numerator, std::int64_t denominator);
 
 // The improper fraction N/D as the decimal value the section wrote.
-Working DecimalValueWorking(std::uint32_t numerator, std::uint32_t denominator, double quotient);
+Working DecimalValueWorking(std::int64_t numerator, std::int64_t denominator, double quotient);
 
 // The decimal number as typed (text) as a fraction in lowest terms: x is the
 // number as stored, the multiplier the smallest whole one that makes it

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "sections/section_working.h"
+#include "sections/zero_denominator.h"
 
 namespace numlark {
 
@@ -18,12 +19,12 @@ struct ImproperFraction {
   std::int32_t D;
 };
 
-// Both calculations read the improper fraction alike: a denominator "0" is
-// emptied first (its change event hands the row to the improper side), and
-// texts that are not digit strings stop the calculation silently.
+// Both calculations read the improper fraction alike: a denominator 0 is
+// refused, and texts that are not whole numbers (a negative numerator is)
+// stop the calculation silently.
 std::optional<ImproperFraction> ReadImproperFraction(Run& run) {
-  if (run.Text(improperDenominator) == "0") run.Write(improperDenominator, "");
-  if (!IsDigitString(run.Text(improperNumerator)) || !IsDigitString(run.Text(improperDenominator))) {
+  RefuseZeroDenominator(run.Text(improperDenominator), run.Separator());
+  if (!IsSignedDigitString(run.Text(improperNumerator)) || !IsDigitString(run.Text(improperDenominator))) {
     run.Waits(NoWorkingReason::WaitingForWholeNumber);
     return std::nullopt;
   }
@@ -39,7 +40,6 @@ Outcome<SimplifiedFractionField> ReduceFraction(const SectionInputs& inputs) {
     if (run.Flags().mixedChanged && !run.Flags().improperChanged) return;
     const std::optional<ImproperFraction> fraction = ReadImproperFraction(run);
     if (!fraction) return;
-    if (fraction->D < 1) return run.Waits(NoWorkingReason::WaitingForWholeNumber);
 
     // Counting the divisor down from the denominator, the first common divisor
     // met is the greatest (the denominator itself over a zero numerator); the
@@ -47,8 +47,7 @@ Outcome<SimplifiedFractionField> ReduceFraction(const SectionInputs& inputs) {
     const Extended g = std::gcd(fraction->N, fraction->D);
     run.Write(simplifiedDenominator, FormatNumber(Div(fraction->D, g), run.Separator()));
     run.Write(simplifiedNumerator, FormatNumber(Div(fraction->N, g), run.Separator()));
-    // Digit strings read as 32-bit integers: none is negative.
-    run.Worked([&] { return ReducedFractionWorking(static_cast<std::uint32_t>(fraction->N), static_cast<std::uint32_t>(fraction->D)); });
+    run.Worked([&] { return ReducedFractionWorking(fraction->N, fraction->D); });
   });
 }
 
@@ -61,7 +60,7 @@ Outcome<SimplifiedFractionField> WriteDecimalValue(const SectionInputs& inputs) 
     const double q = StoreDouble(Div(fraction->N, fraction->D));
     run.Write(decimalValue, FormatNumber(q, run.Separator()));
     run.ClearFlag();
-    run.Worked([&] { return DecimalValueWorking(static_cast<std::uint32_t>(fraction->N), static_cast<std::uint32_t>(fraction->D), q); });
+    run.Worked([&] { return DecimalValueWorking(fraction->N, fraction->D, q); });
   });
 }
 

@@ -3,15 +3,15 @@
 
 namespace numlark {
 
-Working ReducedFractionWorking(std::uint32_t numerator, std::uint32_t denominator) {
-  const Whole n{false, numerator}, d{false, denominator};
+Working ReducedFractionWorking(std::int64_t numerator, std::int64_t denominator) {
+  const Whole n = Whole::Of(numerator), d = Whole::Of(denominator);
   Working working{{StepKind::GreatestCommonDivisorOf, {n, d, Whole{false, GreatestCommonDivisor(numerator, denominator)}}}};
   AddReduction(working, numerator, denominator);
   return working;
 }
 
-Working DecimalValueWorking(std::uint32_t numerator, std::uint32_t denominator, double quotient) {
-  return {{StepKind::DecimalByDivision, {Whole{false, numerator}, Whole{false, denominator}, Decimal{quotient}}}};
+Working DecimalValueWorking(std::int64_t numerator, std::int64_t denominator, double quotient) {
+  return {DecimalStep(numerator, denominator, quotient)};
 }
 
 }  // namespace numlark

@@ -16,6 +16,8 @@ const char* SourceText(WordedAnswerId id) {
       return QT_TRANSLATE_NOOP("Numlark", "nee jy mag nie");
     case WordedAnswerId::AnyNumberButZero:
       return QT_TRANSLATE_NOOP("Numlark", "enigiets behalwe 0");
+    case WordedAnswerId::EveryWholeNumber:
+      return QT_TRANSLATE_NOOP("Numlark", "every whole number");
   }
   return nullptr;  // a number that is no identifier: see EveryIdentifier
 }

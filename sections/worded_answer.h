@@ -10,7 +10,10 @@ namespace numlark {
 // window's own original words, which the form's control holds as its text.
 enum class WordedAnswerId {
   DivisionRefused,   // the arithmetic row's answer to a division by 0
-  AnyNumberButZero,  // the greatest common divisor of 0 and 0
+  // The greatest common divisor of 0 and 0: there is none, since any number
+  // but 0 divides both. The source text is the window's own refusal.
+  AnyNumberButZero,
+  EveryWholeNumber,  // the factors of 0
 };
 
 // Every identifier, in the order of their enum.

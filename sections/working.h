@@ -100,7 +100,8 @@ enum class StepKind {
   GreatestCommonDivisorOf,  // a, b, their greatest common divisor
   FractionReduced,     // the fraction, the divisor, the reduced fraction (or whole number)
   LowestTerms,         // the fraction
-  DecimalByDivision,   // numerator, denominator, the decimal value
+  DecimalByDivision,   // numerator, denominator, the decimal value, exact
+  DecimalByDivisionRounded,  // numerator, denominator, the decimal value, rounded
   // The decimal number
   ExponentNotation,    // mantissa, power of ten, the number in plain digits
   PlaceValueFraction,  // the decimal number, its fraction over a power of ten
@@ -121,7 +122,13 @@ enum class StepKind {
   PrimePowers,         // the number, its prime factors as powers
   OneHasNoPrimeFactors,
   ZeroHasNoPrimeFactors,
-  // Common multiple and common divisor
+  // Common multiple and common divisor; each method starts with its heading
+  ByListingMultiples,
+  ByListingFactors,
+  ByPrimeFactors,
+  EuclidAnotherWay,
+  FactorsOf,           // the number, its factors
+  LargestCommonFactor, // the largest number in both lists of factors
   MultiplesOf,         // the number, its multiples up to the first common one
   FirstCommonMultiple, // the lowest common multiple
   PrimeFactorisation,  // the number, its prime factors

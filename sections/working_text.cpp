@@ -9,6 +9,9 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, x) x
 #endif
+#ifndef QT_TRANSLATE_NOOP3
+#define QT_TRANSLATE_NOOP3(scope, x, comment) {x, comment}
+#endif
 
 namespace numlark {
 
@@ -33,6 +36,7 @@ constexpr StepSentence kStepSentences[] = {
     {StepKind::FractionReduced, QT_TRANSLATE_NOOP("Working", "%1 = %3: top and bottom were divided by %2.")},
     {StepKind::LowestTerms, QT_TRANSLATE_NOOP("Working", "%1 is already in lowest terms.")},
     {StepKind::DecimalByDivision, QT_TRANSLATE_NOOP("Working", "As a decimal: %1 ÷ %2 = %3.")},
+    {StepKind::DecimalByDivisionRounded, QT_TRANSLATE_NOOP("Working", "As a decimal, rounded: %1 ÷ %2 ≈ %3.")},
     {StepKind::ExponentNotation, QT_TRANSLATE_NOOP("Working", "The number is written in exponent notation: %1 × 10 to the power %2, which is %3.")},
     {StepKind::PlaceValueFraction, QT_TRANSLATE_NOOP("Working", "By place value, %1 = %2.")},
     {StepKind::TooManyDigits, QT_TRANSLATE_NOOP("Working", "The number has more digits than the calculator keeps, so it works with the nearest number it can hold, %1.")},
@@ -51,6 +55,12 @@ constexpr StepSentence kStepSentences[] = {
     {StepKind::PrimePowers, QT_TRANSLATE_NOOP("Working", "Written with powers: %1 = %2.")},
     {StepKind::OneHasNoPrimeFactors, QT_TRANSLATE_NOOP("Working", "1 has no prime factors.")},
     {StepKind::ZeroHasNoPrimeFactors, QT_TRANSLATE_NOOP("Working", "0 has no prime factors: every whole number divides 0, so no product of primes makes it.")},
+    {StepKind::ByListingMultiples, QT_TRANSLATE_NOOP("Working", "By listing multiples:")},
+    {StepKind::ByListingFactors, QT_TRANSLATE_NOOP("Working", "By listing factors:")},
+    {StepKind::ByPrimeFactors, QT_TRANSLATE_NOOP("Working", "By prime factors:")},
+    {StepKind::EuclidAnotherWay, QT_TRANSLATE_NOOP("Working", "Another way, quicker for large numbers: Euclid's algorithm, dividing with remainder until the remainder is 0.")},
+    {StepKind::FactorsOf, QT_TRANSLATE_NOOP("Working", "Factors of %1: %2.")},
+    {StepKind::LargestCommonFactor, QT_TRANSLATE_NOOP("Working", "The largest number in both lists is %1.")},
     {StepKind::MultiplesOf, QT_TRANSLATE_NOOP("Working", "Multiples of %1: %2.")},
     {StepKind::FirstCommonMultiple, QT_TRANSLATE_NOOP("Working", "The first multiple in both lists is %1.")},
     {StepKind::PrimeFactorisation, QT_TRANSLATE_NOOP("Working", "In prime factors, %1 = %2.")},
@@ -128,11 +138,21 @@ std::string Joined(const std::vector<Item>& items, std::string_view between, Wri
   return text;
 }
 
+struct CommentedSource {
+  const char* source;
+  const char* comment;
+};
+constexpr CommentedSource kTimesSign = QT_TRANSLATE_NOOP3("Working", "×", "the sign between the numbers of a product");
+
 }  // namespace
 
-std::string PlainText(const WorkingValue& value, DecimalSeparator separator) {
+const char* TimesSignSourceText() { return kTimesSign.source; }
+const char* TimesSignComment() { return kTimesSign.comment; }
+
+std::string PlainText(const WorkingValue& value, DecimalSeparator separator, std::string_view times) {
+  const std::string between = " " + std::string(times) + " ";
   return std::visit(
-      [separator](const auto& v) -> std::string {
+      [separator, &between](const auto& v) -> std::string {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, Whole>) {
           return WholeText(v);
@@ -145,13 +165,13 @@ std::string PlainText(const WorkingValue& value, DecimalSeparator separator) {
         } else if constexpr (std::is_same_v<T, PlaceValue>) {
           return PlaceValueText(v, separator);
         } else if constexpr (std::is_same_v<T, Product>) {
-          return Joined(v.factors, " × ", [](std::uint64_t f) { return std::to_string(f); });
+          return Joined(v.factors, between, [](std::uint64_t f) { return std::to_string(f); });
         } else if constexpr (std::is_same_v<T, PowerProduct>) {
-          return Joined(v.powers, " × ", [](const PrimePower& p) {
+          return Joined(v.powers, between, [](const PrimePower& p) {
             return std::to_string(p.prime) + (p.exponent > 1 ? Superscript(p.exponent) : "");
           });
         } else if constexpr (std::is_same_v<T, PairList>) {
-          return Joined(v.pairs, ", ", [](const auto& p) { return std::to_string(p.first) + " × " + std::to_string(p.second); });
+          return Joined(v.pairs, ", ", [&between](const auto& p) { return std::to_string(p.first) + between + std::to_string(p.second); });
         } else {
           return Joined(v.numbers, ", ", [](std::uint64_t n) { return std::to_string(n); });
         }
@@ -164,13 +184,13 @@ std::string_view WorkingTemplate(const Step& step) {
   return kStepSentences[static_cast<std::size_t>(step.kind)].text;
 }
 
-std::string FillWorkingTemplate(std::string_view pattern, const Step& step, DecimalSeparator separator) {
+std::string FillWorkingTemplate(std::string_view pattern, const Step& step, DecimalSeparator separator, std::string_view times) {
   std::string text;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
     const std::size_t index = static_cast<std::size_t>(next - '1');
     if (pattern[i] == '%' && next >= '1' && next <= '9' && index < step.values.size()) {
-      text += PlainText(step.values[index], separator);
+      text += PlainText(step.values[index], separator, times);
       ++i;
     } else {
       text += pattern[i];

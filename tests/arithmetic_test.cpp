@@ -117,10 +117,6 @@ TEST_F(ArithmeticRowTest, FailuresLeaveTheFlagAsItWasAtTheFailingStep) {
        "'abc' is not a valid floating point value."},
       // The texts are converted in field order and stored one by one.
       {{"1e400", "abc", "9", "2", "2", "3"}, kPlus, {K, K, K, K, K, K, K, K, K, K}, true, "Floating point overflow."},
-      // A failure writes none of the row's answers: a half-written row would
-      // read as a wrong result.
-      {{"3", "3", "00", "2", "2", "3"}, kPlus, {K, K, K, K, K, K, K, K, K, K}, true, "Invalid floating point operation."},
-      {{"3", "3", "00", "2", "2", "-3"}, kPlus, {K, K, K, K, K, K, K, K, K, K}, true, "Floating point division by zero."},
       // The bound R: the flag is cleared first when the first step finds L.
       {{"3", "3", "4000000000", "2", "2", "4000000000"}, kPlus, {K, K, K, K, K, K, K, K, K, K}, false,
        "Invalid floating point operation."},
@@ -141,12 +137,23 @@ TEST_F(ArithmeticRowTest, FailuresLeaveTheFlagAsItWasAtTheFailingStep) {
        "Floating point overflow."},
       // No step up to the bound R = -27 passes: L is 0, and 0/0 is no result.
       {{"3", "3", "-3", "2", "2", "9"}, kPlus, {K, K, K, K, K, K, K, K, K, K}, true, "Invalid floating point operation."},
-      // A denominator typed as "00" passes the screening; the result over 0
-      // fails as any division by 0 does.
-      {{"-1", "0", "3", "2", "2", "00"}, kMultiply, {K, K, K, K, K, K, K, K, K, K}, false, "Floating point division by zero."},
-      {{"3", "3", "9", "2", "2", "00"}, kMultiply, {K, K, K, K, K, K, K, K, K, K}, false, "Floating point division by zero."},
   };
   for (const RowCase& c : cases) Check(c);
+}
+
+// A denominator 0 however typed, in either operand and for every operation,
+// is refused with the division by 0 before anything is written (never
+// 0 over 0), and the flag stays set.
+TEST_F(ArithmeticRowTest, ADenominatorOfValueZeroIsRefusedWithTheDivisionByZero) {
+  for (const char* zero : kZeroDenominators) {
+    for (const int field : {2, 5}) {
+      for (const std::array<const char*, 6>& row : {std::array<const char*, 6>{"3", "3", "9", "2", "2", "3"}, std::array<const char*, 6>{"0", "1.5", "9", "0", "0", "3"}}) {
+        std::array<const char*, 6> inputs = row;
+        inputs[static_cast<std::size_t>(field)] = zero;
+        for (Item item : {kPlus, kMinus, kMultiply, kDivide}) Check({inputs, item, {K, K, K, K, K, K, K, K, K, K}, true, kDivisionByZero});
+      }
+    }
+  }
 }
 
 TEST_F(ArithmeticRowTest, WhereNoCommonDivisorIsEverMetTheResultIsStillRight) {
@@ -173,12 +180,39 @@ TEST_F(ArithmeticRowTest, TheDecimalSeparatorIsUsedForReadingAndWriting) {
         ",");
 }
 
-TEST_F(ArithmeticRowTest, AnEmptyTextOrADenominatorZeroWritesNothingAndKeepsTheFlag) {
-  const std::pair<int, const char*> screened[] = {{0, ""}, {1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}, {2, "0"}, {5, "0"}};
+TEST_F(ArithmeticRowTest, AnEmptyTextWritesNothingAndKeepsTheFlag) {
+  const std::pair<int, const char*> screened[] = {{0, ""}, {1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}};
   for (auto [field, text] : screened) {
     std::array<const char*, 6> inputs = {"3", "3", "9", "2", "2", "3"};
     inputs[field] = text;
     for (Item item : {kPlus, kDivide}) Check({inputs, item, {K, K, K, K, K, K, K, K, K, K}, true});
+  }
+}
+
+// The reduced result's hint says an improper result as a mixed number, and
+// says nothing for any other.
+TEST_F(ArithmeticRowTest, AnImproperResultSaysItsMixedNumberInItsHint) {
+  struct Case {
+    std::array<const char*, 6> inputs;
+    Item item;
+    const char* hint;
+  } cases[] = {
+      {{"1", "1", "2", "0", "1", "6"}, kPlus, "5/3 = 1 2/3"},
+      {{"0", "1", "3", "2", "0", "1"}, kMinus, "-5/3 = -1 2/3"},
+      {{"0", "1", "2", "0", "1", "2"}, kMultiply, ""},
+      {{"3", "3", "9", "2", "2", "3"}, kPlus, ""},  // 6, a whole number
+      {{"3", "3", "9", "0", "0", "3"}, kDivide, ""},  // refused
+  };
+  for (const Case& c : cases) {
+    StartedForm run;
+    run.form.reducedNumerator.SetHint("earlier");
+    run.form.reducedDenominator.SetHint("earlier");
+    EditControl* inputs[] = {&run.form.firstWhole, &run.form.firstNumerator, &run.form.firstDenominator, &run.form.secondWhole, &run.form.secondNumerator, &run.form.secondDenominator};
+    for (int i = 0; i < 6; ++i) Type(*inputs[i], c.inputs[static_cast<std::size_t>(i)]);
+    run.form.operationChoice.Choose(c.item);
+    run.form.ArithmeticStep();
+    EXPECT_EQ(run.form.reducedNumerator.Hint(), c.hint) << c.hint;
+    EXPECT_EQ(run.form.reducedDenominator.Hint(), c.hint) << c.hint;
   }
 }
 

@@ -83,7 +83,7 @@ class WatchedForm : public StartedForm {
     for (const FieldWrite<ArithmeticField>& write : outcome.writes) texts.try_emplace(write.field, AnswerOf(write.field).second->Text());
     std::vector<std::string> changes;
     for (const FieldWrite<ArithmeticField>& write : outcome.writes)
-      if (std::exchange(texts[write.field], write.text) != write.text)
+      if (write.to == WriteTo::Text && std::exchange(texts[write.field], write.text) != write.text)
         changes.push_back(std::string(AnswerOf(write.field).first) + "=" + write.text);
     return changes;
   }

@@ -45,45 +45,48 @@ TEST(DecimalRowTest, TheFirstTickShowsTheStartValueAsFractionThenMixedNumber) {
   EXPECT_TRUE(run.reporter.shown.empty());
 }
 
+struct AnsweredDecimal {
+  const char* typed;
+  const char *numerator, *denominator;
+  const char *whole, *mixedNumerator, *mixedDenominator;  // null: the earlier mixed number stays
+};
+const AnsweredDecimal kAnsweredDecimals[] = {
+    {"0.5", "1", "2", "", "1", "2"},
+    {".5", "1", "2", "", "1", "2"},
+    {"2.5", "5", "2", "2", "1", "2"},
+    {"0.125", "1", "8", "", "1", "8"},
+    {"1.1", "11", "10", "1", "1", "10"},
+    {"99999.99", "9999999", "100", "99999", "99", "100"},
+    // The smallest multiplier finds 35/250 (at 50 the product misses 7 by
+    // its last bit); the fraction is shown in lowest terms all the same.
+    {"0.14", "7", "50", "", "7", "50"},
+    {"16.31", "1631", "100", "16", "31", "100"},
+    {"0.07", "7", "100", "", "7", "100"},
+    {"4.94", "247", "50", "4", "47", "50"},
+    {"9.876", "2469", "250", "9", "219", "250"},
+    {"2.0", "2", "1", "2", "0", "1"},
+    {"12345678", "12345678", "1", "12345678", "0", "1"},
+    {"0", "0", "1", "", "0", "1"},  // answered like any other number
+    {"0.0", "0", "1", "", "0", "1"},
+    {"-0", "0", "1", "", "0", "1"},
+    {"2.5e2", "250", "1", "250", "0", "1"},
+    {"1e-400", "0", "1", "", "0", "1"},  // too small for a double: 0
+    {" +7.5 ", "15", "2", "7", "1", "2"},
+    {".1254136", "156767", "1250000", "", "156767", "1250000"},  // found as 4232709/33750000
+    {".5586971", "5586971", "10000000", "", "5586971", "10000000"},  // found over 130000000
+    {"1e-9", "1", "1000000000", "", "1", "1000000000"},
+    // A negative fraction's mixed number carries the sign on its whole
+    // part; below 1 it is the fraction alone, the sign on its numerator.
+    {"-0.5", "-1", "2", "", "-1", "2"},
+    {"-2.25", "-9", "4", "-2", "1", "4"},
+    {"-1.5", "-3", "2", "-1", "1", "2"},
+    {"-3", "-3", "1", "-3", "0", "1"},
+    {"-0.14", "-7", "50", "", "-7", "50"},
+    {"1e15", "1E15", "1", nullptr, nullptr, nullptr},
+};
+
 TEST(DecimalRowTest, DecimalNumbersBecomeFractionsAndMixedNumbers) {
-  struct Case {
-    const char* typed;
-    const char *numerator, *denominator;
-    const char *whole, *mixedNumerator, *mixedDenominator;  // null: the earlier mixed number stays
-  } cases[] = {
-      {"0.5", "1", "2", "0", "1", "2"},
-      {".5", "1", "2", "0", "1", "2"},
-      {"2.5", "5", "2", "2", "1", "2"},
-      {"0.125", "1", "8", "0", "1", "8"},
-      {"1.1", "11", "10", "1", "1", "10"},
-      {"99999.99", "9999999", "100", "99999", "99", "100"},
-      // The smallest multiplier finds 35/250 (at 50 the product misses 7 by
-      // its last bit); the fraction is shown in lowest terms all the same.
-      {"0.14", "7", "50", "0", "7", "50"},
-      {"16.31", "1631", "100", "16", "31", "100"},
-      {"0.07", "7", "100", "0", "7", "100"},
-      {"4.94", "247", "50", "4", "47", "50"},
-      {"9.876", "2469", "250", "9", "219", "250"},
-      {"2.0", "2", "1", "2", "0", "1"},
-      {"12345678", "12345678", "1", "12345678", "0", "1"},
-      {"0.0", "0", "1", "0", "0", "1"},
-      {"-0", "0", "1", "0", "0", "1"},
-      {"2.5e2", "250", "1", "250", "0", "1"},
-      {"1e-400", "0", "1", "0", "0", "1"},  // too small for a double: 0
-      {" +7.5 ", "15", "2", "7", "1", "2"},
-      {".1254136", "156767", "1250000", "0", "156767", "1250000"},  // found as 4232709/33750000
-      {".5586971", "5586971", "10000000", "0", "5586971", "10000000"},  // found over 130000000
-      {"1e-9", "1", "1000000000", "0", "1", "1000000000"},
-      // A negative fraction's mixed number carries the sign on its whole
-      // part, or on its numerator when the whole part is 0.
-      {"-0.5", "-1", "2", "0", "-1", "2"},
-      {"-2.25", "-9", "4", "-2", "1", "4"},
-      {"-1.5", "-3", "2", "-1", "1", "2"},
-      {"-3", "-3", "1", "-3", "0", "1"},
-      {"-0.14", "-7", "50", "0", "-7", "50"},
-      {"1e15", "1E15", "1", nullptr, nullptr, nullptr},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : kAnsweredDecimals) {
     ShownRow run;
     Type(run.form.decimalNumber, c.typed);
     run.Recalculate();
@@ -94,6 +97,29 @@ TEST(DecimalRowTest, DecimalNumbersBecomeFractionsAndMixedNumbers) {
     EXPECT_FALSE(run.form.Flags().decimalChanged) << c.typed;
     EXPECT_EQ(run.form.Flags().decimalFractionChanged, !mixed) << c.typed;
     EXPECT_TRUE(run.reporter.shown.empty()) << c.typed;
+  }
+}
+
+// Typed one key at a time with a tick between each, as a pupil types: no
+// tick changes the text typed so far (a lone "0" stays before its "."), and
+// the last key's tick shows the same answers as the whole text typed at once.
+TEST(DecimalRowTest, TypingKeyByKeyKeepsEveryKeyAndEndsWithTheSameAnswers) {
+  for (const auto& c : kAnsweredDecimals) {
+    ShownRow run;
+    const std::string typed = c.typed;
+    for (std::size_t keys = 1; keys <= typed.size(); ++keys) {
+      Type(run.form.decimalNumber, typed.substr(0, keys));
+      run.form.Tick();
+      ASSERT_EQ(run.form.decimalNumber.Text(), typed.substr(0, keys)) << typed;
+    }
+    EXPECT_EQ(run.form.decimalFractionNumerator.Text(), c.numerator) << typed;
+    EXPECT_EQ(run.form.decimalFractionDenominator.Text(), c.denominator) << typed;
+    if (c.whole) {
+      EXPECT_EQ(run.form.decimalMixedWhole.Text(), c.whole) << typed;
+      EXPECT_EQ(run.form.decimalMixedNumerator.Text(), c.mixedNumerator) << typed;
+      EXPECT_EQ(run.form.decimalMixedDenominator.Text(), c.mixedDenominator) << typed;
+      EXPECT_EQ(Said(run.form.decimalRowMessage), "") << typed;
+    }
   }
 }
 
@@ -116,7 +142,7 @@ TEST(DecimalRowTest, TheSameFractionRewritesNothing) {
 TEST(DecimalRowTest, ScreenedDecimalTextsStopSilentlyAndStayPending) {
   struct Case {
     const char *typed, *after;
-  } cases[] = {{"", ""}, {" ", " "}, {"0", ""}};
+  } cases[] = {{"", ""}, {" ", " "}};
   for (const auto& c : cases) {
     ShownRow run;
     Type(run.form.decimalNumber, c.typed);
@@ -188,7 +214,6 @@ TEST(DecimalRowTest, TheMixedNumberScreensItsFraction) {
     const char *numerator, *denominator;
     const char* denominatorAfter;
   } cases[] = {
-      {"5", "0", ""},  // emptied, then screened out as empty
       {"--1", "2", "2"},
       {"-", "2", "2"},
       {"1E15", "1", "1"},
@@ -204,6 +229,20 @@ TEST(DecimalRowTest, TheMixedNumberScreensItsFraction) {
     EXPECT_EQ(run.form.decimalFractionDenominator.Text(), c.denominatorAfter) << c.numerator << '/' << c.denominator;
     EXPECT_EQ(run.Row(), (std::vector<std::string>{c.numerator, c.denominatorAfter, "9", "219", "250"}));
     EXPECT_TRUE(run.form.Flags().decimalFractionChanged);
+  }
+}
+
+// A denominator is never emptied: whatever way its 0 is written, the mixed
+// number waits with the division by 0 as its reason.
+TEST(DecimalRowTest, TheMixedNumberRefusesADenominatorOfValueZero) {
+  for (const char* denominator : {"0", "00", "0.0", "-0", "0e5"}) {
+    ShownRow run;
+    run.form.decimalFractionNumerator.SetText("5");
+    run.form.decimalFractionDenominator.SetText(denominator);
+    run.writes.clear();
+    EXPECT_EQ(ErrorOf([&] { return run.form.DecimalMixedNumberStep(); }), "Floating point division by zero.") << denominator;
+    EXPECT_EQ(run.Row(), (std::vector<std::string>{"5", denominator, "9", "219", "250"}));
+    EXPECT_TRUE(run.form.Flags().decimalFractionChanged) << denominator;
   }
 }
 

@@ -63,7 +63,6 @@ TEST(FactorsLine, ListsEveryFactorThenTheNumberAsTyped) {
       {"100", "1 , 2 , 4 , 5 , 10 , 20 , 25 , 50 , 100"},
       {"010", "1 , 2 , 5 , 010"},
       {"01", "01"},
-      {"00", "00"},
       {"99999989", "1 , 99999989"},
   };
   for (const Case& c : cases) ExpectCaption(kFactorsLine, c);
@@ -79,9 +78,13 @@ TEST(FactorsLine, AnEightDigitNumberWith48Factors) {
   EXPECT_EQ(std::count(list.begin(), list.end(), ','), 47);
 }
 
-TEST(FactorsLine, ZeroAnswersZeroAndOtherTextsWaitWithTheFlagSet) {
+// Every whole number is a factor of 0, however 0 is typed, and the answer
+// says so, as the working does.
+TEST(FactorsLine, ZeroAnswersEveryWholeNumberAndOtherTextsWaitWithTheFlagSet) {
   const Case cases[] = {
-      {"0", "0", true},
+      {"0", "every whole number", true},
+      {"00", "every whole number", true},
+      {"0000", "every whole number", true},
       {"", "1 , 2 , 5 , 10", true},
       {"1a", "1 , 2 , 5 , 10", true},
       {" 10", "1 , 2 , 5 , 10", true},
@@ -96,10 +99,9 @@ TEST(FactorsLine, ZeroAnswersZeroAndOtherTextsWaitWithTheFlagSet) {
 // whose 32-bit bound leaves few candidates or fails: the factor list, flag
 // and error agree with the counting search.
 TEST(FactorsSearch, TheDivisorListWritesWhatTheCountingSearchWrites) {
+  // 0 has its own answer, which no search gives (see above).
   std::vector<std::string> numbers = {"",
-                                      "0",
                                       "x",
-                                      "0000",
                                       "4294967298",
                                       "8589934592",
                                       "8589934602",

@@ -194,20 +194,20 @@ TEST_F(RecalculationCycle, AFailureEndsItsOwnCalculationAndIsSaidOnceInPlaceWhil
   EXPECT_EQ(form.multipleAnswer.Text(), "105");
 
   // Another failing text is another failure, said once too.
-  Type(form.improperNumerator, "0");
+  Type(form.improperDenominator, "3000000000");
   for (int tick = 0; tick < 3; ++tick) form.Tick();
-  EXPECT_EQ(writes.back(), "message=Invalid floating point operation.");
+  EXPECT_EQ(writes.back(), "message='3000000000' is not a valid integer value.");
   EXPECT_EQ(writes.size(), 2u);
 
   // Corrected, the calculation completes and the line is empty; broken
   // again, the failure is said again.
   Type(form.improperDenominator, "9");
   form.Tick();
-  EXPECT_EQ(form.mixedWhole.Text(), "0");
+  EXPECT_EQ(form.mixedWhole.Text(), "2");
   EXPECT_EQ(writes.back(), "message=");
   Type(form.improperDenominator, "00");
   form.Tick();
-  EXPECT_EQ(writes.back(), "message=Invalid floating point operation.");
+  EXPECT_EQ(writes.back(), "message=Floating point division by zero.");
   // No box ever took the keys.
   EXPECT_TRUE(reporter.shown.empty());
 }

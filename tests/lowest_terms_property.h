@@ -64,6 +64,7 @@ inline std::string FirstWrongLowestTerms(std::uint64_t count, std::uint64_t seed
     const std::optional<ArithmeticOutcome> outcome = ComputeArithmeticRow(inputs, budget);
     std::string numerator, denominator, shown;
     for (const FieldWrite<ArithmeticField>& write : outcome ? outcome->writes : std::vector<FieldWrite<ArithmeticField>>{}) {
+      if (write.to != WriteTo::Text) continue;  // the result's hint
       if (write.field == ArithmeticField::reducedNumerator) numerator = write.text;
       if (write.field == ArithmeticField::reducedDenominator) denominator = write.text;
       if (write.field == ArithmeticField::reducedDecimal) shown = write.text;

@@ -27,7 +27,7 @@ void ExpectEveryIdentifier(std::span<const Id> ids, Id last) {
 TEST(Messages, EveryIdentifierIsListedOnceInItsOrder) {
   ExpectEveryIdentifier(AllCalculationMessageIds(), CalculationMessageId::Overflow);
   ExpectEveryIdentifier(AllReasonIds(), ReasonId::CalculationFailed);
-  ExpectEveryIdentifier(AllWordedAnswerIds(), WordedAnswerId::AnyNumberButZero);
+  ExpectEveryIdentifier(AllWordedAnswerIds(), WordedAnswerId::EveryWholeNumber);
 }
 
 // The C catalogue is the source text: the worded answers keep the design's

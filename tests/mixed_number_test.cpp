@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "support/form_fixture.h"
 #include "support/error_of.h"
 
@@ -15,7 +18,11 @@ TEST_F(MixedNumberRowTest, MixedNumberBecomesTheImproperFractionWithItsWorking) 
       {"2", "3", "9", "21", "9", "3 + ( 2 x 9 )"},
       {"02", "03", "09", "21", "09", "03 + ( 02 x 09 )"},
       {"0", "5", "7", "5", "7", "5 + ( 0 x 7 )"},
-      {"3", "4", "00", "4", "00", "4 + ( 3 x 00 )"},
+      // A minus is read as in the arithmetic row.
+      {"-1", "2", "3", "-5", "3", "-( 2 + ( 1 x 3 ) )"},
+      {"-0", "2", "3", "-2", "3", "-( 2 + ( 0 x 3 ) )"},
+      {"0", "-2", "3", "-2", "3", "-2 + ( 0 x 3 )"},
+      {"-1", "-2", "3", "-5", "3", "-2 + ( -1 x 3 )"},
       {"9999", "9999", "9999", "99990000", "9999", "9999 + ( 9999 x 9999 )"},
   };
   for (const auto& c : cases) {
@@ -37,6 +44,9 @@ TEST_F(MixedNumberRowTest, ImproperFractionBecomesTheMixedNumberAndKeepsTheHint)
       {"22", "9", "2", "4", "9"},       {"3", "9", "0", "3", "9"},         {"18", "9", "2", "0", "9"},
       {"0", "9", "0", "0", "9"},        {"123456", "7", "17636", "4", "7"}, {"21", "09", "2", "3", "09"},
       {"2147483647", "1", "2147483647", "0", "1"},
+      // The sign of a negative one on its whole part, or below 1 on its
+      // numerator, where the whole part 0 stays typed for the way back.
+      {"-5", "3", "-1", "2", "3"},       {"-2", "3", "0", "-2", "3"},       {"-6", "3", "-2", "0", "3"},
   };
   for (const auto& c : cases) {
     form.improperNumerator.SetText(c.numerator), form.improperDenominator.SetText(c.denominator);
@@ -50,9 +60,13 @@ TEST_F(MixedNumberRowTest, ImproperFractionBecomesTheMixedNumberAndKeepsTheHint)
 }
 
 TEST_F(MixedNumberRowTest, ScreeningStopsSilentlyAndKeepsTheDirection) {
-  const char* refused[] = {"", " 2", "2 ", "-2", "+2", "2.5", "x"};
+  // A minus is a whole number's own, but not a denominator's.
+  const char* refused[] = {"", " 2", "2 ", "+2", "2.5", "x", "--2", "-"};
+  const char* refusedInADenominator[] = {"-2"};
   for (EditControl CalculatorForm::*input : {&CalculatorForm::mixedWhole, &CalculatorForm::mixedNumerator, &CalculatorForm::mixedDenominator}) {
-    for (const char* text : refused) {
+    std::vector<const char*> texts(std::begin(refused), std::end(refused));
+    if (input == &CalculatorForm::mixedDenominator) texts.insert(texts.end(), std::begin(refusedInADenominator), std::end(refusedInADenominator));
+    for (const char* text : texts) {
       StartedForm run;
       run.LogWrites({{"improperNumerator", &run.form.improperNumerator}, {"improperDenominator", &run.form.improperDenominator}});
       Type(run.form.*input, text);
@@ -63,7 +77,9 @@ TEST_F(MixedNumberRowTest, ScreeningStopsSilentlyAndKeepsTheDirection) {
     }
   }
   for (EditControl CalculatorForm::*input : {&CalculatorForm::improperNumerator, &CalculatorForm::improperDenominator}) {
-    for (const char* text : refused) {
+    std::vector<const char*> texts(std::begin(refused), std::end(refused));
+    if (input == &CalculatorForm::improperDenominator) texts.insert(texts.end(), std::begin(refusedInADenominator), std::end(refusedInADenominator));
+    for (const char* text : texts) {
       StartedForm run;
       run.LogWrites({{"mixedWhole", &run.form.mixedWhole}, {"mixedNumerator", &run.form.mixedNumerator}, {"mixedDenominator", &run.form.mixedDenominator}});
       Type(run.form.*input, text);
@@ -74,30 +90,46 @@ TEST_F(MixedNumberRowTest, ScreeningStopsSilentlyAndKeepsTheDirection) {
   }
 }
 
-TEST_F(MixedNumberRowTest, ADenominatorZeroIsEmptiedAndNothingElseChanges) {
-  Type(form.mixedDenominator, "0");
-  form.MixedNumberStep();
-  EXPECT_EQ(form.mixedDenominator.Text(), "");
-  EXPECT_EQ(form.improperNumerator.Text(), "21");
-  EXPECT_TRUE(form.Flags().mixedChanged);
-
-  Type(form.improperDenominator, "0");
-  form.MixedNumberStep();
-  EXPECT_EQ(form.improperDenominator.Text(), "");
-  EXPECT_EQ(form.mixedWhole.Text(), "2");
-  EXPECT_TRUE(form.Flags().improperChanged);
+// Either way, a denominator 0 however typed is kept as typed and refused
+// with the division by 0 before anything is written.
+TEST_F(MixedNumberRowTest, ADenominatorOfValueZeroIsKeptAndRefusedBeforeAnythingIsWritten) {
+  for (const char* zero : kZeroDenominators) {
+    for (const char* numerator : {"21", "0"}) {
+      StartedForm run;
+      run.LogWrites({{"improperNumerator", &run.form.improperNumerator}, {"improperDenominator", &run.form.improperDenominator}});
+      Type(run.form.mixedNumerator, numerator);
+      Type(run.form.mixedDenominator, zero);
+      EXPECT_EQ(ErrorOf([&] { return run.form.MixedNumberStep(); }), kDivisionByZero) << numerator << '/' << zero;
+      EXPECT_EQ(run.form.mixedDenominator.Text(), zero);
+      EXPECT_TRUE(run.writes.empty());
+      EXPECT_TRUE(run.form.Flags().mixedChanged);
+    }
+    for (const char* numerator : {"21", "0"}) {
+      StartedForm run;
+      run.LogWrites({{"mixedWhole", &run.form.mixedWhole}, {"mixedNumerator", &run.form.mixedNumerator}, {"mixedDenominator", &run.form.mixedDenominator}});
+      Type(run.form.improperNumerator, numerator);
+      Type(run.form.improperDenominator, zero);
+      EXPECT_EQ(ErrorOf([&] { return run.form.MixedNumberStep(); }), kDivisionByZero) << numerator << '/' << zero;
+      EXPECT_EQ(run.form.improperDenominator.Text(), zero);
+      EXPECT_TRUE(run.writes.empty());
+      EXPECT_TRUE(run.form.Flags().improperChanged);
+    }
+  }
 }
 
-TEST_F(MixedNumberRowTest, ADenominatorOfZerosFailsBeforeAnythingIsWritten) {
-  for (const auto& c : kOverZeroZero) {
-    StartedForm run;
-    run.LogWrites({{"mixedWhole", &run.form.mixedWhole}, {"mixedNumerator", &run.form.mixedNumerator}, {"mixedDenominator", &run.form.mixedDenominator}});
-    Type(run.form.improperNumerator, c.numerator);
-    Type(run.form.improperDenominator, "00");
-    EXPECT_EQ(ErrorOf([&] { return run.form.MixedNumberStep(); }), c.message) << c.numerator << "/00";
-    EXPECT_TRUE(run.writes.empty());
-    EXPECT_TRUE(run.form.Flags().improperChanged);
-  }
+// A negative mixed number goes through the whole row as it does in the
+// arithmetic row, and back.
+TEST_F(MixedNumberRowTest, ANegativeMixedNumberIsConvertedSimplifiedAndWrittenAsADecimal) {
+  Type(form.mixedWhole, "-1"), Type(form.mixedNumerator, "2"), Type(form.mixedDenominator, "3");
+  form.Tick();
+  EXPECT_EQ(form.improperNumerator.Text() + "/" + form.improperDenominator.Text(), "-5/3");
+  EXPECT_EQ(form.simplifiedNumerator.Text() + "/" + form.simplifiedDenominator.Text(), "-5/3");
+  EXPECT_EQ(form.decimalValue.Text(), "-1.66666666666667");
+  EXPECT_EQ(Said(form.mixedRowMessage), "");
+
+  Type(form.improperNumerator, "-7");
+  form.Tick();
+  EXPECT_EQ(form.mixedWhole.Text() + " " + form.mixedNumerator.Text() + "/" + form.mixedDenominator.Text(), "-2 1/3");
 }
 
 TEST_F(MixedNumberRowTest, TooLargeTextsAreReportedNumeratorThenDenominatorThenWholePart) {

@@ -34,7 +34,7 @@ TEST(ShownWorking, IsThatOfTheFollowedSectionFromItsRules) {
       {{},
        "Edit8",  // decimal value
        {"The greatest common divisor of 21 and 9 is 3.", "21/9 = 7/3: top and bottom were divided by 3.",
-        "As a decimal: 21 ÷ 9 = 2.33333333333333."}},
+        "As a decimal, rounded: 21 ÷ 9 ≈ 2.33333333333333."}},
       {{},
        "Edit12",  // whole part of the decimal mixed number
        {"By place value, 9.876 = 9876/1000.", "9876/1000 = 2469/250: top and bottom were divided by 4.",
@@ -51,10 +51,11 @@ TEST(ShownWorking, IsThatOfTheFollowedSectionFromItsRules) {
       {{{&F::decimalNumber, "9e99"}},
        "Edit12",  // whole part of the decimal mixed number
        {"There is no working yet: the section is waiting for its inputs."}},
-      // The improper fraction's conversion failed; its reduction waits.
+      // A denominator 0 fails both the conversion and the reduction, said
+      // once.
       {{{&F::improperDenominator, "00"}},
        "Edit5",  // improper denominator
-       {"There is no working: the calculation failed.", "There is no working yet: the section is waiting for a whole number."}},
+       {"There is no working: the calculation failed."}},
       {{{&F::factorsNumber, "abc"}},
        "Edit15",  // number whose factors are listed
        {"There is no working yet: the section is waiting for a whole number."}},

@@ -80,25 +80,37 @@ TEST_F(SimplifiedFractionTest, WaitsWhileAMixedNumberEditIsNotYetConverted) {
   EXPECT_TRUE(writes.empty());
 }
 
-TEST_F(SimplifiedFractionTest, ADenominatorZeroIsEmptiedAndTheResultsKeepTheirTexts) {
-  for (auto calculation : {&CalculatorForm::SimplifiedFractionStep, &CalculatorForm::DecimalValueStep}) {
-    StartedForm run;
-    run.form.Tick();
-    Type(run.form.simplifiedNumerator, "x");  // the decimal value is due
-    run.LogWrites({{"improperDenominator", &run.form.improperDenominator},
-                   {"simplifiedNumerator", &run.form.simplifiedNumerator},
-                   {"simplifiedDenominator", &run.form.simplifiedDenominator},
-                   {"decimalValue", &run.form.decimalValue}});
-    Type(run.form.improperDenominator, "0");
-    (run.form.*calculation)();
-    EXPECT_EQ(run.writes, (std::vector<std::string>{"improperDenominator=0", "improperDenominator="}));
-    EXPECT_TRUE(run.form.Flags().improperChanged);
-    EXPECT_TRUE(run.form.Flags().simplifiedChanged);
+TEST_F(SimplifiedFractionTest, ADenominatorOfValueZeroIsKeptAndRefusedWhileTheResultsKeepTheirTexts) {
+  for (const char* zero : kZeroDenominators) {
+    for (auto calculation : {&CalculatorForm::SimplifiedFractionStep, &CalculatorForm::DecimalValueStep}) {
+      StartedForm run;
+      run.form.Tick();
+      Type(run.form.simplifiedNumerator, "x");  // the decimal value is due
+      run.LogWrites({{"improperDenominator", &run.form.improperDenominator},
+                     {"simplifiedNumerator", &run.form.simplifiedNumerator},
+                     {"simplifiedDenominator", &run.form.simplifiedDenominator},
+                     {"decimalValue", &run.form.decimalValue}});
+      Type(run.form.improperDenominator, zero);
+      EXPECT_EQ(ErrorOf([&] { return (run.form.*calculation)(); }), kDivisionByZero) << zero;
+      EXPECT_EQ(run.writes, (std::vector<std::string>{std::string("improperDenominator=") + zero}));
+      EXPECT_TRUE(run.form.Flags().improperChanged);
+      EXPECT_TRUE(run.form.Flags().simplifiedChanged);
+    }
   }
 }
 
-TEST_F(SimplifiedFractionTest, TextsThatAreNotDigitStringsStopSilently) {
-  for (const char* numerator : {"", "-3", "2.5", " 21", "21 "}) {
+TEST_F(SimplifiedFractionTest, ANegativeImproperFractionIsSimplifiedWithItsSign) {
+  Type(form.improperNumerator, "-10");
+  Type(form.improperDenominator, "6");
+  form.SimplifiedFractionStep();
+  form.DecimalValueStep();
+  EXPECT_EQ(form.simplifiedNumerator.Text(), "-5");
+  EXPECT_EQ(form.simplifiedDenominator.Text(), "3");
+  EXPECT_EQ(form.decimalValue.Text(), "-1.66666666666667");
+}
+
+TEST_F(SimplifiedFractionTest, TextsThatAreNotWholeNumbersStopSilently) {
+  for (const char* numerator : {"", "--3", "+3", "2.5", " 21", "21 "}) {
     StartedForm run;
     run.form.Tick();
     run.LogWrites({{"simplifiedNumerator", &run.form.simplifiedNumerator}, {"simplifiedDenominator", &run.form.simplifiedDenominator}, {"decimalValue", &run.form.decimalValue}});
@@ -108,20 +120,6 @@ TEST_F(SimplifiedFractionTest, TextsThatAreNotDigitStringsStopSilently) {
     run.form.SimplifiedFractionStep();
     run.form.DecimalValueStep();
     EXPECT_TRUE(run.writes.empty()) << '"' << numerator << '"';
-    EXPECT_TRUE(run.form.Flags().simplifiedChanged);
-  }
-}
-
-TEST_F(SimplifiedFractionTest, ADenominatorOfZerosWritesNothingAndFailsTheDecimalValue) {
-  for (const auto& c : kOverZeroZero) {
-    StartedForm run;
-    run.LogWrites({{"simplifiedNumerator", &run.form.simplifiedNumerator}, {"simplifiedDenominator", &run.form.simplifiedDenominator}, {"decimalValue", &run.form.decimalValue}});
-    Type(run.form.improperNumerator, c.numerator);
-    Type(run.form.improperDenominator, "00");
-    run.form.SimplifiedFractionStep();
-    EXPECT_TRUE(run.writes.empty());
-    EXPECT_EQ(ErrorOf([&] { return run.form.DecimalValueStep(); }), c.message) << c.numerator << "/00";
-    EXPECT_TRUE(run.writes.empty());
     EXPECT_TRUE(run.form.Flags().simplifiedChanged);
   }
 }
@@ -138,8 +136,9 @@ TEST_F(SimplifiedFractionTest, ANumberAbove32BitsIsNotAValidIntegerBeforeAnythin
 }
 
 // Random fractions with denominators up to 1500 (so the counting search
-// stays short), leading zeros, zero numerators and denominators of zeros,
-// over reduced fractions that may or may not already show the result.
+// stays short), leading zeros and zero numerators, over reduced fractions
+// that may or may not already show the result. A denominator 0 is refused
+// before any search (see above).
 TEST(SimplifiedFractionSearch, TheDirectGcdWritesWhatTheCountingSearchWrites) {
   std::mt19937 random(4);
   const auto number = [&random](int below) {
@@ -147,7 +146,7 @@ TEST(SimplifiedFractionSearch, TheDirectGcdWritesWhatTheCountingSearchWrites) {
   };
   for (int run = 0; run < 4000; ++run) {
     std::string numerator = number(run % 10 == 0 ? 3 : 5000);
-    std::string denominator = run % 50 == 0 ? "00" : std::to_string(1 + std::stoi(number(1500)));
+    std::string denominator = std::to_string(1 + std::stoi(number(1500)));
     if (run % 7 == 0) numerator = "0" + numerator;
     if (run % 11 == 0) denominator = "00" + denominator;
     const std::array<std::pair<const char*, std::string>, 5> texts = {

@@ -143,27 +143,15 @@ TEST_F(HostileInput, AnEmbeddedNulIsShownByItsControlPicture) {
   EXPECT_EQ(boxes.front().text, QString("'1") + QChar(0x2400) + "2' is not a valid floating point value.");
 }
 
-TEST_F(HostileInput, ADenominatorOfZerosIsAnsweredWhereverOneIsRead) {
-  struct Case {
-    const char* field;
-    QString message;  // empty: screened out or answered without a box
-  } cases[] = {
-      {"Edit3", ""},  // the mixed direction copies it: N over "00"
-      {"Edit5", "Floating point division by zero."},
-      {"Edit23", "Invalid floating point operation."},
-      {"Edit26", "Invalid floating point operation."},
-  };
-  for (const Case& c : cases) {
+TEST_F(HostileInput, ADenominatorOfZerosIsRefusedAsADivisionByZeroWhereverOneIsRead) {
+  for (const char* field : {"Edit3", "Edit5", "Edit23", "Edit26"}) {
     Start();
     Form().Tick();
-    Paste(c.field, "00");
+    Paste(field, "00");
     const auto boxes = Ticks();
-    if (c.message.isEmpty()) {
-      EXPECT_TRUE(boxes.empty()) << c.field;
-    } else {
-      ASSERT_EQ(boxes.size(), 1u) << c.field;
-      EXPECT_EQ(boxes.front().text, c.message) << c.field;
-    }
+    ASSERT_EQ(boxes.size(), 1u) << field;
+    EXPECT_EQ(boxes.front().text, "Floating point division by zero.") << field;
+    EXPECT_EQ(Edit(field).text(), "00") << field;
   }
 }
 

@@ -489,4 +489,32 @@ TEST(TypedLength, InsertionsAreCutToTheRoomLeftAndDeletionsAlwaysStand) {
 }
 
 }  // namespace
+// Typed at a pupil's pace, 300 ms a key, so that the window's 200 ms timer
+// ticks between the keys: every key stays (a lone "0" before its "." too),
+// and the row ends at the number's fraction and mixed number.
+class PupilsPace : public WindowTest {};
+
+TEST_F(PupilsPace, TheDecimalRowKeepsEveryKeyTypedAt300MsAKey) {
+  struct Case {
+    const char *typed, *fraction, *mixed;
+  } cases[] = {
+      {"0.14", "7/50", " 7/50"}, {"0.5", "1/2", " 1/2"}, {"-0.5", "-1/2", " -1/2"}, {"0", "0/1", " 0/1"}, {"10.25", "41/4", "10 1/4"},
+  };
+  for (const Case& c : cases) {
+    Start();
+    QLineEdit& number = Edit("Edit9");
+    number.setFocus();
+    number.selectAll();
+    QTest::keyClick(&number, Qt::Key_Backspace);
+    QTest::qWait(300);
+    for (const char key : std::string(c.typed)) {
+      QTest::keyClicks(&number, QString(QChar(key)));
+      QTest::qWait(300);
+    }
+    EXPECT_EQ(number.text().toStdString(), c.typed);
+    EXPECT_EQ((Edit("Edit10").text() + "/" + Edit("Edit11").text()).toStdString(), c.fraction) << c.typed;
+    EXPECT_EQ((Edit("Edit12").text() + " " + Edit("Edit13").text() + "/" + Edit("Edit14").text()).toStdString(), c.mixed) << c.typed;
+  }
+}
+
 }  // namespace numlark::testing

@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include <QAction>
 #include <QDialog>
 #include <QDir>
@@ -52,7 +54,7 @@ TEST(OperatorSign, IsTheSchoolsSignWhereTheRowWritesItAndATypedSignStaysAsTyped)
     const char* code;
     const char* signs;  // plus, minus, times
   } cases[] = {
-      {kAsDesigned, "+-x"}, {"en", "+\u2212\u00d7"}, {"de", "+\u2212\u00b7"}, {"af", "+\u2212\u00d7"},
+      {kAsDesigned, "+-x"}, {"en", "+\u2212\u00d7"}, {"de", "+\u2212\u22c5"}, {"af", "+\u2212\u00d7"},
       {"es", "+\u2212\u00d7"},  {"fr", "+\u2212\u00d7"},  {"nl", "+\u2212\u00d7"},
   };
   for (const Case& c : cases) {
@@ -99,6 +101,19 @@ QStringList Placeholders(const QString& text) {
   return found;
 }
 
+// The signs for times and divide in each language's schools: German pupils
+// write a raised dot and a colon, Dutch and Spanish ones a colon. French
+// keeps the division sign, since its colon, spaced, is punctuation too.
+struct SchoolSigns {
+  QString times;
+  QString divide;
+};
+SchoolSigns SchoolSignsOf(std::string_view code) {
+  if (code == "de") return {QString(u'\u22c5'), QStringLiteral(" : ")};
+  if (code == "nl" || code == "es") return {QString(u'\u00d7'), QStringLiteral(" : ")};
+  return {QString(u'\u00d7'), QString(u'\u00f7')};
+}
+
 TEST(Translations, EveryTextIsTranslatedWithItsPlaceholdersAndAccessKey) {
   const std::vector<Message> reference = ReadMessages(NUMLARK_TRANSLATIONS_DIR "/numlark_de.ts");
   ASSERT_GT(reference.size(), 50u);
@@ -113,16 +128,21 @@ TEST(Translations, EveryTextIsTranslatedWithItsPlaceholdersAndAccessKey) {
       EXPECT_FALSE(message.translation.trimmed().isEmpty());
       EXPECT_EQ(Placeholders(message.translation), Placeholders(message.source));
       EXPECT_EQ(message.translation.count('&'), message.source.count('&'));
-      // The working's signs stand between its numbers, the same in every language.
+      // The working's signs stand between its numbers, each as the
+      // language's schools write it.
       if (message.context == "Working") {
-        for (const QChar sign : {u'\u00d7', u'\u00f7', u'='})
-          EXPECT_EQ(message.translation.count(sign), message.source.count(sign)) << QString(sign).toStdString();
+        const SchoolSigns signs = SchoolSignsOf(language.code);
+        EXPECT_EQ(message.translation.count(signs.times), message.source.count(u'\u00d7'));
+        EXPECT_EQ(message.translation.count(signs.divide), message.source.count(u'\u00f7'));
+        EXPECT_EQ(message.translation.count(u'='), message.source.count(u'='));
+        EXPECT_EQ(message.translation.count(u'\u2248'), message.source.count(u'\u2248'));
       }
     }
   }
 }
 
-// Every sentence the working can show, one per step kind and per reason.
+// Every sentence the working can show, one per step kind and per reason,
+// and the sign it writes between the numbers of a product.
 QStringList WorkingSentences() {
   std::vector<Step> steps;
   for (int kind = 0; kind < static_cast<int>(StepKind::NoWorking); ++kind) steps.push_back({static_cast<StepKind>(kind), {}});
@@ -133,6 +153,7 @@ QStringList WorkingSentences() {
     const std::string_view sentence = WorkingTemplate(step);
     sentences << QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size()));
   }
+  sentences << QString::fromUtf8(TimesSignSourceText());
   return sentences;
 }
 
@@ -260,7 +281,7 @@ TEST_F(Translated, AnEnglishDesktopGetsSchoolWordsAndCKeepsTheDesigns) {
       {"Label8", "and", "en"},
       {"Label10", "Highest common factor of", "Greatest common divider"},
       {"Label11", "and", "en"},
-      {"Label12", "any number but 0", "enigiets behalwe 0"},
+      {"Label12", "none", "enigiets behalwe 0"},
       {"Label13", "\u2212", "-"},
       {"Edit24", "-0", "-0"},  // a typed minus is no sign to translate
       {"Edit35", "you can't divide by 0", "nee jy mag nie"},

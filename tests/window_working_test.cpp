@@ -45,11 +45,11 @@ TEST_F(WorkingPaneTest, F2OpensThePaneOnTheFocusedSectionAndClosesIt) {
 
 TEST_F(WorkingPaneTest, NextStepUncoversOneStepAndAllStepsTheRest) {
   PressF2("Edit19");
-  ASSERT_TRUE(Shows("15 = 1 × 12 + 3"));
+  ASSERT_TRUE(Shows("By listing factors:"));
   EXPECT_EQ(Shown().count("\n\n"), 0) << "one step at first: " << Shown().toStdString();
   Find<QPushButton>("NextStep").click();
   EXPECT_EQ(Shown().count("\n\n"), 1);
-  EXPECT_TRUE(Shown().contains("12 = 4 × 3 + 0")) << Shown().toStdString();
+  EXPECT_TRUE(Shown().contains("Factors of 12: 1, 2, 3, 4, 6, 12.")) << Shown().toStdString();
   ShowAllSteps();
   EXPECT_FALSE(Find<QPushButton>("NextStep").isEnabled());
   EXPECT_GT(Shown().count("\n\n"), 1);

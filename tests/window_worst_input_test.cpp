@@ -50,8 +50,8 @@ TEST_F(WorstInput, EachCalculationShowsItsResultForItsHardestInput) {
       // the fraction is shown in lowest terms.
       {{{"Edit9", ".5586971"}},
        {"Edit10", "Edit11", "Edit12", "Edit13", "Edit14"},
-       "5586971 10000000 0 5586971 10000000"},
-      {{{"Edit9", "1e-9"}}, {"Edit10", "Edit11", "Edit12", "Edit13", "Edit14"}, "1 1000000000 0 1 1000000000"},
+       "5586971 10000000  5586971 10000000"},
+      {{{"Edit9", "1e-9"}}, {"Edit10", "Edit11", "Edit12", "Edit13", "Edit14"}, "1 1000000000  1 1000000000"},
       // Their greatest common divisor is 9, so their smallest common
       // multiple is 12345678 x 87654321 / 9.
       {{{"Edit17", "12345678"}, {"Edit18", "87654321"}, {"Edit19", "12345678"}, {"Edit20", "87654321"}},

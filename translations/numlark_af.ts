@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>first number of the greatest common divisor</source>
-        <translation>eerste getal van die grootste gemene deler (GGD)</translation>
+        <translation>eerste getal van die grootste gemene faktor (GGF)</translation>
     </message>
     <message>
         <source>second number of the greatest common divisor</source>
-        <translation>tweede getal van die grootste gemene deler (GGD)</translation>
+        <translation>tweede getal van die grootste gemene faktor (GGF)</translation>
     </message>
     <message>
         <source>whole part of the first operand</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>greatest common divisor</source>
-        <translation>grootste gemene deler (GGD)</translation>
+        <translation>grootste gemene faktor (GGF)</translation>
     </message>
     <message>
         <source>operator sign</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>find the greatest common divisor</source>
-        <translation>vind die grootste gemene deler</translation>
+        <translation>vind die grootste gemene faktor</translation>
     </message>
     <message>
         <source>calculate the arithmetic row</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>&amp;about</source>
-        <translation>&amp;oor</translation>
+        <translation>&amp;Oor</translation>
     </message>
     <message>
         <source>&amp;Numlark</source>
@@ -269,31 +269,31 @@
     </message>
     <message>
         <source>&amp;version 7.0</source>
-        <translation>w&amp;eergawe 7.0</translation>
+        <translation>W&amp;eergawe 7.0</translation>
     </message>
     <message>
         <source>user &amp;guide</source>
-        <translation>&amp;gebruikersgids</translation>
+        <translation>&amp;Gebruikersgids</translation>
     </message>
     <message>
         <source>&amp;language</source>
-        <translation>t&amp;aal</translation>
+        <translation>T&amp;aal</translation>
     </message>
     <message>
         <source>&amp;print screen</source>
-        <translation>&amp;druk skerm</translation>
+        <translation>&amp;Druk skerm</translation>
     </message>
     <message>
         <source>print &amp;options</source>
-        <translation>druk&amp;opsies</translation>
+        <translation>Druk&amp;opsies</translation>
     </message>
     <message>
         <source>&amp;print</source>
-        <translation>&amp;druk</translation>
+        <translation>&amp;Druk</translation>
     </message>
     <message>
         <source>e&amp;xit</source>
-        <translation>&amp;verlaat</translation>
+        <translation>&amp;Verlaat</translation>
     </message>
     <message>
         <source>This mixed number               =           this untrue fraction   =    this fraction simplified    =              This decimal number </source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>Greatest common divider</source>
-        <translation>GGD van</translation>
+        <translation>GGF van</translation>
     </message>
     <message>
         <source>en</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>enigiets behalwe 0</source>
-        <translation>enigiets behalwe 0</translation>
+        <translation>bestaan nie</translation>
     </message>
     <message>
         <source>waiting for whole numbers</source>
@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>message of the common multiple and divisor</source>
-        <translation>boodskap van KGV en GGD</translation>
+        <translation>boodskap van KGV en GGF</translation>
     </message>
     <message>
         <source>message of the arithmetic row</source>
@@ -456,20 +456,24 @@
     </message>
     <message>
         <source>&amp;next step</source>
-        <translation>volgende &amp;stap</translation>
+        <translation>Volgende &amp;stap</translation>
     </message>
     <message>
         <source>all &amp;steps</source>
-        <translation>al&amp;le stappe</translation>
+        <translation>Al&amp;le stappe</translation>
     </message>
     <message>
         <source>&amp;working</source>
-        <translation>&amp;bewerkings</translation>
+        <translation>&amp;Bewerkings</translation>
     </message>
     <message>
         <source>working</source>
         <comment>the steps of a calculation</comment>
-        <translation>bewerkings</translation>
+        <translation>Bewerkings</translation>
+    </message>
+    <message>
+        <source>every whole number</source>
+        <translation>elke heelgetal</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -488,7 +492,7 @@
     </message>
     <message>
         <source>The whole part counts with its own sign: %1 = (%2 × %3 + %4)/%3 = %5.</source>
-        <translation>Die heelgetal tel met sy eie teken: %1 = (%2 × %3 + %4)/%3 = %5.</translation>
+        <translation>Die heelgetal behou sy teken: %1 = (%2 × %3 + %4)/%3 = %5.</translation>
     </message>
     <message>
         <source>The minus sign of the whole part makes the whole mixed number negative: %1 = -(%2 × %3 + %4)/%3 = %5.</source>
@@ -504,7 +508,7 @@
     </message>
     <message>
         <source>The greatest common divisor of %1 and %2 is %3.</source>
-        <translation>Die grootste gemene deler (GGD) van %1 en %2 is %3.</translation>
+        <translation>Die grootste gemene faktor (GGF) van %1 en %2 is %3.</translation>
     </message>
     <message>
         <source>%1 = %3: top and bottom were divided by %2.</source>
@@ -624,7 +628,7 @@
     </message>
     <message>
         <source>The last remainder that is not 0 is %1: it is the greatest common divisor.</source>
-        <translation>Die laaste res wat nie 0 is nie, is %1: dit is die grootste gemene deler (GGD).</translation>
+        <translation>Die laaste res wat nie 0 is nie, is %1: dit is die grootste gemene faktor (GGF).</translation>
     </message>
     <message>
         <source>Each prime the two have in common, at its lowest power: %1 = %2.</source>
@@ -632,15 +636,15 @@
     </message>
     <message>
         <source>%1 and %2 have no prime factor in common, so their greatest common divisor is %3.</source>
-        <translation>%1 en %2 het geen gemeenskaplike priemfaktor nie, dus is hulle grootste gemene deler (GGD) %3.</translation>
+        <translation>%1 en %2 het geen gemeenskaplike priemfaktor nie, dus is hulle grootste gemene faktor (GGF) %3.</translation>
     </message>
     <message>
         <source>Every whole number divides 0, so the greatest common divisor of %1 and %2 is %3.</source>
-        <translation>0 is &apos;n veelvoud van elke heelgetal, dus is die grootste gemene deler (GGD) van %1 en %2 gelyk aan %3.</translation>
+        <translation>0 is &apos;n veelvoud van elke heelgetal, dus is die grootste gemene faktor (GGF) van %1 en %2 gelyk aan %3.</translation>
     </message>
     <message>
         <source>Every whole number divides 0, so 0 and 0 have no greatest common divisor: any number but 0 divides both.</source>
-        <translation>0 is &apos;n veelvoud van elke heelgetal, dus het 0 en 0 geen grootste gemene deler (GGD) nie: enige getal behalwe 0 is &apos;n faktor van albei.</translation>
+        <translation>0 is &apos;n veelvoud van elke heelgetal, dus het 0 en 0 geen grootste gemene faktor (GGF) nie: enige getal behalwe 0 is &apos;n faktor van albei.</translation>
     </message>
     <message>
         <source>The common denominator is the lowest common multiple of %1 and %2, which is %3.</source>
@@ -689,6 +693,39 @@
     <message>
         <source>There is no working: the numbers are too large to work with exactly.</source>
         <translation>Daar is geen bewerkings nie: die getalle is te groot om presies mee te werk.</translation>
+    </message>
+    <message>
+        <source>As a decimal, rounded: %1 ÷ %2 ≈ %3.</source>
+        <translation>As &apos;n desimale getal, afgerond: %1 ÷ %2 ≈ %3.</translation>
+    </message>
+    <message>
+        <source>By listing multiples:</source>
+        <translation>Deur veelvoude te lys:</translation>
+    </message>
+    <message>
+        <source>By listing factors:</source>
+        <translation>Deur faktore te lys:</translation>
+    </message>
+    <message>
+        <source>By prime factors:</source>
+        <translation>Met priemfaktore:</translation>
+    </message>
+    <message>
+        <source>Another way, quicker for large numbers: Euclid&apos;s algorithm, dividing with remainder until the remainder is 0.</source>
+        <translation>&apos;n Ander manier, vinniger vir groot getalle: Euklides se algoritme, deel met res totdat die res 0 is.</translation>
+    </message>
+    <message>
+        <source>Factors of %1: %2.</source>
+        <translation>Faktore van %1: %2.</translation>
+    </message>
+    <message>
+        <source>The largest number in both lists is %1.</source>
+        <translation>Die grootste getal in albei lyste is %1.</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <comment>the sign between the numbers of a product</comment>
+        <translation>×</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;Numlark&lt;/h3&gt;&lt;p&gt;version %1&lt;/p&gt;&lt;p&gt;A calculator for school arithmetic with fractions and factors.&lt;/p&gt;&lt;p&gt;Licence: MIT License; its full text is installed with the program.&lt;/p&gt;&lt;p&gt;Home: %2.&lt;/p&gt;&lt;p&gt;Press F1 for the user guide.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Numlark&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Ein Rechner für das Rechnen mit Brüchen und Teilern in der Schule.&lt;/p&gt;&lt;p&gt;Lizenz: MIT License; der vollständige Text wird mit dem Programm installiert.&lt;/p&gt;&lt;p&gt;Zuhause: %2.&lt;/p&gt;&lt;p&gt;Drücke F1 für die Anleitung.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Numlark&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Ein Rechner für das Rechnen mit Brüchen und Teilern in der Schule.&lt;/p&gt;&lt;p&gt;Lizenz: MIT License; der vollständige Text wird mit dem Programm installiert.&lt;/p&gt;&lt;p&gt;Startseite: %2.&lt;/p&gt;&lt;p&gt;Drücke F1 für die Anleitung.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>the Numlark project&apos;s repository and its issue tracker</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>enigiets behalwe 0</source>
-        <translation>alles außer 0</translation>
+        <translation>gibt es nicht</translation>
     </message>
     <message>
         <source>waiting for whole numbers</source>
@@ -432,7 +432,7 @@
     <message>
         <source>x</source>
         <comment>operator sign</comment>
-        <translation>·</translation>
+        <translation>⋅</translation>
     </message>
     <message>
         <source>message of the mixed number row</source>
@@ -456,11 +456,11 @@
     </message>
     <message>
         <source>&amp;next step</source>
-        <translation>&amp;nächster Schritt</translation>
+        <translation>&amp;Nächster Schritt</translation>
     </message>
     <message>
         <source>all &amp;steps</source>
-        <translation>alle &amp;Schritte</translation>
+        <translation>Alle &amp;Schritte</translation>
     </message>
     <message>
         <source>&amp;working</source>
@@ -472,6 +472,10 @@
         <translation>Rechenweg</translation>
     </message>
     <message>
+        <source>every whole number</source>
+        <translation>jede ganze Zahl</translation>
+    </message>
+    <message>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
@@ -480,19 +484,19 @@
     <name>Working</name>
     <message>
         <source>Whole part times denominator, plus numerator: %1 × %2 + %3 = %4, so %5 = %6.</source>
-        <translation>Ganze Zahl mal Nenner, plus Zähler: %1 × %2 + %3 = %4, also %5 = %6.</translation>
+        <translation>Ganze Zahl mal Nenner, plus Zähler: %1 ⋅ %2 + %3 = %4, also %5 = %6.</translation>
     </message>
     <message>
         <source>%1 ÷ %2 = %3 remainder %4, so %5 = %6.</source>
-        <translation>%1 ÷ %2 = %3 Rest %4, also %5 = %6.</translation>
+        <translation>%1 : %2 = %3 Rest %4, also %5 = %6.</translation>
     </message>
     <message>
         <source>The whole part counts with its own sign: %1 = (%2 × %3 + %4)/%3 = %5.</source>
-        <translation>Die ganze Zahl zählt mit ihrem eigenen Vorzeichen: %1 = (%2 × %3 + %4)/%3 = %5.</translation>
+        <translation>Die ganze Zahl behält ihr Vorzeichen: %1 = (%2 ⋅ %3 + %4)/%3 = %5.</translation>
     </message>
     <message>
         <source>The minus sign of the whole part makes the whole mixed number negative: %1 = -(%2 × %3 + %4)/%3 = %5.</source>
-        <translation>Das Minuszeichen vor der ganzen Zahl macht die gesamte gemischte Zahl negativ: %1 = -(%2 × %3 + %4)/%3 = %5.</translation>
+        <translation>Das Minuszeichen vor der ganzen Zahl macht die gesamte gemischte Zahl negativ: %1 = -(%2 ⋅ %3 + %4)/%3 = %5.</translation>
     </message>
     <message>
         <source>%1 = %2: a fraction keeps its sign on the top, so top and bottom change sign.</source>
@@ -516,11 +520,11 @@
     </message>
     <message>
         <source>As a decimal: %1 ÷ %2 = %3.</source>
-        <translation>Als Dezimalzahl: %1 ÷ %2 = %3.</translation>
+        <translation>Als Dezimalzahl: %1 : %2 = %3.</translation>
     </message>
     <message>
         <source>The number is written in exponent notation: %1 × 10 to the power %2, which is %3.</source>
-        <translation>Die Zahl ist mit einer Zehnerpotenz geschrieben: %1 × 10 hoch %2, das ist %3.</translation>
+        <translation>Die Zahl ist mit einer Zehnerpotenz geschrieben: %1 ⋅ 10 hoch %2, das ist %3.</translation>
     </message>
     <message>
         <source>By place value, %1 = %2.</source>
@@ -544,7 +548,7 @@
     </message>
     <message>
         <source>The search stops before %1, because %1 × %1 is more than %2: a larger factor would pair with a smaller one already found.</source>
-        <translation>Die Suche hört vor %1 auf, weil %1 × %1 größer als %2 ist: Ein größerer Teiler bildet ein Paar mit einem kleineren, der schon gefunden ist.</translation>
+        <translation>Die Suche hört vor %1 auf, weil %1 ⋅ %1 größer als %2 ist: Ein größerer Teiler bildet ein Paar mit einem kleineren, der schon gefunden ist.</translation>
     </message>
     <message>
         <source>So the factors of %1 are %2.</source>
@@ -564,7 +568,7 @@
     </message>
     <message>
         <source>%1 ÷ %2 = %3.</source>
-        <translation>%1 ÷ %2 = %3.</translation>
+        <translation>%1 : %2 = %3.</translation>
     </message>
     <message>
         <source>%1 is too large for a ladder by hand; these are the primes the calculator found, each shown to divide it.</source>
@@ -572,7 +576,7 @@
     </message>
     <message>
         <source>%2 divides %1: %1 ÷ %2 = %3.</source>
-        <translation>%1 ist durch %2 teilbar: %1 ÷ %2 = %3.</translation>
+        <translation>%1 ist durch %2 teilbar: %1 : %2 = %3.</translation>
     </message>
     <message>
         <source>So %1 = %2.</source>
@@ -580,7 +584,7 @@
     </message>
     <message>
         <source>Written with powers: %1 = %2.</source>
-        <translation>Mit Potenzen geschrieben: %1 = %2.</translation>
+        <translation>In Potenzschreibweise: %1 = %2.</translation>
     </message>
     <message>
         <source>1 has no prime factors.</source>
@@ -620,7 +624,7 @@
     </message>
     <message>
         <source>%1 = %2 × %3 + %4</source>
-        <translation>%1 = %2 × %3 + %4</translation>
+        <translation>%1 = %2 ⋅ %3 + %4</translation>
     </message>
     <message>
         <source>The last remainder that is not 0 is %1: it is the greatest common divisor.</source>
@@ -660,11 +664,11 @@
     </message>
     <message>
         <source>Top times top and bottom times bottom: %1 × %2 = %3.</source>
-        <translation>Zähler mal Zähler und Nenner mal Nenner: %1 × %2 = %3.</translation>
+        <translation>Zähler mal Zähler und Nenner mal Nenner: %1 ⋅ %2 = %3.</translation>
     </message>
     <message>
         <source>Dividing by a fraction is multiplying by its reciprocal: %1 ÷ %2 = %1 × %3.</source>
-        <translation>Durch einen Bruch teilt man, indem man mit seinem Kehrwert multipliziert: %1 ÷ %2 = %1 × %3.</translation>
+        <translation>Durch einen Bruch teilt man, indem man mit seinem Kehrwert multipliziert: %1 : %2 = %1 ⋅ %3.</translation>
     </message>
     <message>
         <source>Not every input is a whole number, so the window works with decimal values: it searches for the common denominator and the reduction, and rounds to 15 significant digits.</source>
@@ -689,6 +693,39 @@
     <message>
         <source>There is no working: the numbers are too large to work with exactly.</source>
         <translation>Kein Rechenweg: Die Zahlen sind zu groß, um genau damit zu rechnen.</translation>
+    </message>
+    <message>
+        <source>As a decimal, rounded: %1 ÷ %2 ≈ %3.</source>
+        <translation>Als Dezimalzahl, gerundet: %1 : %2 ≈ %3.</translation>
+    </message>
+    <message>
+        <source>By listing multiples:</source>
+        <translation>Mit Vielfachenmengen:</translation>
+    </message>
+    <message>
+        <source>By listing factors:</source>
+        <translation>Mit Teilermengen:</translation>
+    </message>
+    <message>
+        <source>By prime factors:</source>
+        <translation>Mit Primfaktoren:</translation>
+    </message>
+    <message>
+        <source>Another way, quicker for large numbers: Euclid&apos;s algorithm, dividing with remainder until the remainder is 0.</source>
+        <translation>Ein anderer Weg, schneller bei großen Zahlen: der euklidische Algorithmus, Division mit Rest, bis der Rest 0 ist.</translation>
+    </message>
+    <message>
+        <source>Factors of %1: %2.</source>
+        <translation>Teiler von %1: %2.</translation>
+    </message>
+    <message>
+        <source>The largest number in both lists is %1.</source>
+        <translation>Die größte Zahl in beiden Mengen ist %1.</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <comment>the sign between the numbers of a product</comment>
+        <translation>⋅</translation>
     </message>
 </context>
 </TS>

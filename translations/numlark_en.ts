@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>enigiets behalwe 0</source>
-        <translation>any number but 0</translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>waiting for whole numbers</source>
@@ -470,6 +470,10 @@
         <source>working</source>
         <comment>the steps of a calculation</comment>
         <translation>Working</translation>
+    </message>
+    <message>
+        <source>every whole number</source>
+        <translation>every whole number</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -689,6 +693,39 @@
     <message>
         <source>There is no working: the numbers are too large to work with exactly.</source>
         <translation>There is no working: the numbers are too big to work with exactly.</translation>
+    </message>
+    <message>
+        <source>As a decimal, rounded: %1 ÷ %2 ≈ %3.</source>
+        <translation>As a decimal, rounded: %1 ÷ %2 ≈ %3.</translation>
+    </message>
+    <message>
+        <source>By listing multiples:</source>
+        <translation>By listing multiples:</translation>
+    </message>
+    <message>
+        <source>By listing factors:</source>
+        <translation>By listing factors:</translation>
+    </message>
+    <message>
+        <source>By prime factors:</source>
+        <translation>By prime factors:</translation>
+    </message>
+    <message>
+        <source>Another way, quicker for large numbers: Euclid&apos;s algorithm, dividing with remainder until the remainder is 0.</source>
+        <translation>Another way, quicker for large numbers: Euclid&apos;s algorithm, dividing with remainder until the remainder is 0.</translation>
+    </message>
+    <message>
+        <source>Factors of %1: %2.</source>
+        <translation>Factors of %1: %2.</translation>
+    </message>
+    <message>
+        <source>The largest number in both lists is %1.</source>
+        <translation>The largest number in both lists is %1.</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <comment>the sign between the numbers of a product</comment>
+        <translation>×</translation>
     </message>
 </context>
 </TS>

@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>out</source>
-        <translation>salir</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>end the program</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>&amp;about</source>
-        <translation>&amp;acerca de</translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>&amp;Numlark</source>
@@ -269,31 +269,31 @@
     </message>
     <message>
         <source>&amp;version 7.0</source>
-        <translation>&amp;versión 7.0</translation>
+        <translation>&amp;Versión 7.0</translation>
     </message>
     <message>
         <source>user &amp;guide</source>
-        <translation>&amp;guía de uso</translation>
+        <translation>&amp;Guía de uso</translation>
     </message>
     <message>
         <source>&amp;language</source>
-        <translation>&amp;idioma</translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>&amp;print screen</source>
-        <translation>&amp;imprimir pantalla</translation>
+        <translation>&amp;Imprimir pantalla</translation>
     </message>
     <message>
         <source>print &amp;options</source>
-        <translation>&amp;opciones de impresión</translation>
+        <translation>&amp;Opciones de impresión</translation>
     </message>
     <message>
         <source>&amp;print</source>
-        <translation>&amp;imprimir</translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>e&amp;xit</source>
-        <translation>&amp;salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>This mixed number               =           this untrue fraction   =    this fraction simplified    =              This decimal number </source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>enigiets behalwe 0</source>
-        <translation>todo menos 0</translation>
+        <translation>no existe</translation>
     </message>
     <message>
         <source>waiting for whole numbers</source>
@@ -456,20 +456,24 @@
     </message>
     <message>
         <source>&amp;next step</source>
-        <translation>paso si&amp;guiente</translation>
+        <translation>Paso si&amp;guiente</translation>
     </message>
     <message>
         <source>all &amp;steps</source>
-        <translation>&amp;todos los pasos</translation>
+        <translation>&amp;Todos los pasos</translation>
     </message>
     <message>
         <source>&amp;working</source>
-        <translation>p&amp;rocedimiento</translation>
+        <translation>P&amp;rocedimiento</translation>
     </message>
     <message>
         <source>working</source>
         <comment>the steps of a calculation</comment>
-        <translation>procedimiento</translation>
+        <translation>Procedimiento</translation>
+    </message>
+    <message>
+        <source>every whole number</source>
+        <translation>todo número entero</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -484,11 +488,11 @@
     </message>
     <message>
         <source>%1 ÷ %2 = %3 remainder %4, so %5 = %6.</source>
-        <translation>%1 ÷ %2 = %3 resto %4, así que %5 = %6.</translation>
+        <translation>%1 : %2 = %3 resto %4, así que %5 = %6.</translation>
     </message>
     <message>
         <source>The whole part counts with its own sign: %1 = (%2 × %3 + %4)/%3 = %5.</source>
-        <translation>La parte entera cuenta con su propio signo: %1 = (%2 × %3 + %4)/%3 = %5.</translation>
+        <translation>La parte entera conserva su signo: %1 = (%2 × %3 + %4)/%3 = %5.</translation>
     </message>
     <message>
         <source>The minus sign of the whole part makes the whole mixed number negative: %1 = -(%2 × %3 + %4)/%3 = %5.</source>
@@ -516,7 +520,7 @@
     </message>
     <message>
         <source>As a decimal: %1 ÷ %2 = %3.</source>
-        <translation>Como número decimal: %1 ÷ %2 = %3.</translation>
+        <translation>Como número decimal: %1 : %2 = %3.</translation>
     </message>
     <message>
         <source>The number is written in exponent notation: %1 × 10 to the power %2, which is %3.</source>
@@ -564,7 +568,7 @@
     </message>
     <message>
         <source>%1 ÷ %2 = %3.</source>
-        <translation>%1 ÷ %2 = %3.</translation>
+        <translation>%1 : %2 = %3.</translation>
     </message>
     <message>
         <source>%1 is too large for a ladder by hand; these are the primes the calculator found, each shown to divide it.</source>
@@ -572,7 +576,7 @@
     </message>
     <message>
         <source>%2 divides %1: %1 ÷ %2 = %3.</source>
-        <translation>%1 es divisible entre %2: %1 ÷ %2 = %3.</translation>
+        <translation>%1 es divisible entre %2: %1 : %2 = %3.</translation>
     </message>
     <message>
         <source>So %1 = %2.</source>
@@ -604,7 +608,7 @@
     </message>
     <message>
         <source>Each prime at its highest power: %1 = %2.</source>
-        <translation>Cada número primo con su mayor potencia: %1 = %2.</translation>
+        <translation>Factores primos comunes y no comunes elevados al mayor exponente: %1 = %2.</translation>
     </message>
     <message>
         <source>Each prime at its highest power: %1, which is %2 written with 15 significant digits.</source>
@@ -628,7 +632,7 @@
     </message>
     <message>
         <source>Each prime the two have in common, at its lowest power: %1 = %2.</source>
-        <translation>Cada número primo que los dos números tienen en común, con su menor potencia: %1 = %2.</translation>
+        <translation>Factores primos comunes elevados al menor exponente: %1 = %2.</translation>
     </message>
     <message>
         <source>%1 and %2 have no prime factor in common, so their greatest common divisor is %3.</source>
@@ -664,7 +668,7 @@
     </message>
     <message>
         <source>Dividing by a fraction is multiplying by its reciprocal: %1 ÷ %2 = %1 × %3.</source>
-        <translation>Dividir entre una fracción es multiplicar por su inversa: %1 ÷ %2 = %1 × %3.</translation>
+        <translation>Dividir entre una fracción es multiplicar por su inversa: %1 : %2 = %1 × %3.</translation>
     </message>
     <message>
         <source>Not every input is a whole number, so the window works with decimal values: it searches for the common denominator and the reduction, and rounds to 15 significant digits.</source>
@@ -689,6 +693,39 @@
     <message>
         <source>There is no working: the numbers are too large to work with exactly.</source>
         <translation>No hay procedimiento: los números son demasiado grandes para calcular con exactitud.</translation>
+    </message>
+    <message>
+        <source>As a decimal, rounded: %1 ÷ %2 ≈ %3.</source>
+        <translation>Como número decimal, redondeado: %1 : %2 ≈ %3.</translation>
+    </message>
+    <message>
+        <source>By listing multiples:</source>
+        <translation>Por listas de múltiplos:</translation>
+    </message>
+    <message>
+        <source>By listing factors:</source>
+        <translation>Por listas de divisores:</translation>
+    </message>
+    <message>
+        <source>By prime factors:</source>
+        <translation>Por factores primos:</translation>
+    </message>
+    <message>
+        <source>Another way, quicker for large numbers: Euclid&apos;s algorithm, dividing with remainder until the remainder is 0.</source>
+        <translation>Otra forma, más rápida con números grandes: el algoritmo de Euclides, dividir con resto hasta que el resto sea 0.</translation>
+    </message>
+    <message>
+        <source>Factors of %1: %2.</source>
+        <translation>Divisores de %1: %2.</translation>
+    </message>
+    <message>
+        <source>The largest number in both lists is %1.</source>
+        <translation>El mayor número de las dos listas es %1.</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <comment>the sign between the numbers of a product</comment>
+        <translation>×</translation>
     </message>
 </context>
 </TS>

@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>&amp;about</source>
-        <translation>&amp;à propos</translation>
+        <translation>&amp;À propos</translation>
     </message>
     <message>
         <source>&amp;Numlark</source>
@@ -269,31 +269,31 @@
     </message>
     <message>
         <source>&amp;version 7.0</source>
-        <translation>&amp;version 7.0</translation>
+        <translation>&amp;Version 7.0</translation>
     </message>
     <message>
         <source>user &amp;guide</source>
-        <translation>&amp;guide d&apos;utilisation</translation>
+        <translation>&amp;Guide d&apos;utilisation</translation>
     </message>
     <message>
         <source>&amp;language</source>
-        <translation>&amp;langue</translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>&amp;print screen</source>
-        <translation>&amp;imprimer l&apos;écran</translation>
+        <translation>&amp;Imprimer l&apos;écran</translation>
     </message>
     <message>
         <source>print &amp;options</source>
-        <translation>&amp;options d&apos;impression</translation>
+        <translation>&amp;Options d&apos;impression</translation>
     </message>
     <message>
         <source>&amp;print</source>
-        <translation>&amp;imprimer</translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>e&amp;xit</source>
-        <translation>&amp;quitter</translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>This mixed number               =           this untrue fraction   =    this fraction simplified    =              This decimal number </source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>enigiets behalwe 0</source>
-        <translation>tout sauf 0</translation>
+        <translation>n&apos;existe pas</translation>
     </message>
     <message>
         <source>waiting for whole numbers</source>
@@ -456,20 +456,24 @@
     </message>
     <message>
         <source>&amp;next step</source>
-        <translation>étape &amp;suivante</translation>
+        <translation>Étape &amp;suivante</translation>
     </message>
     <message>
         <source>all &amp;steps</source>
-        <translation>&amp;toutes les étapes</translation>
+        <translation>&amp;Toutes les étapes</translation>
     </message>
     <message>
         <source>&amp;working</source>
-        <translation>&amp;démarche</translation>
+        <translation>&amp;Démarche</translation>
     </message>
     <message>
         <source>working</source>
         <comment>the steps of a calculation</comment>
-        <translation>démarche</translation>
+        <translation>Démarche</translation>
+    </message>
+    <message>
+        <source>every whole number</source>
+        <translation>tout nombre entier</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -488,7 +492,7 @@
     </message>
     <message>
         <source>The whole part counts with its own sign: %1 = (%2 × %3 + %4)/%3 = %5.</source>
-        <translation>La partie entière compte avec son propre signe : %1 = (%2 × %3 + %4)/%3 = %5.</translation>
+        <translation>La partie entière garde son signe : %1 = (%2 × %3 + %4)/%3 = %5.</translation>
     </message>
     <message>
         <source>The minus sign of the whole part makes the whole mixed number negative: %1 = -(%2 × %3 + %4)/%3 = %5.</source>
@@ -560,7 +564,7 @@
     </message>
     <message>
         <source>Divide by the smallest prime that divides the number, again and again, until 1 is left.</source>
-        <translation>Divise encore et encore par le plus petit nombre premier qui divise le nombre, jusqu&apos;à ce qu&apos;il reste 1.</translation>
+        <translation>Divise successivement par le plus petit nombre premier qui divise le nombre, jusqu&apos;à ce qu&apos;il reste 1.</translation>
     </message>
     <message>
         <source>%1 ÷ %2 = %3.</source>
@@ -689,6 +693,39 @@
     <message>
         <source>There is no working: the numbers are too large to work with exactly.</source>
         <translation>Pas d&apos;étapes de calcul : les nombres sont trop grands pour calculer exactement.</translation>
+    </message>
+    <message>
+        <source>As a decimal, rounded: %1 ÷ %2 ≈ %3.</source>
+        <translation>En écriture décimale, arrondi : %1 ÷ %2 ≈ %3.</translation>
+    </message>
+    <message>
+        <source>By listing multiples:</source>
+        <translation>En listant les multiples :</translation>
+    </message>
+    <message>
+        <source>By listing factors:</source>
+        <translation>En listant les diviseurs :</translation>
+    </message>
+    <message>
+        <source>By prime factors:</source>
+        <translation>Avec les facteurs premiers :</translation>
+    </message>
+    <message>
+        <source>Another way, quicker for large numbers: Euclid&apos;s algorithm, dividing with remainder until the remainder is 0.</source>
+        <translation>Une autre méthode, plus rapide pour les grands nombres : l&apos;algorithme d&apos;Euclide, des divisions avec reste jusqu&apos;à un reste de 0.</translation>
+    </message>
+    <message>
+        <source>Factors of %1: %2.</source>
+        <translation>Diviseurs de %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The largest number in both lists is %1.</source>
+        <translation>Le plus grand nombre des deux listes est %1.</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <comment>the sign between the numbers of a product</comment>
+        <translation>×</translation>
     </message>
 </context>
 </TS>

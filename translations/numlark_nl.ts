@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>&amp;about</source>
-        <translation>&amp;over</translation>
+        <translation>&amp;Over</translation>
     </message>
     <message>
         <source>&amp;Numlark</source>
@@ -269,27 +269,27 @@
     </message>
     <message>
         <source>&amp;version 7.0</source>
-        <translation>&amp;versie 7.0</translation>
+        <translation>&amp;Versie 7.0</translation>
     </message>
     <message>
         <source>user &amp;guide</source>
-        <translation>&amp;handleiding</translation>
+        <translation>&amp;Handleiding</translation>
     </message>
     <message>
         <source>&amp;language</source>
-        <translation>&amp;taal</translation>
+        <translation>&amp;Taal</translation>
     </message>
     <message>
         <source>&amp;print screen</source>
-        <translation>&amp;scherm afdrukken</translation>
+        <translation>&amp;Scherm afdrukken</translation>
     </message>
     <message>
         <source>print &amp;options</source>
-        <translation>afdruk&amp;opties</translation>
+        <translation>Afdruk&amp;opties</translation>
     </message>
     <message>
         <source>&amp;print</source>
-        <translation>&amp;afdrukken</translation>
+        <translation>&amp;Afdrukken</translation>
     </message>
     <message>
         <source>e&amp;xit</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>enigiets behalwe 0</source>
-        <translation>alles behalve 0</translation>
+        <translation>bestaat niet</translation>
     </message>
     <message>
         <source>waiting for whole numbers</source>
@@ -456,20 +456,24 @@
     </message>
     <message>
         <source>&amp;next step</source>
-        <translation>vol&amp;gende stap</translation>
+        <translation>Vol&amp;gende stap</translation>
     </message>
     <message>
         <source>all &amp;steps</source>
-        <translation>alle s&amp;tappen</translation>
+        <translation>Alle s&amp;tappen</translation>
     </message>
     <message>
         <source>&amp;working</source>
-        <translation>&amp;uitwerking</translation>
+        <translation>&amp;Uitwerking</translation>
     </message>
     <message>
         <source>working</source>
         <comment>the steps of a calculation</comment>
-        <translation>uitwerking</translation>
+        <translation>Uitwerking</translation>
+    </message>
+    <message>
+        <source>every whole number</source>
+        <translation>elk heel getal</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -484,11 +488,11 @@
     </message>
     <message>
         <source>%1 ÷ %2 = %3 remainder %4, so %5 = %6.</source>
-        <translation>%1 ÷ %2 = %3 rest %4, dus %5 = %6.</translation>
+        <translation>%1 : %2 = %3 rest %4, dus %5 = %6.</translation>
     </message>
     <message>
         <source>The whole part counts with its own sign: %1 = (%2 × %3 + %4)/%3 = %5.</source>
-        <translation>Het hele getal telt mee met zijn eigen teken: %1 = (%2 × %3 + %4)/%3 = %5.</translation>
+        <translation>Het hele getal houdt zijn teken: %1 = (%2 × %3 + %4)/%3 = %5.</translation>
     </message>
     <message>
         <source>The minus sign of the whole part makes the whole mixed number negative: %1 = -(%2 × %3 + %4)/%3 = %5.</source>
@@ -516,7 +520,7 @@
     </message>
     <message>
         <source>As a decimal: %1 ÷ %2 = %3.</source>
-        <translation>Als decimaal getal: %1 ÷ %2 = %3.</translation>
+        <translation>Als decimaal getal: %1 : %2 = %3.</translation>
     </message>
     <message>
         <source>The number is written in exponent notation: %1 × 10 to the power %2, which is %3.</source>
@@ -564,7 +568,7 @@
     </message>
     <message>
         <source>%1 ÷ %2 = %3.</source>
-        <translation>%1 ÷ %2 = %3.</translation>
+        <translation>%1 : %2 = %3.</translation>
     </message>
     <message>
         <source>%1 is too large for a ladder by hand; these are the primes the calculator found, each shown to divide it.</source>
@@ -572,7 +576,7 @@
     </message>
     <message>
         <source>%2 divides %1: %1 ÷ %2 = %3.</source>
-        <translation>%1 is deelbaar door %2: %1 ÷ %2 = %3.</translation>
+        <translation>%1 is deelbaar door %2: %1 : %2 = %3.</translation>
     </message>
     <message>
         <source>So %1 = %2.</source>
@@ -664,7 +668,7 @@
     </message>
     <message>
         <source>Dividing by a fraction is multiplying by its reciprocal: %1 ÷ %2 = %1 × %3.</source>
-        <translation>Delen door een breuk is vermenigvuldigen met het omgekeerde: %1 ÷ %2 = %1 × %3.</translation>
+        <translation>Delen door een breuk is vermenigvuldigen met het omgekeerde: %1 : %2 = %1 × %3.</translation>
     </message>
     <message>
         <source>Not every input is a whole number, so the window works with decimal values: it searches for the common denominator and the reduction, and rounds to 15 significant digits.</source>
@@ -689,6 +693,39 @@
     <message>
         <source>There is no working: the numbers are too large to work with exactly.</source>
         <translation>Er is geen uitwerking: de getallen zijn te groot om er precies mee te rekenen.</translation>
+    </message>
+    <message>
+        <source>As a decimal, rounded: %1 ÷ %2 ≈ %3.</source>
+        <translation>Als decimaal getal, afgerond: %1 : %2 ≈ %3.</translation>
+    </message>
+    <message>
+        <source>By listing multiples:</source>
+        <translation>Met rijen veelvouden:</translation>
+    </message>
+    <message>
+        <source>By listing factors:</source>
+        <translation>Met rijen delers:</translation>
+    </message>
+    <message>
+        <source>By prime factors:</source>
+        <translation>Met priemfactoren:</translation>
+    </message>
+    <message>
+        <source>Another way, quicker for large numbers: Euclid&apos;s algorithm, dividing with remainder until the remainder is 0.</source>
+        <translation>Een andere manier, sneller bij grote getallen: het algoritme van Euclides, delen met rest tot de rest 0 is.</translation>
+    </message>
+    <message>
+        <source>Factors of %1: %2.</source>
+        <translation>Delers van %1: %2.</translation>
+    </message>
+    <message>
+        <source>The largest number in both lists is %1.</source>
+        <translation>Het grootste getal in beide rijen is %1.</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <comment>the sign between the numbers of a product</comment>
+        <translation>×</translation>
     </message>
 </context>
 </TS>

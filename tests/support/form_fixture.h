@@ -71,12 +71,9 @@ inline void Type(EditControl& edit, const std::string& text) { edit.SetText(text
 
 class FormTest : public ::testing::Test, public StartedForm {};
 
-// An improper fraction over "00": the division faults by what its numerator is.
-struct OverZeroZero {
-  const char* numerator;
-  const char* message;
-};
-inline constexpr OverZeroZero kOverZeroZero[] = {{"21", "Floating point division by zero."},
-                                                 {"0", "Invalid floating point operation."}};
+// Denominators that are 0 by their value, each refused with the division
+// by 0 (over a numerator 0 too) and never emptied.
+inline constexpr const char* kZeroDenominators[] = {"0", "00", "0.0", "-0", "0e5"};
+inline constexpr const char* kDivisionByZero = "Floating point division by zero.";
 
 }  // namespace numlark::testing

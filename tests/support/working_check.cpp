@@ -152,7 +152,7 @@ class Checker {
       case StepKind::BetweenMinusOneAndOne: {
         Shape(1);
         const auto [n, d] = F(0);
-        Expect(d > 0 && n < 0 && -n < d, "not a negative fraction above -1");
+        Expect(d > 0 && -d < n && n < d, "not a fraction between -1 and 1");
         break;
       }
       case StepKind::GreatestCommonDivisorOf: {
@@ -176,12 +176,20 @@ class Checker {
         Lowest(n, d);
         break;
       }
-      case StepKind::DecimalByDivision: {
+      case StepKind::DecimalByDivision:
+      case StepKind::DecimalByDivisionRounded: {
         Shape(3);
         const Wide n = W(0), d = W(1);
         const long double q = AsLongDouble(Value<Decimal>(2).value);
         const long double exact = static_cast<long double>(n) / static_cast<long double>(d);
         Expect(d != 0 && std::fabs(q - exact) <= std::fabs(exact) * 0x1p-51L, "not the quotient");
+        if (step.kind == StepKind::DecimalByDivision && d != 0) {
+          // An exact decimal has a bottom of twos and fives alone.
+          UnsignedWide bottom = Abs(d) / Gcd(Abs(n), Abs(d));
+          for (const unsigned p : {2u, 5u})
+            while (bottom % p == 0) bottom /= p;
+          Expect(bottom == 1, "said to be exact, but the decimal does not end");
+        }
         break;
       }
       case StepKind::ExponentNotation: {
@@ -319,6 +327,27 @@ class Checker {
         }
         break;
       }
+      case StepKind::FactorsOf: {
+        Shape(2);
+        const std::uint64_t n = Value<Whole>(0).magnitude;
+        const auto& list = Value<NumberList>(1).numbers;
+        std::vector<std::uint64_t> divisors;
+        for (std::uint64_t f = 1; f <= n; ++f)
+          if (n % f == 0) divisors.push_back(f);
+        Expect(list == divisors, "not the factors in order");
+        factorLists_.push_back(&list);
+        break;
+      }
+      case StepKind::LargestCommonFactor: {
+        Shape(1);
+        Expect(factorLists_.size() == 2, "not two lists of factors");
+        if (factorLists_.size() != 2) break;
+        std::vector<std::uint64_t> common;
+        std::set_intersection(factorLists_[0]->begin(), factorLists_[0]->end(), factorLists_[1]->begin(), factorLists_[1]->end(),
+                              std::back_inserter(common));
+        Expect(!common.empty() && common.back() == Value<Whole>(0).magnitude, "not the largest common factor");
+        break;
+      }
       case StepKind::MultiplesOf: {
         Shape(2);
         const std::uint64_t n = Value<Whole>(0).magnitude;
@@ -406,6 +435,12 @@ class Checker {
         Expect(d > 0 && Equal({c, d}, {b, a}), "not the reciprocal");
         break;
       }
+      case StepKind::ByListingMultiples:
+      case StepKind::ByListingFactors:
+      case StepKind::ByPrimeFactors:
+      case StepKind::EuclidAnotherWay:
+        Shape(0);
+        break;
       case StepKind::EveryNumberIsAFactorOfZero:
       case StepKind::LadderStart:
       case StepKind::LargeFactorisation:
@@ -436,6 +471,7 @@ class Checker {
   std::optional<std::uint64_t> rung_;
   std::vector<PowerProduct> factorisations_;
   std::vector<const std::vector<std::uint64_t>*> multiples_;
+  std::vector<const std::vector<std::uint64_t>*> factorLists_;
   std::optional<std::pair<Wide, Wide>> euclid_;
 };
 

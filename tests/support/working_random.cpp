@@ -109,8 +109,6 @@ Case SimplifiedFractionCase(const Texts& in) {
 Case DecimalRowCase(const Texts& in) {
   const std::string& text = in[0];
   Case c{text, WorkSection({text, "", "", "", "", ""}, {.decimalChanged = true, .decimalFractionChanged = true}, {DecimalToFraction, FractionToMixedNumber}).working, {}};
-  // The row empties a "0" and waits for a number: it answers nothing.
-  if (text == "0") return c;
   const double x = StoreDouble(ParseNumber(text, "."));
   const std::optional<double> m = SmallestWholeMultiplier(x);
   if (!m) return c;
@@ -124,8 +122,9 @@ Case DecimalRowCase(const Texts& in) {
   const Wide n = top / g, d = bottom / g;
   c.answers = {WideText(n) + "/" + WideText(d)};
   if (n > 2147483647 || n < -2147483647 || d > 2147483647) return c;
+  // Between -1 and 1 it is the fraction alone.
   const Wide size = n < 0 ? -n : n;
-  if (n < 0 && size < d) return c;
+  if (size < d) return c;
   c.answers.push_back(WideText(n < 0 ? -(size / d) : size / d) + " " + WideText(size % d) + "/" + WideText(d));
   return c;
 }
@@ -200,6 +199,9 @@ Case ArithmeticRowCase(const Texts& in) {
   d /= g;
   c.answers = {d == 1 ? WideText(n) : WideText(n) + "/" + WideText(d),
                FormatNumber(Div(static_cast<double>(n), static_cast<double>(d)), ".")};
+  // An improper result ends as a mixed number.
+  const Wide size = n < 0 ? -n : n;
+  if (d > 1 && size > d) c.answers.push_back(WideText(n < 0 ? -(size / d) : size / d) + " " + WideText(size % d) + "/" + WideText(d));
   return c;
 }
 
