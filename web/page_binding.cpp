@@ -88,6 +88,7 @@ val Texts() {
   texts.set("nextStep", std::string(kNextStepCaption));
   texts.set("allSteps", std::string(kAllStepsCaption));
   texts.set("nameLine", std::string(kPrintedNameLine));
+  texts.set("timesSign", Commented({TimesSignSourceText(), TimesSignComment()}));
   texts.set("asDesigned", std::string(kAsDesignedName));
   return texts;
 }
@@ -239,8 +240,10 @@ class Page {
   std::string FillMessage(const std::string& pattern, const val& arguments) const {
     return FillTemplate(pattern, emscripten::vecFromJSArray<std::string>(arguments));
   }
-  std::string FillWorking(int step, const std::string& pattern) const {
-    return FillWorkingTemplate(pattern, pane_.Steps().at(static_cast<std::size_t>(step)), form_.DecimalSeparator());
+  // The step's translated sentence, its numbers written with the language's
+  // separator and times sign.
+  std::string FillWorking(int step, const std::string& pattern, const std::string& times) const {
+    return FillWorkingTemplate(pattern, pane_.Steps().at(static_cast<std::size_t>(step)), form_.DecimalSeparator(), times);
   }
 
  private:

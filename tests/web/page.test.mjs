@@ -101,11 +101,9 @@ describe("what a pupil does", () => {
       assert.equal(await Shown(page, "Edit1"), "1234");
     }));
 
-  // To do until the tick leaves a lone "0" in the decimal number as typed.
-  it("keeps every key of the decimal row typed at 300 ms a key, a lone \"0\" included, and answers as the desktop",
-    { todo: "the tick still empties a lone \"0\" typed into the decimal number" }, () =>
+  it("keeps every key of the decimal row typed at 300 ms a key, a lone \"0\" included, and answers as the desktop", () =>
     WithPage("?lang=C", async (page) => {
-      const typed = ["0.14", "0", "0.5", "-0.5", "-0.14", "0.07", "0.0", "-0", "00.5", "9.876", "2.5e2", "1e-9", "0.1x"];
+      const typed = ["0.14", "0", "0.5", "-0.5", "-0.14", "0.07", "0.0", "-0", "00.5", "9.876", "2.5e2", "1e-9"];
       const answers = ["Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "DecimalNumberMessage"];
       const desktop = DesktopAnswers(typed.map((text) => [["Edit9", text]]));
       for (const [i, text] of typed.entries()) {
@@ -114,6 +112,12 @@ describe("what a pupil does", () => {
         await WaitForTicks(page, 2);
         assert.deepEqual(await ShownAll(page, answers), Object.fromEntries(answers.map((name) => [name, desktop[i][name]])), text);
       }
+      // A text that is no number keeps every key too, and says why. (Its
+      // faded answers are those of the last number on the way to it, which
+      // the keys typed decide.)
+      await TypeInto(page, "Edit9", "0.1x", 300);
+      assert.equal(await Shown(page, "Edit9"), "0.1x");
+      await WaitForText(page, "DecimalNumberMessage", DesktopAnswers([[["Edit9", "0.1x"]]])[0].DecimalNumberMessage);
     }));
 
   it("takes a paste as one edit, cut to the field's limit", () =>
@@ -275,6 +279,12 @@ describe("languages", () => {
       const german = JSON.parse(readFileSync(`${kSite}/lang/de.json`, "utf8")).Numlark;
       assert.equal(desktop[3].DecimalNumberMessage, "'x' is not a valid floating point value.");
       assert.equal(await Shown(page, "DecimalNumberMessage"), german["'%1' is not a valid floating point value."].replace("%1", "x"));
+      // The working writes its products with the German times sign.
+      await page.focus("#Edit15");
+      await page.keyboard.press("F2");
+      await page.waitForSelector("#working-pane:not([hidden])");
+      await page.click("#AllSteps");
+      assert.match(await Shown(page, "working"), /1 ⋅ 10, 2 ⋅ 5/);
     }));
 
   it("says the worded answers and a failed calculation's reason in French, from their identifiers", () =>

@@ -381,7 +381,8 @@ function Click(name) {
 
 // The steps the presenter uncovers, one paragraph each.
 function ShowWorking() {
-  const paragraphs = form.shownStepTemplates().map((pattern, i) => form.fillWorking(i, translate("Working", pattern)));
+  const times = translate("Working", texts.timesSign.source, texts.timesSign.comment);
+  const paragraphs = form.shownStepTemplates().map((pattern, i) => form.fillWorking(i, translate("Working", pattern), times));
   $("working").textContent = paragraphs.join("\n\n");
   $("NextStep").disabled = !form.moreSteps();
 }
