@@ -102,7 +102,7 @@ constexpr Rect InBand(Band band, Rect place) { return {place.left, BandTop(band)
 constexpr Point InBand(Band band, Point place) { return {place.left, BandTop(band) + place.top}; }
 
 // The separator across the top of every band.
-inline constexpr Rect kSeparatorPlace{10, 0, 833, 9};
+inline constexpr Rect kSeparatorPlace{10, 0, 865, 9};
 
 }  // namespace controls
 }  // namespace numlark

@@ -30,7 +30,7 @@ bool TextControl::Put(const std::string& text, std::optional<WordedAnswerId> wor
 
 EditControl::EditControl(std::string text, Options options) : TextControl(std::move(text)), options_(options) {}
 
-void EditControl::SetHint(const std::string& hint) {
+void EditControl::SetHint(const std::optional<Sentence>& hint) {
   if (hint == hint_) return;
   hint_ = hint;
   Show();

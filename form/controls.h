@@ -97,13 +97,13 @@ class EditControl : public HintedField, public TextControl {
   void SetWordedAnswer(WordedAnswerId id) override {
     if (Put(SourceText(id), id)) Changed();
   }
-  const std::string& Hint() const { return hint_; }
-  void SetHint(const std::string& hint) override;
+  const std::optional<Sentence>& Hint() const { return hint_; }
+  void SetHint(const std::optional<Sentence>& hint) override;
   int MaxLength() const { return options_.maxLength; }
   bool ReadOnly() const { return options_.readOnly; }
 
  private:
-  std::string hint_;
+  std::optional<Sentence> hint_;
   Options options_;
 };
 

@@ -60,7 +60,7 @@ void ShowEdit(const EditControl& edit, QLineEdit& box) {
     box.setText(text);
     box.setCursorPosition(cursor);
   }
-  ShowWhetherCurrent(edit, box, {}, ToQt(edit.Hint()));
+  ShowWhetherCurrent(edit, box, {}, edit.Hint() ? ShownMessage(*edit.Hint()) : QString());
 }
 
 // The user's typing goes to the control at once; its change handler runs

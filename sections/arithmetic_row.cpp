@@ -9,6 +9,7 @@
 #include "arithmetic/common_denominator.h"
 #include "arithmetic/extended.h"
 #include "arithmetic/number_text.h"
+#include "sections/hints.h"
 #include "sections/mixed_number.h"
 #include "sections/zero_denominator.h"
 
@@ -128,7 +129,7 @@ class Row {
                                         reducedDenominator})
       Write(field, "");
     Write(reducedDecimal, WordedAnswerId::DivisionRefused);
-    ResultHint("");
+    ResultHint(std::nullopt);
   }
 
   // Multiply, and divide by the inverted second operand: both fractions,
@@ -164,7 +165,7 @@ class Row {
       Write(reducedNumerator, "0");
       Write(reducedDenominator, denominator);
       Write(reducedDecimal, "0");
-      ResultHint("");
+      ResultHint(std::nullopt);
       return;
     } else {
       const double g = Finished(searches_.commonDivisor(rn, rd, budget_));
@@ -178,13 +179,15 @@ class Row {
     const std::string top = WriteNumber(reducedNumerator, q1);
     const std::string bottom = WriteNumber(reducedDenominator, q2);
     WriteNumber(reducedDecimal, Div(q1, q2));
-    ResultHint(IsWhole(q1) && IsWhole(q2) && q2 > 1 && std::abs(q1) > q2 ? top + "/" + bottom + " = " + MixedText(q1, q2) : "");
+    ResultHint(IsWhole(q1) && IsWhole(q2) && q2 > 1 && std::abs(q1) > q2 ? std::optional(MixedResultHint(top + "/" + bottom, MixedText(q1, q2)))
+                                                                      : std::nullopt);
   }
 
   // The reduced result's hint says an improper result as the mixed number
   // pupils write (5/3 = 1 2/3), and is emptied for any other.
-  void ResultHint(const std::string& hint) {
-    for (const ArithmeticField field : {reducedNumerator, reducedDenominator}) outcome.writes.push_back({field, hint, WriteTo::Hint});
+  void ResultHint(const std::optional<Sentence>& hint) {
+    for (const ArithmeticField field : {reducedNumerator, reducedDenominator})
+      outcome.writes.push_back({field, {}, WriteTo::Hint, std::nullopt, hint});
   }
 
   std::string MixedText(double numerator, double denominator) const {

@@ -48,10 +48,9 @@ Outcome<DecimalRowField> FractionToMixedNumber(const SectionInputs& inputs) {
 
     const std::int32_t n = ParseInteger(run.Text(decimalFractionNumerator));
     const std::int32_t d = ParseInteger(run.Text(decimalFractionDenominator));
-    WriteMixedNumber(run, n, d, decimalFractionDenominator, {decimalMixedWhole, decimalMixedNumerator, decimalMixedDenominator},
-                     ZeroWholePart::LeftOut);
+    WriteMixedNumber(run, n, d, decimalFractionDenominator, {decimalMixedWhole, decimalMixedNumerator, decimalMixedDenominator});
     run.ClearFlag();
-    run.Worked([&] { return ImproperToMixedWorking(n, d, ZeroWholePart::LeftOut); });
+    run.Worked([&] { return ImproperToMixedWorking(n, d); });
   });
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "arithmetic/sentence.h"
 #include "sections/worded_answer.h"
 
 namespace numlark {
@@ -22,10 +24,11 @@ class Field {
 };
 
 // A field whose hint (the text shown while the mouse rests on it) a
-// calculation writes. Setting the hint fires nothing.
+// calculation writes, as a sentence a view says in its reader's language;
+// none empties it. Setting the hint fires nothing.
 class HintedField : public Field {
  public:
-  virtual void SetHint(const std::string& hint) = 0;
+  virtual void SetHint(const std::optional<Sentence>& hint) = 0;
 };
 
 }  // namespace numlark

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "sections/hints.h"
 #include "sections/section_working.h"
 #include "sections/zero_denominator.h"
 
@@ -15,29 +16,30 @@ using Run = SectionRun<MixedNumberField>;
 
 void MixedToImproper(Run& run) {
   RefuseZeroDenominator(run.Text(mixedDenominator), run.Separator());
-  // A minus is taken as in the arithmetic row: before the whole part alone it
-  // makes the whole mixed number negative.
-  if (!IsSignedDigitString(run.Text(mixedWhole)) || !IsSignedDigitString(run.Text(mixedNumerator)) || !IsDigitString(run.Text(mixedDenominator)))
+  // An empty whole part is no whole part, as pupils write a fraction below 1
+  // and as the other direction writes it back. A minus is taken as in the
+  // arithmetic row: before the whole part alone it makes the whole mixed
+  // number negative.
+  const std::string_view wholeText = run.Text(mixedWhole).empty() ? std::string_view("0") : run.Text(mixedWhole);
+  const std::string_view numeratorText = run.Text(mixedNumerator);
+  if (!IsSignedDigitString(wholeText) || !IsSignedDigitString(numeratorText) || !IsDigitString(run.Text(mixedDenominator)))
     return run.Waits(NoWorkingReason::WaitingForWholeNumber);
 
   // When several texts are too large, the numerator's is the one reported,
   // then the denominator's, then the whole part's.
-  const std::int64_t n = ParseInteger(run.Text(mixedNumerator));
+  const std::int64_t n = ParseInteger(numeratorText);
   const std::int64_t d = ParseInteger(run.Text(mixedDenominator));
-  const std::int64_t w = ParseInteger(run.Text(mixedWhole));
+  const std::int64_t w = ParseInteger(wholeText);
 
   // 64-bit room: a whole part written back by the other direction can make
   // the numerator exceed 32 bits, and then the true number is shown (and
   // refused by the next calculation) rather than a wrapped one.
-  const std::string_view wholeText = run.Text(mixedWhole), numeratorText = run.Text(mixedNumerator);
   const bool negatesAll = wholeText.starts_with('-') && !numeratorText.starts_with('-');
   run.Write(improperNumerator, FormatInteger(negatesAll ? -(-w * d + n) : w * d + n));
   run.Write(improperDenominator, run.Text(mixedDenominator));
-  const std::string sum = std::string(numeratorText) + " + ( " + std::string(negatesAll ? wholeText.substr(1) : wholeText) + " x " +
-                          std::string(run.Text(mixedDenominator)) + " )";
-  run.Hint(improperNumerator, negatesAll ? "-( " + sum + " )" : sum);
+  run.Hint(improperNumerator, ImproperNumeratorHint(numeratorText, negatesAll ? wholeText.substr(1) : wholeText, run.Text(mixedDenominator), negatesAll));
   run.ClearFlag();
-  run.Worked([&] { return MixedToImproperWorking(run.Text(mixedWhole), run.Text(mixedNumerator), w, n, d); });
+  run.Worked([&] { return MixedToImproperWorking(wholeText, numeratorText, w, n, d); });
 }
 
 void ImproperToMixed(Run& run) {
@@ -47,9 +49,9 @@ void ImproperToMixed(Run& run) {
 
   const std::int32_t a = ParseInteger(run.Text(improperNumerator));
   const std::int32_t b = ParseInteger(run.Text(improperDenominator));
-  WriteMixedNumber(run, a, b, improperDenominator, {mixedWhole, mixedNumerator, mixedDenominator}, ZeroWholePart::Written);
+  WriteMixedNumber(run, a, b, improperDenominator, {mixedWhole, mixedNumerator, mixedDenominator});
   run.ClearFlag();
-  run.Worked([&] { return ImproperToMixedWorking(a, b, ZeroWholePart::Written); });
+  run.Worked([&] { return ImproperToMixedWorking(a, b); });
 }
 
 }  // namespace

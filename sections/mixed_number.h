@@ -26,14 +26,14 @@ double MixedWhole(Extended numerator, Extended denominator);
 double MixedRemainder(Extended numerator, Extended denominator, double whole);
 
 // Writes numerator over denominator as a mixed number into the fields
-// `mixed` (whole part, remainder, denominator): the whole part, the
-// remainder, then the text of `denominatorText` copied as it stands
-// (leading zeros included).
+// `mixed` (whole part, remainder, denominator): the whole part, left empty
+// where it is 0 as pupils write a fraction below 1, the remainder, then the
+// text of `denominatorText` copied as it stands (leading zeros included).
 template <class Role>
 void WriteMixedNumber(SectionRun<Role>& run, Extended numerator, Extended denominator, Role denominatorText,
-                      const std::array<Role, 3>& mixed, ZeroWholePart zeroWhole) {
+                      const std::array<Role, 3>& mixed) {
   const double whole = MixedWhole(numerator, denominator);
-  run.Write(mixed[0], whole == 0 && zeroWhole == ZeroWholePart::LeftOut ? std::string() : FormatNumber(whole, run.Separator()));
+  run.Write(mixed[0], whole == 0 ? std::string() : FormatNumber(whole, run.Separator()));
   run.Write(mixed[1], FormatNumber(MixedRemainder(numerator, denominator, whole), run.Separator()));
   run.Write(mixed[2], run.Text(denominatorText));
 }

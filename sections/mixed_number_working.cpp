@@ -9,8 +9,8 @@ Working MixedToImproperWorking(std::string_view wholeText, std::string_view nume
   return {MixedToImproperStep(mixed, mixed.ImproperNumerator())};
 }
 
-Working ImproperToMixedWorking(std::int64_t numerator, std::int64_t denominator, ZeroWholePart zeroWhole) {
-  if (zeroWhole == ZeroWholePart::LeftOut && (numerator < 0 ? -numerator : numerator) < denominator)
+Working ImproperToMixedWorking(std::int64_t numerator, std::int64_t denominator) {
+  if ((numerator < 0 ? -numerator : numerator) < denominator)
     return {{StepKind::BetweenMinusOneAndOne, {FractionOf(numerator, denominator)}}};
   Working working;
   AddMixedNumber(working, numerator, denominator);

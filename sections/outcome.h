@@ -50,13 +50,15 @@ struct SectionInputs {
 // rests on it).
 enum class WriteTo { Text, Hint };
 
-// A worded answer is written as its identifier, its text its source text.
+// A worded answer is written as its identifier, its text its source text;
+// a hint as its sentence, or none to empty it.
 template <class Role>
 struct FieldWrite {
   Role field;
   std::string text;
   WriteTo to = WriteTo::Text;
   std::optional<WordedAnswerId> special{};
+  std::optional<Sentence> hint{};
   bool operator==(const FieldWrite&) const = default;
 };
 
@@ -83,7 +85,7 @@ Outcome<std::size_t> ByPlace(Outcome<Role> outcome) {
   Outcome<std::size_t> placed{{}, outcome.flagClearedAfter, std::move(outcome.error), std::move(outcome.working)};
   placed.writes.reserve(outcome.writes.size());
   for (FieldWrite<Role>& write : outcome.writes)
-    placed.writes.push_back({static_cast<std::size_t>(write.field), std::move(write.text), write.to, write.special});
+    placed.writes.push_back({static_cast<std::size_t>(write.field), std::move(write.text), write.to, write.special, std::move(write.hint)});
   return placed;
 }
 
@@ -113,7 +115,7 @@ std::optional<CalculationMessage> ApplyOutcome(const Outcome<Role>& outcome, con
     const FieldWrite<Role>& write = outcome.writes[i];
     Field& field = *fields.at(static_cast<std::size_t>(write.field));
     if (write.to == WriteTo::Hint)
-      dynamic_cast<HintedField&>(field).SetHint(write.text);
+      dynamic_cast<HintedField&>(field).SetHint(write.hint);
     else if (write.special)
       field.SetWordedAnswer(*write.special);
     else
@@ -145,7 +147,7 @@ class SectionRun {
   void WriteAnswer(Role role, const AnswerText& answer) {
     std::visit([&](const auto& said) { Write(role, said); }, answer);
   }
-  void Hint(Role role, std::string hint) { outcome_.writes.push_back({role, std::move(hint), WriteTo::Hint}); }
+  void Hint(Role role, Sentence hint) { outcome_.writes.push_back({role, {}, WriteTo::Hint, std::nullopt, std::move(hint)}); }
   void ClearFlag() { outcome_.flagClearedAfter = outcome_.writes.size(); }
 
   // The working, built only when it is asked for.

@@ -19,15 +19,10 @@ namespace numlark {
 Working MixedToImproperWorking(std::string_view wholeText, std::string_view numeratorText, std::int64_t whole,
                                std::int64_t numerator, std::int64_t denominator);
 
-// How a mixed number whose whole part is 0 is written: with the 0, where
-// the whole part is a field a pupil types into and reads back as a whole
-// number, or as the fraction alone, as pupils write it (0.14 is 7/50).
-enum class ZeroWholePart { Written, LeftOut };
-
 // The fraction N/D (D above 0) as a mixed number, the sign of a negative N
-// on the whole part; a fraction between -1 and 1 written alone is only said
-// to have the whole part 0.
-Working ImproperToMixedWorking(std::int64_t numerator, std::int64_t denominator, ZeroWholePart zeroWhole);
+// on the whole part; a fraction between -1 and 1, which pupils write as the
+// fraction alone (0.14 is 7/50), is only said to have the whole part 0.
+Working ImproperToMixedWorking(std::int64_t numerator, std::int64_t denominator);
 
 // The improper fraction N/D (D above 0) in lowest terms.
 Working ReducedFractionWorking(std::int64_t numerator, std::int64_t denominator);

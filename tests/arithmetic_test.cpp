@@ -205,14 +205,14 @@ TEST_F(ArithmeticRowTest, AnImproperResultSaysItsMixedNumberInItsHint) {
   };
   for (const Case& c : cases) {
     StartedForm run;
-    run.form.reducedNumerator.SetHint("earlier");
-    run.form.reducedDenominator.SetHint("earlier");
+    run.form.reducedNumerator.SetHint(Sentence{"earlier", {}});
+    run.form.reducedDenominator.SetHint(Sentence{"earlier", {}});
     EditControl* inputs[] = {&run.form.firstWhole, &run.form.firstNumerator, &run.form.firstDenominator, &run.form.secondWhole, &run.form.secondNumerator, &run.form.secondDenominator};
     for (int i = 0; i < 6; ++i) Type(*inputs[i], c.inputs[static_cast<std::size_t>(i)]);
     run.form.operationChoice.Choose(c.item);
     run.form.ArithmeticStep();
-    EXPECT_EQ(run.form.reducedNumerator.Hint(), c.hint) << c.hint;
-    EXPECT_EQ(run.form.reducedDenominator.Hint(), c.hint) << c.hint;
+    EXPECT_EQ(HintOf(run.form.reducedNumerator), c.hint) << c.hint;
+    EXPECT_EQ(HintOf(run.form.reducedDenominator), c.hint) << c.hint;
   }
 }
 

@@ -31,7 +31,7 @@ TEST_F(RecalculationCycle, NoChangeEventFiresWhileTheFormIsBuilt) {
 TEST_F(RecalculationCycle, FirstTickWritesTheHintAndLeavesTheResultCaptions) {
   LogWrites({{"improperNumerator", &form.improperNumerator}, {"improperDenominator", &form.improperDenominator}});
   form.Tick();
-  EXPECT_EQ(form.improperNumerator.Hint(), "3 + ( 2 x 9 )");
+  EXPECT_EQ(HintOf(form.improperNumerator), "3 + ( 2 x 9 )");
   EXPECT_TRUE(writes.empty());  // 21 and 9 are already there: only the hint changes
   EXPECT_EQ(form.factorsAnswer.Text(), "1 , 2 , 5 , 10");
   EXPECT_EQ(form.primeFactorsAnswer.Text(), "2 , 5");
@@ -109,7 +109,7 @@ TEST_F(RecalculationCycle, OneKeystrokeFlowsIntoTheImproperFractionAtTheNextTick
   form.Tick();
   EXPECT_EQ(form.improperNumerator.Text(), "13");
   EXPECT_EQ(form.improperDenominator.Text(), "5");
-  EXPECT_EQ(form.improperNumerator.Hint(), "3 + ( 2 x 5 )");
+  EXPECT_EQ(HintOf(form.improperNumerator), "3 + ( 2 x 5 )");
   EXPECT_FALSE(form.Flags().mixedChanged || form.Flags().improperChanged);
 }
 
@@ -167,16 +167,30 @@ TEST_F(RecalculationCycle, ChangeHandlersSetTheFlagsOfTheirCalculation) {
   EXPECT_TRUE(fresh.Flags().arithmeticChanged);
 }
 
-TEST_F(RecalculationCycle, AnEmptiedWholePartKeepsTheMixedFlagAndLaterFieldsWait) {
+TEST_F(RecalculationCycle, AnEmptiedNumeratorKeepsTheMixedFlagAndLaterFieldsWait) {
   form.Tick();
-  Type(form.mixedWhole, "");
+  Type(form.mixedNumerator, "");
   for (int tick = 0; tick < 3; ++tick) form.Tick();
   EXPECT_TRUE(form.Flags().mixedChanged);
   EXPECT_EQ(form.improperNumerator.Text(), "21");
-  Type(form.mixedWhole, "1");
+  Type(form.mixedNumerator, "4");
   form.Tick();
   EXPECT_FALSE(form.Flags().mixedChanged);
-  EXPECT_EQ(form.improperNumerator.Text(), "12");
+  EXPECT_EQ(form.improperNumerator.Text(), "22");
+}
+
+// A pupil writes a fraction below 1 without a whole part, and the way back
+// writes it so.
+TEST_F(RecalculationCycle, AnEmptiedWholePartIsNoWholePart) {
+  form.Tick();
+  Type(form.mixedWhole, "");
+  form.Tick();
+  EXPECT_FALSE(form.Flags().mixedChanged);
+  EXPECT_EQ(form.improperNumerator.Text(), "3");
+  EXPECT_EQ(form.simplifiedNumerator.Text() + "/" + form.simplifiedDenominator.Text(), "1/3");
+  Type(form.improperNumerator, "-6");
+  form.Tick();
+  EXPECT_EQ(form.mixedWhole.Text() + "|" + form.mixedNumerator.Text() + "|" + form.mixedDenominator.Text(), "|-6|9");
 }
 
 // Each text the section's message line takes is said to a screen reader
@@ -273,7 +287,7 @@ TEST(CalculationGuards, NothingRunsWhileItsFlagIsClear) {
     input.SetText(c.text);
     const auto shown = [&form] {
       std::vector<std::string> texts;
-      for (const auto& entry : controls::kEdits) texts.push_back((form.*entry.edit).Text() + " " + (form.*entry.edit).Hint());
+      for (const auto& entry : controls::kEdits) texts.push_back((form.*entry.edit).Text() + " " + HintOf(form.*entry.edit));
       // The message lines say in words what the out-of-date marks say.
       for (const auto& entry : controls::kLabels) texts.push_back((form.*entry.label).Text());
       return texts;

@@ -18,6 +18,9 @@ TEST_F(MixedNumberRowTest, MixedNumberBecomesTheImproperFractionWithItsWorking) 
       {"2", "3", "9", "21", "9", "3 + ( 2 x 9 )"},
       {"02", "03", "09", "21", "09", "03 + ( 02 x 09 )"},
       {"0", "5", "7", "5", "7", "5 + ( 0 x 7 )"},
+      // No whole part is the whole part 0, as the way back writes it.
+      {"", "5", "7", "5", "7", "5 + ( 0 x 7 )"},
+      {"", "-2", "3", "-2", "3", "-2 + ( 0 x 3 )"},
       // A minus is read as in the arithmetic row.
       {"-1", "2", "3", "-5", "3", "-( 2 + ( 1 x 3 ) )"},
       {"-0", "2", "3", "-2", "3", "-( 2 + ( 0 x 3 ) )"},
@@ -30,7 +33,7 @@ TEST_F(MixedNumberRowTest, MixedNumberBecomesTheImproperFractionWithItsWorking) 
     form.MixedNumberStep();
     EXPECT_EQ(form.improperNumerator.Text(), c.numerator) << c.w << ' ' << c.n << '/' << c.d;
     EXPECT_EQ(form.improperDenominator.Text(), c.denominator);
-    EXPECT_EQ(form.improperNumerator.Hint(), c.hint);
+    EXPECT_EQ(HintOf(form.improperNumerator), c.hint);
     EXPECT_FALSE(form.Flags().mixedChanged);
     EXPECT_FALSE(form.Flags().improperChanged);
   }
@@ -41,12 +44,13 @@ TEST_F(MixedNumberRowTest, ImproperFractionBecomesTheMixedNumberAndKeepsTheHint)
   struct Case {
     const char *numerator, *denominator, *w, *n, *d;
   } cases[] = {
-      {"22", "9", "2", "4", "9"},       {"3", "9", "0", "3", "9"},         {"18", "9", "2", "0", "9"},
-      {"0", "9", "0", "0", "9"},        {"123456", "7", "17636", "4", "7"}, {"21", "09", "2", "3", "09"},
-      {"2147483647", "1", "2147483647", "0", "1"},
+      {"22", "9", "2", "4", "9"},       {"18", "9", "2", "0", "9"},         {"123456", "7", "17636", "4", "7"},
+      {"21", "09", "2", "3", "09"},     {"2147483647", "1", "2147483647", "0", "1"},
+      // Below 1 the fraction alone, as pupils write it.
+      {"3", "9", "", "3", "9"},         {"0", "9", "", "0", "9"},
       // The sign of a negative one on its whole part, or below 1 on its
-      // numerator, where the whole part 0 stays typed for the way back.
-      {"-5", "3", "-1", "2", "3"},       {"-2", "3", "0", "-2", "3"},       {"-6", "3", "-2", "0", "3"},
+      // numerator.
+      {"-5", "3", "-1", "2", "3"},       {"-2", "3", "", "-2", "3"},        {"-6", "3", "-2", "0", "3"},
   };
   for (const auto& c : cases) {
     form.improperNumerator.SetText(c.numerator), form.improperDenominator.SetText(c.denominator);
@@ -54,7 +58,7 @@ TEST_F(MixedNumberRowTest, ImproperFractionBecomesTheMixedNumberAndKeepsTheHint)
     EXPECT_EQ(form.mixedWhole.Text(), c.w) << c.numerator << '/' << c.denominator;
     EXPECT_EQ(form.mixedNumerator.Text(), c.n);
     EXPECT_EQ(form.mixedDenominator.Text(), c.d);
-    EXPECT_EQ(form.improperNumerator.Hint(), "3 + ( 2 x 9 )");
+    EXPECT_EQ(HintOf(form.improperNumerator), "3 + ( 2 x 9 )");
     EXPECT_FALSE(form.Flags().mixedChanged || form.Flags().improperChanged);
   }
 }
@@ -65,6 +69,8 @@ TEST_F(MixedNumberRowTest, ScreeningStopsSilentlyAndKeepsTheDirection) {
   const char* refusedInADenominator[] = {"-2"};
   for (EditControl CalculatorForm::*input : {&CalculatorForm::mixedWhole, &CalculatorForm::mixedNumerator, &CalculatorForm::mixedDenominator}) {
     std::vector<const char*> texts(std::begin(refused), std::end(refused));
+    // An empty whole part is no whole part.
+    if (input == &CalculatorForm::mixedWhole) texts.erase(texts.begin());
     if (input == &CalculatorForm::mixedDenominator) texts.insert(texts.end(), std::begin(refusedInADenominator), std::end(refusedInADenominator));
     for (const char* text : texts) {
       StartedForm run;
@@ -73,7 +79,7 @@ TEST_F(MixedNumberRowTest, ScreeningStopsSilentlyAndKeepsTheDirection) {
       run.form.MixedNumberStep();
       EXPECT_TRUE(run.writes.empty()) << '"' << text << '"';
       EXPECT_TRUE(run.form.Flags().mixedChanged);
-      EXPECT_EQ(run.form.improperNumerator.Hint(), "");
+      EXPECT_EQ(HintOf(run.form.improperNumerator), "");
     }
   }
   for (EditControl CalculatorForm::*input : {&CalculatorForm::improperNumerator, &CalculatorForm::improperDenominator}) {

@@ -64,7 +64,8 @@ std::vector<Case> Cases() {
       {"mixed to improper", mixed, {"2", "3", "9", "", ""}, kMixed, kAnswers},
       {"mixed to improper", mixed, {"2", "3", "0", "", ""}, kMixed, Fails(Id::DivisionByZero)},
       {"mixed to improper", mixed, {"2", "3", "-3", "", ""}, kMixed, Waits(kWhole)},
-      {"mixed to improper", mixed, {"", "3", "9", "", ""}, kMixed, Waits(kWhole)},
+      {"mixed to improper", mixed, {"", "3", "9", "", ""}, kMixed, kAnswers},  // no whole part
+      {"mixed to improper", mixed, {"2", "", "9", "", ""}, kMixed, Waits(kWhole)},
       {"mixed to improper", mixed, {"2", "99999999999", "9", "", ""}, kMixed, Fails(Id::NotAValidInteger, "99999999999")},
       {"improper to mixed", mixed, {"", "", "", "22", "9"}, kImproper, kAnswers},
       {"improper to mixed", mixed, {"", "", "", "22", "x"}, kImproper, Waits(kWhole)},

@@ -72,9 +72,9 @@ class SteppedForm : public StartedForm {
         };
     }
     EditControl& hinted = form.improperNumerator;
-    hinted.OnShow = [this, &hinted, hint = hinted.Hint()]() mutable {
-      if (hinted.Hint() == hint) return;
-      hint = hinted.Hint();
+    hinted.OnShow = [this, &hinted, hint = HintOf(hinted)]() mutable {
+      if (HintOf(hinted) == hint) return;
+      hint = HintOf(hinted);
       log.push_back("improperNumerator hint=" + hint);
     };
   }
@@ -119,19 +119,20 @@ TEST(SectionSteps, MixedNumberRowBothWays) {
       {&F::MixedNumberStep, {{&F::mixedDenominator, "5"}}, {"mixedDenominator=5 {mixed}", "improperNumerator=13 {improper}", "improperDenominator=5 {improper}", "improperNumerator hint=3 + ( 2 x 5 )", "flags {}"}},
       {&F::MixedNumberStep, {{&F::mixedDenominator, "0"}}, {"mixedDenominator=0 {mixed}", "error: Floating point division by zero.", "flags {mixed}"}},
       {&F::MixedNumberStep, {{&F::mixedDenominator, "00"}}, {"mixedDenominator=00 {mixed}", "error: Floating point division by zero.", "flags {mixed}"}},
-      {&F::MixedNumberStep, {{&F::mixedWhole, ""}}, {"mixedWhole= {mixed}", "flags {mixed}"}},
+      {&F::MixedNumberStep, {{&F::mixedWhole, ""}}, {"mixedWhole= {mixed}", "improperNumerator=3 {improper}", "improperDenominator=9 (same)", "improperNumerator hint=3 + ( 0 x 9 )", "flags {}"}},
+      {&F::MixedNumberStep, {{&F::mixedNumerator, ""}}, {"mixedNumerator= {mixed}", "flags {mixed}"}},
       {&F::MixedNumberStep, {{&F::mixedNumerator, "x"}}, {"mixedNumerator=x {mixed}", "flags {mixed}"}},
       {&F::MixedNumberStep, {{&F::mixedWhole, "0"}, {&F::mixedNumerator, "0"}, {&F::mixedDenominator, "1"}}, {"mixedWhole=0 {mixed}", "mixedNumerator=0 {mixed}", "mixedDenominator=1 {mixed}", "improperNumerator=0 {improper}", "improperDenominator=1 {improper}", "improperNumerator hint=0 + ( 0 x 1 )", "flags {}"}},
       {&F::MixedNumberStep, {{&F::mixedNumerator, "99999999999"}}, {"mixedNumerator=99999999999 {mixed}", "error: '99999999999' is not a valid integer value.", "flags {mixed}"}},
       {&F::MixedNumberStep, {{&F::mixedWhole, "99999999999"}, {&F::mixedDenominator, "99999999999"}}, {"mixedWhole=99999999999 {mixed}", "mixedDenominator=99999999999 {mixed}", "error: '99999999999' is not a valid integer value.", "flags {mixed}"}},
       {&F::MixedNumberStep, {{&F::mixedWhole, "2147483647"}, {&F::mixedDenominator, "2"}}, {"mixedWhole=2147483647 {mixed}", "mixedDenominator=2 {mixed}", "improperNumerator=4294967297 {improper}", "improperDenominator=2 {improper}", "improperNumerator hint=3 + ( 2147483647 x 2 )", "flags {}"}},
       {&F::MixedNumberStep, {{&F::improperNumerator, "22"}}, {"improperNumerator=22 {improper}", "mixedWhole=2 (same)", "mixedNumerator=4 {mixed}", "mixedDenominator=9 (same)", "flags {}"}},
-      {&F::MixedNumberStep, {{&F::improperNumerator, "3"}}, {"improperNumerator=3 {improper}", "mixedWhole=0 {mixed}", "mixedNumerator=3 (same)", "mixedDenominator=9 (same)", "flags {}"}},
+      {&F::MixedNumberStep, {{&F::improperNumerator, "3"}}, {"improperNumerator=3 {improper}", "mixedWhole= {mixed}", "mixedNumerator=3 (same)", "mixedDenominator=9 (same)", "flags {}"}},
       {&F::MixedNumberStep, {{&F::improperDenominator, "0"}}, {"improperDenominator=0 {improper}", "error: Floating point division by zero.", "flags {improper}"}},
       {&F::MixedNumberStep, {{&F::improperDenominator, "00"}}, {"improperDenominator=00 {improper}", "error: Floating point division by zero.", "flags {improper}"}},
       {&F::MixedNumberStep, {{&F::improperNumerator, "0"}, {&F::improperDenominator, "00"}}, {"improperNumerator=0 {improper}", "improperDenominator=00 {improper}", "error: Floating point division by zero.", "flags {improper}"}},
       {&F::MixedNumberStep, {{&F::improperNumerator, ""}}, {"improperNumerator= {improper}", "flags {improper}"}},
-      {&F::MixedNumberStep, {{&F::improperNumerator, "-5"}}, {"improperNumerator=-5 {improper}", "mixedWhole=0 {mixed}", "mixedNumerator=-5 {mixed}", "mixedDenominator=9 (same)", "flags {}"}},
+      {&F::MixedNumberStep, {{&F::improperNumerator, "-5"}}, {"improperNumerator=-5 {improper}", "mixedWhole= {mixed}", "mixedNumerator=-5 {mixed}", "mixedDenominator=9 (same)", "flags {}"}},
       {&F::MixedNumberStep, {{&F::improperNumerator, "99999999999"}}, {"improperNumerator=99999999999 {improper}", "error: '99999999999' is not a valid integer value.", "flags {improper}"}},
       {&F::MixedNumberStep, {{&F::improperNumerator, "21"}, {&F::improperDenominator, "09"}}, {"improperNumerator=21 (same)", "improperDenominator=09 {improper}", "mixedWhole=2 (same)", "mixedNumerator=3 (same)", "mixedDenominator=09 {mixed}", "flags {}"}},
       {&F::MixedNumberStep, {{&F::improperNumerator, "30"}, {&F::mixedNumerator, "1"}}, {"improperNumerator=30 {improper}", "mixedNumerator=1 {mixed}", "improperNumerator=19 {improper}", "improperDenominator=9 (same)", "improperNumerator hint=1 + ( 2 x 9 )", "flags {}"}},

@@ -44,13 +44,13 @@ TEST_F(StartUp, EveryFieldAndButtonStandsAtItsPlaceWithItsInitialText) {
       {"Edit17", {186, 382, 121, 21}, "12", false}, {"Edit18", {346, 382, 121, 21}, "15", false},
       {"Edit19", {186, 414, 121, 21}, "12", false}, {"Edit20", {346, 414, 121, 21}, "15", false},
       {"Edit21", {26, 520, 33, 21}, "3", false},    {"Edit22", {66, 496, 33, 21}, "3", false},
-      {"Edit23", {66, 552, 33, 21}, "9", false},    {"Edit24", {178, 520, 33, 21}, "2", false},
-      {"Edit25", {218, 496, 33, 21}, "2", false},   {"Edit26", {218, 552, 33, 21}, "3", false},
-      {"Edit27", {306, 496, 65, 21}, "", true},     {"Edit28", {306, 552, 65, 21}, "", true},
-      {"Edit29", {402, 496, 65, 21}, "", true},     {"Edit30", {402, 552, 65, 21}, "", true},
-      {"Edit31", {506, 496, 65, 21}, "", true},     {"Edit32", {506, 552, 65, 21}, "", true},
-      {"Edit33", {610, 496, 65, 21}, "", false},    {"Edit34", {610, 552, 65, 21}, "", false},
-      {"Edit35", {714, 520, 121, 21}, "", false},
+      {"Edit23", {66, 552, 33, 21}, "9", false},    {"Edit24", {218, 520, 33, 21}, "2", false},
+      {"Edit25", {258, 496, 33, 21}, "2", false},   {"Edit26", {258, 552, 33, 21}, "3", false},
+      {"Edit27", {346, 496, 65, 21}, "", true},     {"Edit28", {346, 552, 65, 21}, "", true},
+      {"Edit29", {442, 496, 65, 21}, "", true},     {"Edit30", {442, 552, 65, 21}, "", true},
+      {"Edit31", {546, 496, 65, 21}, "", true},     {"Edit32", {546, 552, 65, 21}, "", true},
+      {"Edit33", {650, 496, 65, 21}, "", false},    {"Edit34", {650, 552, 65, 21}, "", false},
+      {"Edit35", {754, 520, 121, 21}, "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -68,7 +68,7 @@ TEST_F(StartUp, EveryFieldAndButtonStandsAtItsPlaceWithItsInitialText) {
       {"Button1", {146, 72, 41, 25}, "="},   {"Button2", {282, 72, 41, 25}, "="},   {"Button4", {410, 72, 41, 25}, "="},
       {"Button7", {186, 154, 41, 25}, "="},  {"Button8", {250, 186, 41, 25}, "="},  {"Button5", {186, 292, 41, 25}, "="},
       {"Button6", {314, 292, 41, 25}, "="},  {"Button9", {482, 382, 41, 25}, "="},  {"Button10", {482, 414, 41, 25}, "="},
-      {"Button11", {258, 520, 41, 25}, "="}, {"Button3", {346, 626, 75, 25}, "out"},
+      {"Button11", {298, 520, 41, 25}, "="}, {"Button3", {346, 626, 75, 25}, "out"},
   };
   for (const Button& b : buttons) {
     SCOPED_TRACE(b.name);
@@ -78,8 +78,8 @@ TEST_F(StartUp, EveryFieldAndButtonStandsAtItsPlaceWithItsInitialText) {
   }
   // The signs between the arithmetic row's columns stand as the buttons do,
   // but are no buttons and take no focus.
-  for (const Button& b : {Button{"Button12", {474, 520, 25, 25}, "="}, Button{"Button13", {578, 520, 25, 25}, "="},
-                          Button{"Button14", {682, 520, 25, 25}, "="}}) {
+  for (const Button& b : {Button{"Button12", {514, 520, 25, 25}, "="}, Button{"Button13", {618, 520, 25, 25}, "="},
+                          Button{"Button14", {722, 520, 25, 25}, "="}}) {
     SCOPED_TRACE(b.name);
     const QWidget& sign = Find(b.name);
     EXPECT_EQ(qobject_cast<const QAbstractButton*>(&sign), nullptr);
@@ -110,7 +110,7 @@ TEST_F(StartUp, LabelsStartAtTheirPlacesWithTheirCaptions) {
       {"Label10", {28, 414}, "Greatest common divider"},
       {"Label11", {322, 414}, "en"},
       {"Label12", {538, 414}, "3"},
-      {"Label13", {378, 520}, "+"},
+      {"Label13", {418, 520}, "+"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,12 +130,12 @@ TEST_F(StartUp, PanelsAndTheActionGroupStandAtTheirPlaces) {
     const char* name;
     QRect place;
   } cases[] = {
-      {"Panel11", {10, 0, 833, 9}},  {"Panel6", {10, 138, 833, 9}}, {"Panel7", {10, 236, 833, 9}},
-      {"Panel8", {10, 366, 833, 9}}, {"Panel9", {10, 464, 833, 9}}, {"Panel1", {74, 80, 33, 9}},
+      {"Panel11", {10, 0, 865, 9}},  {"Panel6", {10, 138, 865, 9}}, {"Panel7", {10, 236, 865, 9}},
+      {"Panel8", {10, 366, 865, 9}}, {"Panel9", {10, 464, 865, 9}}, {"Panel1", {74, 80, 33, 9}},
       {"Panel2", {210, 80, 57, 9}},  {"Panel3", {338, 80, 57, 9}},  {"Panel4", {242, 308, 57, 9}},
-      {"Panel5", {442, 308, 57, 9}}, {"Panel10", {66, 528, 33, 9}}, {"Panel12", {218, 528, 33, 9}},
-      {"Panel13", {306, 528, 65, 9}}, {"Panel14", {402, 528, 65, 9}}, {"Panel15", {506, 528, 65, 9}},
-      {"Panel16", {610, 528, 65, 9}}, {"RadioGroup1", {106, 480, 65, 105}},
+      {"Panel5", {442, 308, 57, 9}}, {"Panel10", {66, 528, 33, 9}}, {"Panel12", {258, 528, 33, 9}},
+      {"Panel13", {346, 528, 65, 9}}, {"Panel14", {442, 528, 65, 9}}, {"Panel15", {546, 528, 65, 9}},
+      {"Panel16", {650, 528, 65, 9}}, {"RadioGroup1", {106, 480, 105, 105}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

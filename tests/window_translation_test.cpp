@@ -24,6 +24,7 @@
 #include "qt/language.h"
 #include "qt/shown_text.h"
 #include "qt/user_guide.h"
+#include "sections/hints.h"
 #include "sections/working_text.h"
 #include "support/window_fixture.h"
 
@@ -62,6 +63,28 @@ TEST(OperatorSign, IsTheSchoolsSignWhereTheRowWritesItAndATypedSignStaysAsTyped)
     UseLanguage(c.code);
     EXPECT_EQ(ShownAnswer("+") + ShownAnswer("-") + ShownAnswer("x"), QString(c.signs));
     EXPECT_EQ(ShownText("-") + ShownText("x"), "-x");
+  }
+  UseLanguage(kAsDesigned);
+}
+
+// The improper numerator's hint writes the times sign of the language's
+// schools; the C texts keep the letter x.
+TEST(ImproperNumeratorHint, WritesTheSchoolsTimesSign) {
+  struct Case {
+    const char* code;
+    const char* hint;
+    const char* negated;
+  } cases[] = {
+      {kAsDesigned, "3 + ( 2 x 9 )", "-( 3 + ( 2 x 9 ) )"},
+      {"en", "3 + ( 2 \u00d7 9 )", "-( 3 + ( 2 \u00d7 9 ) )"},
+      {"de", "3 + ( 2 \u22c5 9 )", "-( 3 + ( 2 \u22c5 9 ) )"},
+      {"fr", "3 + ( 2 \u00d7 9 )", "-( 3 + ( 2 \u00d7 9 ) )"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    UseLanguage(c.code);
+    EXPECT_EQ(ShownMessage(ImproperNumeratorHint("3", "2", "9", false)), QString(c.hint));
+    EXPECT_EQ(ShownMessage(ImproperNumeratorHint("3", "2", "9", true)), QString(c.negated));
   }
   UseLanguage(kAsDesigned);
 }

@@ -45,7 +45,7 @@ TEST_F(WorstInput, EachCalculationShowsItsResultForItsHardestInput) {
       // A prime denominator: already in lowest terms.
       {{{"Edit4", "1"}, {"Edit5", "2147483647"}},
        {"Edit1", "Edit2", "Edit3", "Edit6", "Edit7", "Edit8"},
-       "0 1 2147483647 1 2147483647 4.6566128752458E-10"},
+       " 1 2147483647 1 2147483647 4.6566128752458E-10"},
       // .5586971 is whole, in extended precision, first after 130000000;
       // the fraction is shown in lowest terms.
       {{{"Edit9", ".5586971"}},

@@ -44,10 +44,10 @@ struct Case {
 const Case kCases[] = {
     {"MixedToImproper", [] { return MixedToImproperWorking("2", "3", 2, 3, 9); }, ".",
      {"Whole part times denominator, plus numerator: 2 × 9 + 3 = 21, so 2 3/9 = 21/9."}},
-    {"ImproperToMixed", [] { return ImproperToMixedWorking(21, 9, ZeroWholePart::Written); }, ".",
+    {"ImproperToMixed", [] { return ImproperToMixedWorking(21, 9); }, ".",
      {"21 ÷ 9 = 2 remainder 3, so 21/9 = 2 3/9."}},
-    {"ProperFractionToMixed", [] { return ImproperToMixedWorking(3, 9, ZeroWholePart::Written); }, ".",
-     {"3 ÷ 9 = 0 remainder 3, so 3/9 = 0 3/9."}},
+    {"ProperFractionToMixed", [] { return ImproperToMixedWorking(3, 9); }, ".",
+     {"3/9 lies between -1 and 1, so its whole part is 0."}},
     {"Simplified", [] { return SimplifiedFraction("21", "9"); }, ".",
      {"The greatest common divisor of 21 and 9 is 3.",
       "21/9 = 7/3: top and bottom were divided by 3.",

@@ -344,6 +344,18 @@
         <translation>durch</translation>
     </message>
     <message>
+        <source>%1 + ( %2 x %3 )</source>
+        <translation>%1 + ( %2 ⋅ %3 )</translation>
+    </message>
+    <message>
+        <source>-( %1 )</source>
+        <translation>-( %1 )</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
         <source>nee jy mag nie</source>
         <translation>durch 0 kann man nicht teilen</translation>
     </message>

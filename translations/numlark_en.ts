@@ -344,6 +344,18 @@
         <translation>divide</translation>
     </message>
     <message>
+        <source>%1 + ( %2 x %3 )</source>
+        <translation>%1 + ( %2 × %3 )</translation>
+    </message>
+    <message>
+        <source>-( %1 )</source>
+        <translation>-( %1 )</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
         <source>nee jy mag nie</source>
         <translation>you can&apos;t divide by 0</translation>
     </message>

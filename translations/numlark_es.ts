@@ -341,7 +341,19 @@
     </message>
     <message>
         <source>divide</source>
-        <translation>entre</translation>
+        <translation>dividido entre</translation>
+    </message>
+    <message>
+        <source>%1 + ( %2 x %3 )</source>
+        <translation>%1 + ( %2 × %3 )</translation>
+    </message>
+    <message>
+        <source>-( %1 )</source>
+        <translation>-( %1 )</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
     <message>
         <source>nee jy mag nie</source>

@@ -182,9 +182,10 @@ class Page {
   val TakeShown() { return Array(std::exchange(shown_, {})); }
 
   std::string Text(const std::string& name) { return Find(name).Text(); }
-  std::string Hint(const std::string& name) {
+  // The hint as its sentence, said in the page's language; null for none.
+  val Hint(const std::string& name) {
     const auto* edit = dynamic_cast<const EditControl*>(form_.FindControl(name));
-    return edit ? edit->Hint() : std::string();
+    return edit && edit->Hint() ? Described(*edit->Hint()) : val::null();
   }
   // The source text of the worded answer a field holds, to look up in the
   // page's catalogue; null for any other text, which is shown as it stands.

@@ -87,33 +87,33 @@ class ArithmeticRowUnit {
       {"Edit21", &Self::firstWhole, {26, 56, 33, 21}, "3", {}, QT_TRANSLATE_NOOP("Numlark", "whole part of the first operand")},
       {"Edit22", &Self::firstNumerator, {66, 32, 33, 21}, "3", {}, QT_TRANSLATE_NOOP("Numlark", "numerator of the first operand")},
       {"Edit23", &Self::firstDenominator, {66, 88, 33, 21}, "9", {}, QT_TRANSLATE_NOOP("Numlark", "denominator of the first operand")},
-      {"Edit24", &Self::secondWhole, {178, 56, 33, 21}, "2", {}, QT_TRANSLATE_NOOP("Numlark", "whole part of the second operand")},
-      {"Edit25", &Self::secondNumerator, {218, 32, 33, 21}, "2", {}, QT_TRANSLATE_NOOP("Numlark", "numerator of the second operand")},
-      {"Edit26", &Self::secondDenominator, {218, 88, 33, 21}, "3", {}, QT_TRANSLATE_NOOP("Numlark", "denominator of the second operand")},
-      {"Edit27", &Self::firstConvertedNumerator, {306, 32, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "numerator of the first operand as a fraction")},
-      {"Edit28", &Self::firstConvertedDenominator, {306, 88, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the first operand as a fraction")},
-      {"Edit29", &Self::secondConvertedNumerator, {402, 32, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "numerator of the second operand as a fraction")},
-      {"Edit30", &Self::secondConvertedDenominator, {402, 88, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the second operand as a fraction")},
-      {"Edit31", &Self::unreducedNumerator, {506, 32, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "numerator of the unreduced result")},
-      {"Edit32", &Self::unreducedDenominator, {506, 88, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the unreduced result")},
-      {"Edit33", &Self::reducedNumerator, {610, 32, 65, 21}, "", {}, QT_TRANSLATE_NOOP("Numlark", "numerator of the reduced result")},
-      {"Edit34", &Self::reducedDenominator, {610, 88, 65, 21}, "", {}, QT_TRANSLATE_NOOP("Numlark", "denominator of the reduced result")},
-      {"Edit35", &Self::reducedDecimal, {714, 56, 121, 21}, "", {}, QT_TRANSLATE_NOOP("Numlark", "decimal value of the result")},
+      {"Edit24", &Self::secondWhole, {218, 56, 33, 21}, "2", {}, QT_TRANSLATE_NOOP("Numlark", "whole part of the second operand")},
+      {"Edit25", &Self::secondNumerator, {258, 32, 33, 21}, "2", {}, QT_TRANSLATE_NOOP("Numlark", "numerator of the second operand")},
+      {"Edit26", &Self::secondDenominator, {258, 88, 33, 21}, "3", {}, QT_TRANSLATE_NOOP("Numlark", "denominator of the second operand")},
+      {"Edit27", &Self::firstConvertedNumerator, {346, 32, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "numerator of the first operand as a fraction")},
+      {"Edit28", &Self::firstConvertedDenominator, {346, 88, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the first operand as a fraction")},
+      {"Edit29", &Self::secondConvertedNumerator, {442, 32, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "numerator of the second operand as a fraction")},
+      {"Edit30", &Self::secondConvertedDenominator, {442, 88, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the second operand as a fraction")},
+      {"Edit31", &Self::unreducedNumerator, {546, 32, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "numerator of the unreduced result")},
+      {"Edit32", &Self::unreducedDenominator, {546, 88, 65, 21}, "", {.readOnly = true}, QT_TRANSLATE_NOOP("Numlark", "denominator of the unreduced result")},
+      {"Edit33", &Self::reducedNumerator, {650, 32, 65, 21}, "", {}, QT_TRANSLATE_NOOP("Numlark", "numerator of the reduced result")},
+      {"Edit34", &Self::reducedDenominator, {650, 88, 65, 21}, "", {}, QT_TRANSLATE_NOOP("Numlark", "denominator of the reduced result")},
+      {"Edit35", &Self::reducedDecimal, {754, 56, 121, 21}, "", {}, QT_TRANSLATE_NOOP("Numlark", "decimal value of the result")},
   };
   static constexpr controls::LabelEntryOf<Self> kLabels[] = {
-      {"Label13", &Self::operatorSign, {378, 56}, controls::LabelLook::Sign, "+", QT_TRANSLATE_NOOP("Numlark", "operator sign")},
+      {"Label13", &Self::operatorSign, {418, 56}, controls::LabelLook::Sign, "+", QT_TRANSLATE_NOOP("Numlark", "operator sign")},
   };
   static constexpr controls::ButtonEntryOf<Self> kButtons[] = {
-      {"Button11", {258, 56, 41, 25}, &Self::ArithmeticStep, QT_TRANSLATE_NOOP("Numlark", "calculate the arithmetic row")},
+      {"Button11", {298, 56, 41, 25}, &Self::ArithmeticStep, QT_TRANSLATE_NOOP("Numlark", "calculate the arithmetic row")},
       // Signs between the columns of the working, not buttons.
-      {"Button12", {474, 56, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
-      {"Button13", {578, 56, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
-      {"Button14", {682, 56, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
+      {"Button12", {514, 56, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
+      {"Button13", {618, 56, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
+      {"Button14", {722, 56, 25, 25}, nullptr, QT_TRANSLATE_NOOP("Numlark", "equals")},
   };
   static constexpr controls::PanelEntry kBars[] = {
-      {"Panel10", {66, 64, 33, 9}, controls::PanelLook::FractionBar},  {"Panel12", {218, 64, 33, 9}, controls::PanelLook::FractionBar},
-      {"Panel13", {306, 64, 65, 9}, controls::PanelLook::FractionBar}, {"Panel14", {402, 64, 65, 9}, controls::PanelLook::FractionBar},
-      {"Panel15", {506, 64, 65, 9}, controls::PanelLook::FractionBar}, {"Panel16", {610, 64, 65, 9}, controls::PanelLook::FractionBar},
+      {"Panel10", {66, 64, 33, 9}, controls::PanelLook::FractionBar},  {"Panel12", {258, 64, 33, 9}, controls::PanelLook::FractionBar},
+      {"Panel13", {346, 64, 65, 9}, controls::PanelLook::FractionBar}, {"Panel14", {442, 64, 65, 9}, controls::PanelLook::FractionBar},
+      {"Panel15", {546, 64, 65, 9}, controls::PanelLook::FractionBar}, {"Panel16", {650, 64, 65, 9}, controls::PanelLook::FractionBar},
   };
   // The operation; its items in the order of the operations they stand for.
   static constexpr struct {
@@ -126,7 +126,7 @@ class ArithmeticRowUnit {
     const char* role;
   } kOperationChoice{"RadioGroup1",
                      &Self::operationChoice,
-                     {106, 16, 65, 105},
+                     {106, 16, 105, 105},
                      QT_TRANSLATE_NOOP("Numlark", "action"),
                      {QT_TRANSLATE_NOOP("Numlark", "plus"), QT_TRANSLATE_NOOP("Numlark", "minus"),
                       QT_TRANSLATE_NOOP("Numlark", "multiply"), QT_TRANSLATE_NOOP("Numlark", "divide")},
@@ -138,7 +138,7 @@ class ArithmeticRowUnit {
     ActivityControl Self::*activity;
     controls::Rect place;
     const char* role;
-  } kActivity{"ArithmeticActivity", &Self::arithmeticBusy, {714, 88, 121, 12}, QT_TRANSLATE_NOOP("Numlark", "working")};
+  } kActivity{"ArithmeticActivity", &Self::arithmeticBusy, {754, 88, 121, 12}, QT_TRANSLATE_NOOP("Numlark", "working")};
   static constexpr const char* kTabOrder[] = {"Edit21", "Edit22", "Edit23", "RadioGroup1", "Edit24", "Edit25", "Edit26", "Button11", "Edit27",
                                               "Edit28", "Label13", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33", "Edit34", "Edit35"};
   static constexpr controls::StartFlag kStartFlags[] = {{&ChangedFlags::arithmeticChanged, true}};

@@ -19,6 +19,8 @@ class RecordingReporter : public ErrorReporter {
 
 // What a message line says, in English; empty while it says nothing.
 inline std::string Said(const MessageLineControl& line) { return line.Message() ? EnglishText(*line.Message()) : ""; }
+// A field's hint in the program's own words; empty while it has none.
+inline std::string HintOf(const EditControl& edit) { return edit.Hint() ? EnglishText(*edit.Hint()) : ""; }
 
 // A field of the form with the name a test reports it by.
 using NamedField = std::pair<const char*, Field*>;

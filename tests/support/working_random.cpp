@@ -94,7 +94,9 @@ Case MixedToImproperCase(const Texts& in) {
 
 Case ImproperToMixedCase(const Texts& in) {
   const auto [working, texts] = Worked(ConvertMixedNumber, {"", "", "", in[0], in[1]}, {.improperChanged = true});
-  return {in[0] + "/" + in[1], working, {texts[0] + " " + texts[1] + "/" + texts[2]}};
+  // Below 1 the fraction alone, without its whole part 0.
+  const std::string fraction = texts[1] + "/" + texts[2];
+  return {in[0] + "/" + in[1], working, {texts[0].empty() ? fraction : texts[0] + " " + fraction}};
 }
 
 Case SimplifiedFractionCase(const Texts& in) {

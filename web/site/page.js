@@ -128,7 +128,8 @@ function ShowEdit(name, input) {
       input.value = text;
     }
   }
-  ShowWhetherCurrent(input, name, "", form.hint(name));
+  const hint = form.hint(name);
+  ShowWhetherCurrent(input, name, "", hint ? Say(hint) : "");
 }
 
 // The band of the section a control stands in, from the separators' tops.
