@@ -1,5 +1,7 @@
 #include "practice/answer_check.h"
 
+#include <utility>
+
 #include "practice/section_checks.h"
 
 namespace numlark::practice {
@@ -45,18 +47,26 @@ std::string_view IdOf(VerdictKind kind) {
 
 std::optional<Verdict> Check(const Attempt& attempt) {
   const QuestionRules rules = RulesOf(attempt.question);
-  const std::optional<std::vector<std::string>> right = rules.sectionAnswers(attempt);
+  const std::optional<SectionAnswer> right = rules.sectionAnswer(attempt, false);
   if (!right) return std::nullopt;
-  return rules.judge(attempt, *right);
+  return rules.judge(attempt, right->texts);
 }
 
 std::optional<std::vector<std::string>> SectionAnswers(const Attempt& attempt) {
-  return RulesOf(attempt.question).sectionAnswers(attempt);
+  std::optional<SectionAnswer> answer = RulesOf(attempt.question).sectionAnswer(attempt, false);
+  if (!answer) return std::nullopt;
+  return std::move(answer->texts);
+}
+
+std::optional<Working> QuestionWorking(const Attempt& attempt) {
+  std::optional<SectionAnswer> answer = RulesOf(attempt.question).sectionAnswer(attempt, true);
+  if (!answer) return std::nullopt;
+  return std::move(answer->working);
 }
 
 std::vector<FaultyAnswer> FaultyAnswers(const Attempt& attempt) {
   const QuestionRules rules = RulesOf(attempt.question);
-  if (!rules.sectionAnswers(attempt)) return {};
+  if (!rules.sectionAnswer(attempt, false)) return {};
   return rules.faultyAnswers(attempt);
 }
 

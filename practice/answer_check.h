@@ -23,14 +23,24 @@ struct Attempt {
   std::string separator = ".";
 };
 
+// The section's own answer to a question, in the order of the answer
+// fields, as it writes it, and its working when asked for.
+struct SectionAnswer {
+  std::vector<std::string> texts;
+  Working working{};
+};
+
 // The verdict on the pupil's answer. nullopt where the question's fields
 // hold no question that can be checked: an empty field, a number the
 // section refuses or waits for, a number too large to check.
 std::optional<Verdict> Check(const Attempt& attempt);
 
-// The section's own answer to the question, in the order of the answer
-// fields, as it writes it; nullopt as for Check.
+// The section's own answers to the question; nullopt as for Check.
 std::optional<std::vector<std::string>> SectionAnswers(const Attempt& attempt);
+
+// How the section works the question out, step by step; nullopt as for
+// Check.
+std::optional<Working> QuestionWorking(const Attempt& attempt);
 
 // What a faulty rule gives for the question: a value, and for a rule about
 // how a fraction is written, the numerator and denominator as written.

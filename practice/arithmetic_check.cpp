@@ -7,6 +7,7 @@
 #include "practice/judging.h"
 #include "practice/section_checks.h"
 #include "sections/arithmetic_row.h"
+#include "sections/section_working.h"
 
 namespace numlark::practice {
 
@@ -31,17 +32,19 @@ std::optional<AskedOperands> Asked(const Attempt& attempt) {
   return AskedOperands{*first, *second};
 }
 
-std::optional<std::vector<std::string>> RowAnswers(const Attempt& attempt) {
+std::optional<SectionAnswer> RowAnswers(const Attempt& attempt, bool working) {
   if (!Asked(attempt)) return std::nullopt;
   ArithmeticInputs inputs{.texts = {}, .operation = attempt.operation, .separator = attempt.separator};
   std::ranges::copy(attempt.asked.begin(), attempt.asked.begin() + 6, inputs.texts.begin());
   SearchBudget budget;
   const std::optional<ArithmeticOutcome> outcome = ComputeArithmeticRow(inputs, budget);
   if (!outcome) return std::nullopt;
-  auto written = WrittenTexts(*outcome, kAnswerFields);
+  auto written = AnswerOf(*outcome, kAnswerFields);
   if (!written) return std::nullopt;
-  const std::vector<std::string> fractions(written->begin(), written->begin() + kDecimal);
-  if (!AllWhole(fractions) || !ReadDecimal(written->back(), attempt.separator)) return std::nullopt;
+  const std::vector<std::string>& texts = written->texts;
+  if (!AllWhole({texts.begin(), texts.begin() + kDecimal}) || !ReadDecimal(texts.back(), attempt.separator)) return std::nullopt;
+  // The row's working needs none of its searches, so it is built apart.
+  if (working) written->working = ArithmeticRowWorking(inputs);
   return written;
 }
 
@@ -119,8 +122,8 @@ std::vector<FaultyAnswer> RowFaults(const Attempt& attempt) {
   if (const auto right = Operate(attempt.operation, asked.first.Value(), asked.second.Value()); right && right->Negative())
     faults.push_back({Misconception::SignLost, -*right});
   // The unreduced result the row writes, reduced in one part only.
-  if (const auto row = RowAnswers(attempt))
-    AddOnePartOnly(faults, WrittenFraction{*ReadWhole(row->at(kUnreduced)), *ReadWhole(row->at(kUnreduced + 1))});
+  if (const auto row = RowAnswers(attempt, false))
+    AddOnePartOnly(faults, WrittenFraction{*ReadWhole(row->texts.at(kUnreduced)), *ReadWhole(row->texts.at(kUnreduced + 1))});
   return faults;
 }
 

@@ -24,12 +24,12 @@ std::optional<WrittenDecimal> AskedDecimal(const Attempt& attempt) {
   return decimal;
 }
 
-std::optional<std::vector<std::string>> DecimalFraction(const Attempt& attempt) {
+std::optional<SectionAnswer> DecimalFraction(const Attempt& attempt, bool working) {
   if (!AskedDecimal(attempt)) return std::nullopt;
-  QuestionTexts texts(6, attempt, {.decimalChanged = true});
+  QuestionTexts texts(6, attempt, {.decimalChanged = true}, working);
   texts.Put(decimalNumber, attempt.asked[0]);
-  auto written = WrittenTexts(DecimalToFraction(texts.Inputs()), {decimalFractionNumerator, decimalFractionDenominator});
-  if (!written || !AllWhole(*written) || *ReadWhole(written->back()) == 0) return std::nullopt;
+  auto written = AnswerOf(DecimalToFraction(texts.Inputs()), {decimalFractionNumerator, decimalFractionDenominator});
+  if (!written || !AllWhole(written->texts) || *ReadWhole(written->texts.back()) == 0) return std::nullopt;
   return written;
 }
 
@@ -84,13 +84,13 @@ std::variant<WrittenMixed, Verdict> ReadMixed(const std::vector<std::string>& te
   return WrittenMixed{negative, negative ? -*whole : *whole, parts[0], parts[1]};
 }
 
-std::optional<std::vector<std::string>> MixedNumber(const Attempt& attempt) {
+std::optional<SectionAnswer> MixedNumber(const Attempt& attempt, bool working) {
   if (!AskedFraction(attempt)) return std::nullopt;
-  QuestionTexts texts(6, attempt, {.decimalFractionChanged = true});
+  QuestionTexts texts(6, attempt, {.decimalFractionChanged = true}, working);
   texts.Put(decimalFractionNumerator, attempt.asked[0]);
   texts.Put(decimalFractionDenominator, attempt.asked[1]);
-  auto written = WrittenTexts(FractionToMixedNumber(texts.Inputs()), {decimalMixedWhole, decimalMixedNumerator, decimalMixedDenominator});
-  if (!written || !std::holds_alternative<WrittenMixed>(ReadMixed(*written, 0))) return std::nullopt;
+  auto written = AnswerOf(FractionToMixedNumber(texts.Inputs()), {decimalMixedWhole, decimalMixedNumerator, decimalMixedDenominator});
+  if (!written || !std::holds_alternative<WrittenMixed>(ReadMixed(written->texts, 0))) return std::nullopt;
   return written;
 }
 

@@ -19,22 +19,22 @@ using enum FactorsField;
 // list (0, and 1 for prime factors), or is one of numbers too large to read
 // back.
 template <auto ListRule>
-std::optional<std::vector<std::string>> SectionList(const Attempt& attempt, ChangedFlags flags, WideInteger least) {
+std::optional<SectionAnswer> SectionList(const Attempt& attempt, bool working, ChangedFlags flags, WideInteger least) {
   const std::optional<WideInteger> number = QuestionCount(attempt.asked.at(0));
   if (!number || *number < least) return std::nullopt;
-  QuestionTexts texts(2, attempt, flags);
+  QuestionTexts texts(2, attempt, flags, working);
   texts.Put(FactorsField::number, attempt.asked[0]);
-  auto written = WrittenTexts(ListRule(texts.Inputs()), {answer});
-  if (!written || !ReadNumberList(written->front())) return std::nullopt;
+  auto written = AnswerOf(ListRule(texts.Inputs()), {answer});
+  if (!written || !ReadNumberList(written->texts.front())) return std::nullopt;
   return written;
 }
 
-std::optional<std::vector<std::string>> Factors(const Attempt& attempt) {
-  return SectionList<ListFactors>(attempt, {.factorsChanged = true}, 1);
+std::optional<SectionAnswer> Factors(const Attempt& attempt, bool working) {
+  return SectionList<ListFactors>(attempt, working, {.factorsChanged = true}, 1);
 }
 
-std::optional<std::vector<std::string>> PrimeFactors(const Attempt& attempt) {
-  return SectionList<ListPrimeFactors>(attempt, {.primeFactorsChanged = true}, 2);
+std::optional<SectionAnswer> PrimeFactors(const Attempt& attempt, bool working) {
+  return SectionList<ListPrimeFactors>(attempt, working, {.primeFactorsChanged = true}, 2);
 }
 
 bool Lists(const std::vector<std::uint64_t>& list, std::uint64_t number) { return std::ranges::find(list, number) != list.end(); }

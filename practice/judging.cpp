@@ -32,8 +32,9 @@ std::optional<ExactFraction> Rounded(const ExactFraction& value, int places) {
 
 }  // namespace
 
-QuestionTexts::QuestionTexts(std::size_t fields, const Attempt& attempt, ChangedFlags flags) : texts_(fields) {
+QuestionTexts::QuestionTexts(std::size_t fields, const Attempt& attempt, ChangedFlags flags, bool working) : texts_(fields) {
   inputs_.flags = flags;
+  inputs_.working = working;
   inputs_.separator = attempt.separator;
 }
 
@@ -44,6 +45,11 @@ const SectionInputs& QuestionTexts::Inputs() {
 
 bool AllWhole(const std::vector<std::string>& texts) {
   return std::ranges::all_of(texts, [](const std::string& text) { return ReadWhole(text).has_value(); });
+}
+
+std::optional<SectionAnswer> Wholes(std::optional<SectionAnswer> answer) {
+  if (!answer || !AllWhole(answer->texts)) return std::nullopt;
+  return answer;
 }
 
 std::optional<WideInteger> QuestionWhole(std::string_view text) {

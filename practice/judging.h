@@ -22,7 +22,8 @@ namespace numlark::practice {
 // the rest empty, kept while the section's rules read them.
 class QuestionTexts {
  public:
-  QuestionTexts(std::size_t fields, const Attempt& attempt, ChangedFlags flags);
+  // The working is built where `working` is set.
+  QuestionTexts(std::size_t fields, const Attempt& attempt, ChangedFlags flags, bool working);
   template <class Role>
   void Put(Role role, std::string text) {
     texts_.at(static_cast<std::size_t>(role)) = std::move(text);
@@ -34,12 +35,14 @@ class QuestionTexts {
   SectionInputs inputs_;
 };
 
-// The texts the outcome wrote into the roles, in their order; nullopt if it
-// failed, or wrote a worded answer or nothing into one of them.
+// The texts the outcome wrote into the roles, in their order, and its
+// working; nullopt if it failed, or wrote a worded answer or nothing into
+// one of them.
 template <class Role>
-std::optional<std::vector<std::string>> WrittenTexts(const Outcome<Role>& outcome, std::initializer_list<Role> roles) {
+std::optional<SectionAnswer> AnswerOf(const Outcome<Role>& outcome, std::initializer_list<Role> roles) {
   if (outcome.error) return std::nullopt;
-  std::vector<std::string> texts;
+  SectionAnswer answer{{}, outcome.working.value_or(Working{})};
+  std::vector<std::string>& texts = answer.texts;
   for (const Role role : roles) {
     const FieldWrite<Role>* last = nullptr;
     for (const FieldWrite<Role>& write : outcome.writes)
@@ -47,11 +50,13 @@ std::optional<std::vector<std::string>> WrittenTexts(const Outcome<Role>& outcom
     if (!last || last->special) return std::nullopt;
     texts.push_back(last->text);
   }
-  return texts;
+  return answer;
 }
 
 // Each text a whole number as ReadWhole reads it.
 bool AllWhole(const std::vector<std::string>& texts);
+// The answer where each of its texts is a whole number.
+std::optional<SectionAnswer> Wholes(std::optional<SectionAnswer> answer);
 
 // A whole number of a question: digits with a minus or not, below 10^9.
 std::optional<WideInteger> QuestionWhole(std::string_view text);

@@ -11,25 +11,20 @@ namespace numlark::practice {
 
 namespace {
 
-std::optional<std::vector<std::string>> Wholes(std::optional<std::vector<std::string>> texts) {
-  if (!texts || !AllWhole(*texts)) return std::nullopt;
-  return texts;
-}
-
 ExactFraction FractionOfTexts(const std::vector<std::string>& texts) {
   return *ExactFraction::Of(*ReadWhole(texts.at(0)), *ReadWhole(texts.at(1)));
 }
 
 // Into the improper fraction.
 
-std::optional<std::vector<std::string>> ImproperFraction(const Attempt& attempt) {
+std::optional<SectionAnswer> ImproperFraction(const Attempt& attempt, bool working) {
   if (!AskedMixed(attempt, 0)) return std::nullopt;
   using enum MixedNumberField;
-  QuestionTexts texts(5, attempt, {.mixedChanged = true});
+  QuestionTexts texts(5, attempt, {.mixedChanged = true}, working);
   texts.Put(mixedWhole, attempt.asked[0]);
   texts.Put(mixedNumerator, attempt.asked[1]);
   texts.Put(mixedDenominator, attempt.asked[2]);
-  return Wholes(WrittenTexts(ConvertMixedNumber(texts.Inputs()), {improperNumerator, improperDenominator}));
+  return Wholes(AnswerOf(ConvertMixedNumber(texts.Inputs()), {improperNumerator, improperDenominator}));
 }
 
 std::vector<FaultyAnswer> ImproperFractionFaults(const Attempt& attempt) {
@@ -48,13 +43,13 @@ Verdict JudgeImproperFraction(const Attempt& attempt, const std::vector<std::str
 
 // In lowest terms.
 
-std::optional<std::vector<std::string>> LowestTerms(const Attempt& attempt) {
+std::optional<SectionAnswer> LowestTerms(const Attempt& attempt, bool working) {
   if (!AskedFraction(attempt)) return std::nullopt;
   using enum SimplifiedFractionField;
-  QuestionTexts texts(5, attempt, {});
+  QuestionTexts texts(5, attempt, {}, working);
   texts.Put(improperNumerator, attempt.asked[0]);
   texts.Put(improperDenominator, attempt.asked[1]);
-  return Wholes(WrittenTexts(ReduceFraction(texts.Inputs()), {simplifiedNumerator, simplifiedDenominator}));
+  return Wholes(AnswerOf(ReduceFraction(texts.Inputs()), {simplifiedNumerator, simplifiedDenominator}));
 }
 
 std::vector<FaultyAnswer> LowestTermsFaults(const Attempt& attempt) {
@@ -71,14 +66,14 @@ Verdict JudgeLowestTerms(const Attempt& attempt, const std::vector<std::string>&
 
 // As a decimal.
 
-std::optional<std::vector<std::string>> DecimalValue(const Attempt& attempt) {
+std::optional<SectionAnswer> DecimalValue(const Attempt& attempt, bool working) {
   if (!AskedFraction(attempt)) return std::nullopt;
   using enum SimplifiedFractionField;
-  QuestionTexts texts(5, attempt, {.simplifiedChanged = true});
+  QuestionTexts texts(5, attempt, {.simplifiedChanged = true}, working);
   texts.Put(improperNumerator, attempt.asked[0]);
   texts.Put(improperDenominator, attempt.asked[1]);
-  auto written = WrittenTexts(WriteDecimalValue(texts.Inputs()), {decimalValue});
-  if (!written || !ReadDecimal(written->front(), attempt.separator)) return std::nullopt;
+  auto written = AnswerOf(WriteDecimalValue(texts.Inputs()), {decimalValue});
+  if (!written || !ReadDecimal(written->texts.front(), attempt.separator)) return std::nullopt;
   return written;
 }
 

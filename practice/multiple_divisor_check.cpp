@@ -1,6 +1,7 @@
 // The lowest common multiple and the highest common factor of two numbers.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "arithmetic/number_theory.h"
 #include "practice/judging.h"
@@ -26,23 +27,22 @@ std::optional<AskedPair> Asked(const Attempt& attempt) {
   return AskedPair{*a, *b};
 }
 
-std::optional<std::vector<std::string>> SectionAnswer(const Attempt& attempt, ChangedFlags flags,
-                                                     Outcome<TwoNumbersField> (*sectionRule)(const SectionInputs&)) {
+std::optional<SectionAnswer> AnswerFor(const Attempt& attempt, bool working, ChangedFlags flags,
+                                       Outcome<TwoNumbersField> (*sectionRule)(const SectionInputs&)) {
   if (!Asked(attempt)) return std::nullopt;
-  QuestionTexts texts(3, attempt, flags);
+  QuestionTexts texts(3, attempt, flags, working);
   texts.Put(first, attempt.asked[0]);
   texts.Put(second, attempt.asked[1]);
-  auto written = WrittenTexts(sectionRule(texts.Inputs()), {answer});
-  if (!written || !AllWhole(*written)) return std::nullopt;
-  return written;
+  auto written = AnswerOf(sectionRule(texts.Inputs()), {answer});
+  return Wholes(std::move(written));
 }
 
-std::optional<std::vector<std::string>> LowestCommonMultiple(const Attempt& attempt) {
-  return SectionAnswer(attempt, {.multipleChanged = true}, SmallestCommonMultiple);
+std::optional<SectionAnswer> LowestCommonMultiple(const Attempt& attempt, bool working) {
+  return AnswerFor(attempt, working, {.multipleChanged = true}, SmallestCommonMultiple);
 }
 
-std::optional<std::vector<std::string>> HighestCommonFactor(const Attempt& attempt) {
-  return SectionAnswer(attempt, {.divisorChanged = true}, GreatestCommonDivisor);
+std::optional<SectionAnswer> HighestCommonFactor(const Attempt& attempt, bool working) {
+  return AnswerFor(attempt, working, {.divisorChanged = true}, GreatestCommonDivisor);
 }
 
 std::vector<FaultyAnswer> MultipleFaults(const Attempt& attempt) {

@@ -11,7 +11,8 @@
 namespace numlark::practice {
 
 struct QuestionRules {
-  std::optional<std::vector<std::string>> (*sectionAnswers)(const Attempt&);
+  // With the working where `working` is set.
+  std::optional<SectionAnswer> (*sectionAnswer)(const Attempt&, bool working);
   std::vector<FaultyAnswer> (*faultyAnswers)(const Attempt&);
   // The verdict, given the section's own answers.
   Verdict (*judge)(const Attempt&, const std::vector<std::string>& right);

@@ -185,6 +185,15 @@ TEST(Checking, ReadsTheFormsDecimalSeparator) {
   EXPECT_EQ(Check(fraction)->misconception, Misconception::WrongPlaceValue);
 }
 
+// The hints show the section's own working of the question asked.
+TEST(QuestionWorking, IsTheSectionsWorkingOfTheQuestion) {
+  EXPECT_EQ(QuestionWorking({Factors, {"10"}, {""}}), FactorsWorking(10));
+  EXPECT_EQ(QuestionWorking({LowestTerms, {"6", "8"}, {"", ""}}), ReducedFractionWorking(6, 8));
+  EXPECT_EQ(QuestionWorking({Arithmetic, {"0", "1", "2", "0", "1", "3"}, Result("", "")}),
+            ArithmeticRowWorking({{"0", "1", "2", "0", "1", "3"}, Operation::Plus}));
+  EXPECT_EQ(QuestionWorking({HighestCommonFactor, {"12", ""}, {""}}), std::nullopt);
+}
+
 TEST(Misconceptions, EachHasItsOwnId) {
   for (const Misconception m : AllMisconceptions()) EXPECT_EQ(MisconceptionNamed(IdOf(m)), m) << IdOf(m);
   EXPECT_EQ(MisconceptionNamed("no-such-mistake"), std::nullopt);
