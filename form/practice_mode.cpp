@@ -31,6 +31,11 @@ std::vector<PracticeCheck> CalculatorForm::DescribePracticeChecks() {
 void CalculatorForm::SetPractising(bool on) {
   if (on == practising_) return;
   practising_ = on;
+  // The pupil starts from empty answers, not from the program's.
+  if (on)
+    for (const PracticeCheck& check : practiceChecks_)
+      for (Field* answer : check.answered) answer->SetText("");
+  practiceFollows_ = &practiceChecks_.front();
   ChangedFlags& flags = *this;
   for (Calculation& calculation : calculations_) {
     calculation.failure.reset();

@@ -16,11 +16,15 @@ void WorkingPaneState::ShowAllSteps(bool all) {
   uncovered_ = 1;
 }
 
-void WorkingPaneState::FollowHint(const std::optional<PracticeHint>& hint) {
+bool WorkingPaneState::FollowHint(const std::optional<PracticeHint>& hint) {
+  const std::size_t shown = Shown();
+  const bool wasHinting = Hinting();
   limit_ = hint ? std::optional(hint->mostSteps) : std::nullopt;
-  if (!hint || hint->check == check_) return;
-  check_ = hint->check;
-  if (hint->openAt) uncovered_ = *hint->openAt + 1;
+  if (hint && hint->check != check_) {
+    check_ = hint->check;
+    if (hint->openAt) uncovered_ = *hint->openAt + 1;
+  }
+  return Shown() != shown || Hinting() != wasHinting;
 }
 
 std::size_t WorkingPaneState::Shown() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -38,14 +39,15 @@ class WorkingPaneState {
   // In practice the pane is a hint (nullopt: it is not): it uncovers no
   // more than the hint's steps, even when all are asked for, and a new
   // check that found where the pupil's way differs opens it at that step.
-  void FollowHint(const std::optional<PracticeHint>& hint);
+  // Whether that changes what it shows.
+  bool FollowHint(const std::optional<PracticeHint>& hint);
   bool Hinting() const { return limit_.has_value(); }
 
   const Working& Steps() const { return working_; }
   // How many of the steps are shown, from the first.
   std::size_t Shown() const;
   // Whether "next step" has a step left to uncover.
-  bool MoreToUncover() const { return Shown() < working_.size(); }
+  bool MoreToUncover() const { return Shown() < (limit_ ? std::min(*limit_, working_.size()) : working_.size()); }
 
  private:
   Working working_;

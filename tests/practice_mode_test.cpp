@@ -27,7 +27,20 @@ struct Practising : public FormTest {
   }
 };
 
+TEST_F(Practising, TheAnswersAreLeftEmptyForThePupil) {
+  for (const Field* answer : std::vector<const Field*>{&form.improperNumerator, &form.simplifiedDenominator, &form.decimalValue, &form.decimalMixedWhole,
+                                                       &form.factorsAnswer, &form.primeFactorsAnswer, &form.multipleAnswer, &form.divisorAnswer,
+                                                       &form.firstConvertedNumerator, &form.reducedDecimal})
+    EXPECT_EQ(answer->Text(), "");
+  EXPECT_EQ(form.mixedWhole.Text(), "2");
+  EXPECT_EQ(form.factorsNumber.Text(), "10");
+}
+
 TEST_F(Practising, TheTickWritesNoAnswer) {
+  form.improperNumerator.SetText("21");
+  form.decimalFractionNumerator.SetText("2469");
+  form.factorsAnswer.SetText("1 , 2 , 5 , 10");
+  form.reducedNumerator.SetText("6");
   Type(form.mixedWhole, "1");
   Type(form.decimalNumber, "0.5");
   Type(form.factorsNumber, "12");
@@ -141,7 +154,7 @@ TEST_F(Practising, HintsKeepTheAnswerStepUntilAfterACheck) {
   pane.ShowAllSteps(false);
   for (std::size_t i = 0; i < steps; ++i) pane.NextStep();
   EXPECT_EQ(pane.Shown(), steps - 1);
-  EXPECT_FALSE(pane.MoreToUncover() && pane.Shown() < steps - 1);
+  EXPECT_FALSE(pane.MoreToUncover());
 
   form.factorsAnswer.SetText("1 2 4 10 20");
   form.Click(&CalculatorForm::FactorsStep);
