@@ -56,7 +56,7 @@ TEST(ControlDescription, NamesTheTabOrderAndTheMenuAsTheTableHasThem) {
     commands.insert(Text(menu[i]["command"]));
   }
   // The page runs each entry by the name of its command.
-  EXPECT_EQ(commands, (std::set<std::string>{"menu", "about", "guide", "working", "language", "printOptions", "print", "exit"}));
+  EXPECT_EQ(commands, (std::set<std::string>{"menu", "about", "guide", "working", "practice", "language", "printOptions", "print", "exit"}));
 }
 
 TEST(ControlDescription, LeavesACaptionsRoleNullAndAsksForAFieldMissingFromARecord) {

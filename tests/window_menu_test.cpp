@@ -28,7 +28,7 @@ TEST_F(Menu, HoldsTheCreditsTheGuideThePrintCommandsAndExitEachWithAnAccessKey) 
   EXPECT_EQ(Texts(bar->actions()), QStringList({"about a", "print screen p", "exit x"}));
   EXPECT_EQ(Texts(Find<QMenu>("main1").actions()),
             QStringList({"Numlark N", "Contact: the issue tracker C", "Home page: the project's repository H",
-                         "version 7.0 v", "-", "user guide g", "working w", "language l"}));
+                         "version 7.0 v", "-", "user guide g", "working w", "practice p", "language l"}));
   EXPECT_EQ(Texts(Find<QMenu>("printscreen1").actions()), QStringList({"print options o", "print p"}));
   EXPECT_EQ(Find<QAction>("exit1").menu(), nullptr);  // a command of its own, not a menu
 }

@@ -201,6 +201,7 @@ QStringList MessageSourceTexts() {
   for (const ReasonId id : AllReasonIds()) texts << SourceText(id);
   texts << UnexpectedFailureSourceText();
   for (const WordedAnswerId id : AllWordedAnswerIds()) texts << SourceText(id);
+  for (const char* text : PracticeSourceTexts()) texts << text;
   return texts;
 }
 
