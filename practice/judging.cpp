@@ -44,7 +44,7 @@ const SectionInputs& QuestionTexts::Inputs() {
 }
 
 bool AllWhole(const std::vector<std::string>& texts) {
-  return std::ranges::all_of(texts, [](const std::string& text) { return ReadWhole(text).has_value(); });
+  return std::all_of(texts.begin(), texts.end(), [](const std::string& text) { return ReadWhole(text).has_value(); });
 }
 
 std::optional<SectionAnswer> Wholes(std::optional<SectionAnswer> answer) {
@@ -113,7 +113,7 @@ Verdict WrongAnswer(std::span<const FaultyAnswer> faults, const ExactFraction& a
   for (const FaultyAnswer& fault : faults) {
     if (fault.value == right) continue;
     const bool gives = fault.written ? written && written->SignOnNumerator() == *fault.written : fault.value == answer;
-    if (gives && std::ranges::find(giving, fault.rule) == giving.end()) giving.push_back(fault.rule);
+    if (gives && std::find(giving.begin(), giving.end(), fault.rule) == giving.end()) giving.push_back(fault.rule);
   }
   Verdict verdict{.kind = VerdictKind::Wrong};
   if (giving.size() == 1) verdict.misconception = giving.front();
