@@ -52,6 +52,10 @@ std::optional<SectionAnswer> Wholes(std::optional<SectionAnswer> answer) {
   return answer;
 }
 
+ExactFraction FractionOfTexts(const std::vector<std::string>& texts) {
+  return *ExactFraction::Of(*ReadWhole(texts.at(0)), *ReadWhole(texts.at(1)));
+}
+
 std::optional<WideInteger> QuestionWhole(std::string_view text) {
   const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
   if (digits.size() > kQuestionDigits || !IsDigitString(digits)) return std::nullopt;
@@ -142,6 +146,12 @@ Verdict JudgeFraction(const WrittenFraction& answer, const ExactFraction& right,
     return {.kind = VerdictKind::Right};
   }
   return WrongAnswer(faults, value, answer, right);
+}
+
+Verdict JudgeFractionAnswer(const Attempt& attempt, const ExactFraction& right, FormAsked form, std::span<const FaultyAnswer> faults) {
+  const auto answer = ReadFractionAnswer(attempt, 0);
+  if (const auto* verdict = std::get_if<Verdict>(&answer)) return *verdict;
+  return JudgeFraction(std::get<WrittenFraction>(answer), right, form, faults);
 }
 
 bool RightDecimal(const WrittenDecimal& answer, const ExactFraction& value, const ExactFraction& shown) {
