@@ -35,7 +35,7 @@ std::optional<AskedOperands> Asked(const Attempt& attempt) {
 std::optional<SectionAnswer> RowAnswers(const Attempt& attempt, bool working) {
   if (!Asked(attempt)) return std::nullopt;
   ArithmeticInputs inputs{.texts = {}, .operation = attempt.operation, .separator = attempt.separator};
-  std::ranges::copy(attempt.asked.begin(), attempt.asked.begin() + 6, inputs.texts.begin());
+  std::copy(attempt.asked.begin(), attempt.asked.begin() + 6, inputs.texts.begin());
   SearchBudget budget;
   const std::optional<ArithmeticOutcome> outcome = ComputeArithmeticRow(inputs, budget);
   if (!outcome) return std::nullopt;
@@ -115,9 +115,9 @@ std::vector<FaultyAnswer> RowFaults(const Attempt& attempt) {
       {Misconception::WholeAddedToNumerator, [](WideInteger w, WideInteger n, WideInteger) { return w + n; }},
       {Misconception::WholeTimesNumerator, [](WideInteger w, WideInteger n, WideInteger d) { return w * n + d; }},
   };
-  for (const auto& [rule, numerator] : conversions) {
-    const auto convert = [&](const AskedMixedNumber& m) { return m.whole == 0 ? m.Value() : m.By(numerator); };
-    if (const auto result = Operate(attempt.operation, convert(asked.first), convert(asked.second))) faults.push_back({rule, *result});
+  for (const auto& conversion : conversions) {
+    const auto convert = [&](const AskedMixedNumber& m) { return m.whole == 0 ? m.Value() : m.By(conversion.second); };
+    if (const auto result = Operate(attempt.operation, convert(asked.first), convert(asked.second))) faults.push_back({conversion.first, *result});
   }
   if (const auto right = Operate(attempt.operation, asked.first.Value(), asked.second.Value()); right && right->Negative())
     faults.push_back({Misconception::SignLost, -*right});

@@ -47,10 +47,7 @@ std::vector<FaultyAnswer> DecimalFractionFaults(const Attempt& attempt) {
 }
 
 Verdict JudgeDecimalFraction(const Attempt& attempt, const std::vector<std::string>& right) {
-  const auto answer = ReadFractionAnswer(attempt, 0);
-  if (const auto* verdict = std::get_if<Verdict>(&answer)) return *verdict;
-  const ExactFraction value = *ExactFraction::Of(*ReadWhole(right[0]), *ReadWhole(right[1]));
-  return JudgeFraction(std::get<WrittenFraction>(answer), value, FormAsked::LowestTerms, DecimalFractionFaults(attempt));
+  return JudgeFractionAnswer(attempt, FractionOfTexts(right), FormAsked::LowestTerms, DecimalFractionFaults(attempt));
 }
 
 // As a mixed number.

@@ -54,7 +54,7 @@ std::vector<StepKind> KindsGotWrong(Misconception misconception) {
 
 std::optional<std::size_t> DifferingStep(const Working& working, Misconception misconception) {
   const std::vector<StepKind> kinds = KindsGotWrong(misconception);
-  const auto step = std::ranges::find_if(working, [&](const Step& s) { return std::ranges::find(kinds, s.kind) != kinds.end(); });
+  const auto step = std::find_if(working.begin(), working.end(), [&](const Step& s) { return std::find(kinds.begin(), kinds.end(), s.kind) != kinds.end(); });
   if (step == working.end()) return std::nullopt;
   return static_cast<std::size_t>(step - working.begin());
 }

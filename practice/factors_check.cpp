@@ -37,14 +37,14 @@ std::optional<SectionAnswer> PrimeFactors(const Attempt& attempt, bool working) 
   return SectionList<ListPrimeFactors>(attempt, working, {.primeFactorsChanged = true}, 2);
 }
 
-bool Lists(const std::vector<std::uint64_t>& list, std::uint64_t number) { return std::ranges::find(list, number) != list.end(); }
+bool Lists(const std::vector<std::uint64_t>& list, std::uint64_t number) { return std::find(list.begin(), list.end(), number) != list.end(); }
 
 Verdict JudgeFactors(const Attempt& attempt, const std::vector<std::string>& right) {
   const std::optional<std::vector<std::uint64_t>> listed = ReadNumberList(attempt.answered.at(0));
   if (!listed) return Incomplete(0);
   const std::vector<std::uint64_t> factors = *ReadNumberList(right.front());
-  const auto notAFactor = std::ranges::find_if(*listed, [&](std::uint64_t n) { return !Lists(factors, n); });
-  const auto missing = std::ranges::find_if(factors, [&](std::uint64_t n) { return !Lists(*listed, n); });
+  const auto notAFactor = std::find_if(listed->begin(), listed->end(), [&](std::uint64_t n) { return !Lists(factors, n); });
+  const auto missing = std::find_if(factors.begin(), factors.end(), [&](std::uint64_t n) { return !Lists(*listed, n); });
   const bool strays = notAFactor != listed->end(), lacks = missing != factors.end();
   if (!strays && !lacks) return {.kind = VerdictKind::Right};
   // Both at once: no one rule gives the list.
@@ -57,10 +57,10 @@ Verdict JudgePrimeFactors(const Attempt& attempt, const std::vector<std::string>
   std::optional<std::vector<std::uint64_t>> listed = ReadNumberList(attempt.answered.at(0));
   if (!listed) return Incomplete(0);
   std::vector<std::uint64_t> primes = *ReadNumberList(right.front());
-  std::ranges::sort(*listed);
-  std::ranges::sort(primes);
+  std::sort(listed->begin(), listed->end());
+  std::sort(primes.begin(), primes.end());
   if (*listed == primes) return {.kind = VerdictKind::Right};
-  const auto notPrime = std::ranges::find_if(*listed, [](std::uint64_t n) { return !IsPrime(n); });
+  const auto notPrime = std::find_if(listed->begin(), listed->end(), [](std::uint64_t n) { return !IsPrime(n); });
   if (notPrime != listed->end()) return {.kind = VerdictKind::Wrong, .misconception = Misconception::NotPrime, .number = *notPrime};
   // Primes all, so by their product alone they are not the number's.
   return {.kind = VerdictKind::Wrong, .misconception = Misconception::ProductWrong};

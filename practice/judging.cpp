@@ -44,12 +44,16 @@ const SectionInputs& QuestionTexts::Inputs() {
 }
 
 bool AllWhole(const std::vector<std::string>& texts) {
-  return std::ranges::all_of(texts, [](const std::string& text) { return ReadWhole(text).has_value(); });
+  return std::all_of(texts.begin(), texts.end(), [](const std::string& text) { return ReadWhole(text).has_value(); });
 }
 
 std::optional<SectionAnswer> Wholes(std::optional<SectionAnswer> answer) {
   if (!answer || !AllWhole(answer->texts)) return std::nullopt;
   return answer;
+}
+
+ExactFraction FractionOfTexts(const std::vector<std::string>& texts) {
+  return *ExactFraction::Of(*ReadWhole(texts.at(0)), *ReadWhole(texts.at(1)));
 }
 
 std::optional<WideInteger> QuestionWhole(std::string_view text) {
@@ -113,7 +117,7 @@ Verdict WrongAnswer(std::span<const FaultyAnswer> faults, const ExactFraction& a
   for (const FaultyAnswer& fault : faults) {
     if (fault.value == right) continue;
     const bool gives = fault.written ? written && written->SignOnNumerator() == *fault.written : fault.value == answer;
-    if (gives && std::ranges::find(giving, fault.rule) == giving.end()) giving.push_back(fault.rule);
+    if (gives && std::find(giving.begin(), giving.end(), fault.rule) == giving.end()) giving.push_back(fault.rule);
   }
   Verdict verdict{.kind = VerdictKind::Wrong};
   if (giving.size() == 1) verdict.misconception = giving.front();
@@ -142,6 +146,12 @@ Verdict JudgeFraction(const WrittenFraction& answer, const ExactFraction& right,
     return {.kind = VerdictKind::Right};
   }
   return WrongAnswer(faults, value, answer, right);
+}
+
+Verdict JudgeFractionAnswer(const Attempt& attempt, const ExactFraction& right, FormAsked form, std::span<const FaultyAnswer> faults) {
+  const auto answer = ReadFractionAnswer(attempt, 0);
+  if (const auto* verdict = std::get_if<Verdict>(&answer)) return *verdict;
+  return JudgeFraction(std::get<WrittenFraction>(answer), right, form, faults);
 }
 
 bool RightDecimal(const WrittenDecimal& answer, const ExactFraction& value, const ExactFraction& shown) {

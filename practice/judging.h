@@ -58,6 +58,10 @@ bool AllWhole(const std::vector<std::string>& texts);
 // The answer where each of its texts is a whole number.
 std::optional<SectionAnswer> Wholes(std::optional<SectionAnswer> answer);
 
+// The fraction of two whole-number texts (the first two), as a section
+// writes its answer.
+ExactFraction FractionOfTexts(const std::vector<std::string>& texts);
+
 // A whole number of a question: digits with a minus or not, below 10^9.
 std::optional<WideInteger> QuestionWhole(std::string_view text);
 // The same without a minus, and above 0.
@@ -120,6 +124,9 @@ std::vector<FaultyAnswer> NoFaultyAnswers(const Attempt& attempt);
 // where they are asked for, or wrong.
 enum class FormAsked { AnyFraction, LowestTerms };
 Verdict JudgeFraction(const WrittenFraction& answer, const ExactFraction& right, FormAsked form, std::span<const FaultyAnswer> faults);
+// The same for the fraction in the first two answer fields, or the verdict
+// that one of them is missing.
+Verdict JudgeFractionAnswer(const Attempt& attempt, const ExactFraction& right, FormAsked form, std::span<const FaultyAnswer> faults);
 
 // A decimal answer is right when it is the value, the section's own
 // answer, or the value rounded to the places the pupil wrote, two or more

@@ -40,9 +40,11 @@ constexpr std::array<Misconception, kIds.size()> kAll = [] {
   return all;
 }();
 // IdOf looks a name up by the misconception's number.
-static_assert(std::ranges::all_of(kIds, [](const auto& entry) {
-  return &entry - kIds.data() == static_cast<std::ptrdiff_t>(entry.first);
-}));
+static_assert([] {
+  for (std::size_t i = 0; i < kIds.size(); ++i)
+    if (static_cast<std::size_t>(kIds[i].first) != i) return false;
+  return true;
+}());
 
 }  // namespace
 
@@ -53,7 +55,7 @@ std::string_view IdOf(Misconception misconception) {
 }
 
 std::optional<Misconception> MisconceptionNamed(std::string_view id) {
-  const auto found = std::ranges::find(kIds, id, &std::pair<Misconception, std::string_view>::second);
+  const auto found = std::find_if(kIds.begin(), kIds.end(), [id](const auto& entry) { return entry.second == id; });
   if (found == kIds.end()) return std::nullopt;
   return found->first;
 }

@@ -11,10 +11,6 @@ namespace numlark::practice {
 
 namespace {
 
-ExactFraction FractionOfTexts(const std::vector<std::string>& texts) {
-  return *ExactFraction::Of(*ReadWhole(texts.at(0)), *ReadWhole(texts.at(1)));
-}
-
 // Into the improper fraction.
 
 std::optional<SectionAnswer> ImproperFraction(const Attempt& attempt, bool working) {
@@ -36,9 +32,7 @@ std::vector<FaultyAnswer> ImproperFractionFaults(const Attempt& attempt) {
 }
 
 Verdict JudgeImproperFraction(const Attempt& attempt, const std::vector<std::string>& right) {
-  const auto answer = ReadFractionAnswer(attempt, 0);
-  if (const auto* verdict = std::get_if<Verdict>(&answer)) return *verdict;
-  return JudgeFraction(std::get<WrittenFraction>(answer), FractionOfTexts(right), FormAsked::AnyFraction, ImproperFractionFaults(attempt));
+  return JudgeFractionAnswer(attempt, FractionOfTexts(right), FormAsked::AnyFraction, ImproperFractionFaults(attempt));
 }
 
 // In lowest terms.
@@ -59,9 +53,7 @@ std::vector<FaultyAnswer> LowestTermsFaults(const Attempt& attempt) {
 }
 
 Verdict JudgeLowestTerms(const Attempt& attempt, const std::vector<std::string>& right) {
-  const auto answer = ReadFractionAnswer(attempt, 0);
-  if (const auto* verdict = std::get_if<Verdict>(&answer)) return *verdict;
-  return JudgeFraction(std::get<WrittenFraction>(answer), FractionOfTexts(right), FormAsked::LowestTerms, LowestTermsFaults(attempt));
+  return JudgeFractionAnswer(attempt, FractionOfTexts(right), FormAsked::LowestTerms, LowestTermsFaults(attempt));
 }
 
 // As a decimal.

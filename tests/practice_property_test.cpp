@@ -162,7 +162,7 @@ TEST_P(Property, OwnAnswerIsRightAndEachFaultyRuleIsNamed) {
         std::vector<Misconception> giving;
         for (const FaultyAnswer& other : faults) {
           const bool same = other.written ? *other.written == pair : other.value == fault.value;
-          if (!same || std::ranges::find(giving, other.rule) != giving.end()) continue;
+          if (!same || std::find(giving.begin(), giving.end(), other.rule) != giving.end()) continue;
           Attempt otherAttempt = attempt;
           otherAttempt.answered = *Typed(question, other);
           if (Check(otherAttempt)->kind == VerdictKind::Wrong) giving.push_back(other.rule);

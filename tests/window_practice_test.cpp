@@ -43,6 +43,23 @@ TEST_F(PracticeWindow, F3LeavesTheAnswersToThePupilAndBringsThemBack) {
   EXPECT_TRUE(Find<QWidget>("Label4Box").isVisible());
 }
 
+// In practice as out of it, nothing shown covers another control.
+TEST_F(PracticeWindow, ItsFieldsTakeTheAnswerLabelsPlaces) {
+  PressF3("Edit1");
+  const QWidget* client = Window().centralWidget();
+  QList<QWidget*> shown = client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  shown.removeIf([](const QWidget* control) { return !control->isVisible(); });
+  for (const QWidget* a : shown) {
+    SCOPED_TRACE(a->objectName().toStdString());
+    EXPECT_TRUE(client->rect().contains(a->geometry()));
+    for (const QWidget* b : shown) {
+      if (a == b) continue;
+      EXPECT_FALSE(a->geometry().intersects(b->geometry())) << "covers " << b->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(Find<QWidget>("Label4Field").pos(), Find<QWidget>("Label4Box").pos());
+}
+
 TEST_F(PracticeWindow, EachEqualsSaysItsVerdictInItsLine) {
   PressF3("Edit1");
   Retype("Edit4", "5");

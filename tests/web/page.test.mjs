@@ -617,12 +617,19 @@ describe("practice", () => {
       await page.keyboard.press("F2");
       await page.waitForFunction(() => document.querySelector("#working").textContent.includes("1 × 10, 2 × 5"));
       assert.equal(await page.$eval("#NextStep", (button) => button.textContent), "hint");
-      assert.equal(await page.$eval("#NextStep", (button) => button.disabled), true);
       assert.equal(await page.$eval("#AllSteps", (button) => button.hidden), true);
+      const UncoverAll = async () => {
+        while (!(await page.$eval("#NextStep", (button) => button.disabled))) await page.click("#NextStep");
+        return page.$eval("#working", (pre) => pre.textContent);
+      };
+      const before = await UncoverAll();
+      assert.ok(!before.includes("So the factors of 10 are"), before);
       await TypeInto(page, "Label4", "1 2 10");
       await page.click("#Button7");
+      // Opened again at the factor pairs, where 5 shows.
       await page.waitForFunction(() => !document.querySelector("#NextStep").disabled);
-      await page.click("#NextStep");
-      assert.equal(await page.$eval("#working", (pre) => pre.textContent.split("\n\n").length), 2);
+      assert.equal(await page.$eval("#working", (pre) => pre.textContent.split("\n\n").length), 1);
+      const after = await UncoverAll();
+      assert.ok(after.includes("So the factors of 10 are 1, 2, 5, 10."), after);
     }));
 });
