@@ -99,6 +99,9 @@ Sentence SpokenFraction(std::string_view numerator, std::string_view denominator
 
 Sentence SpokenMixedNumber(std::string_view whole, std::string_view numerator, std::string_view denominator,
                            const SpokenRules& rules) {
+  // The decimal row writes a fraction between -1 and 1 without its whole
+  // part.
+  if (whole.empty()) return SpokenFraction(numerator, denominator, rules);
   const std::optional<WholeNumber> wholePart = WholeNumberOf(whole);
   if (wholePart && wholePart->negative)
     return Negated({kMixed, {{Plain(wholePart->digits)}, {SpokenFraction(numerator, denominator, rules)}}});

@@ -29,7 +29,8 @@ Sentence SpokenNumber(std::string_view text);
 // The fraction numerator/denominator, from the fields' texts.
 Sentence SpokenFraction(std::string_view numerator, std::string_view denominator, const SpokenRules& rules);
 // The mixed number whole numerator/denominator; a minus before the whole
-// part makes the whole number negative, so it is said first.
+// part makes the whole number negative, so it is said first. Without a whole
+// part it is the fraction alone.
 Sentence SpokenMixedNumber(std::string_view whole, std::string_view numerator, std::string_view denominator,
                            const SpokenRules& rules);
 

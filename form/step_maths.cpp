@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -313,7 +314,7 @@ std::vector<StepPiece> StepPieces(std::string_view pattern, const Step& step, st
       continue;
     }
     const auto end = std::find_if_not(at, lexemes.end(), IsMaths);
-    const std::span<const Lexeme> stretch(at, end);
+    const std::span<const Lexeme> stretch(std::to_address(at), static_cast<std::size_t>(end - at));
     const std::span<const Lexeme> run = Trimmed(stretch);
     if (run.empty() || !HoldsMaths(run)) {
       AddWords(pieces, Joined(stretch));
