@@ -32,6 +32,8 @@ TEST_F(SpokenForms, EachLanguageSaysANumberAsItsSchoolsDo) {
         "moins 1 et 2 tiers", "min 1 en 2 derde"}},
       {"a mixed number", "3", "1", "8",
        {"3 and 1 eighth", "3 en 1 agtste", "3 und 1 Achtel", "3 and 1 eighth", "3 y 1 octavo", "3 et 1 huitième", "3 en 1 achtste"}},
+      {"a mixed number without its whole part", "", "2", "5",
+       {"2 fifths", "2 vyfdes", "2 Fünftel", "2 fifths", "2 quintos", "2 cinquièmes", "2 vijfde"}},
       {"an improper fraction", nullptr, "5", "3",
        {"5 thirds", "5 derdes", "5 Drittel", "5 thirds", "5 tercios", "5 tiers", "5 derde"}},
       {"one half", nullptr, "1", "2", {"1 half", "1 half", "1 Halbes", "1 half", "1 medio", "1 demi", "1 half"}},

@@ -676,6 +676,26 @@
         <source>%1 to the power %2</source>
         <translation>%1 tot die mag %2</translation>
     </message>
+    <message>
+        <source>mixed number row</source>
+        <translation>ry van die gemengde getal</translation>
+    </message>
+    <message>
+        <source>factors and prime factors</source>
+        <translation>faktore en priemfaktore</translation>
+    </message>
+    <message>
+        <source>decimal number row</source>
+        <translation>ry van die desimale getal</translation>
+    </message>
+    <message>
+        <source>common multiple and divisor</source>
+        <translation>KGV en GGF</translation>
+    </message>
+    <message>
+        <source>arithmetic row</source>
+        <translation>berekeningsry</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

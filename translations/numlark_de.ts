@@ -676,6 +676,26 @@
         <source>%1 to the power %2</source>
         <translation>%1 hoch %2</translation>
     </message>
+    <message>
+        <source>mixed number row</source>
+        <translation>Zeile mit der gemischten Zahl</translation>
+    </message>
+    <message>
+        <source>factors and prime factors</source>
+        <translation>Teiler und Primfaktoren</translation>
+    </message>
+    <message>
+        <source>decimal number row</source>
+        <translation>Zeile mit der Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>common multiple and divisor</source>
+        <translation>kgV und ggT</translation>
+    </message>
+    <message>
+        <source>arithmetic row</source>
+        <translation>Rechenzeile</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

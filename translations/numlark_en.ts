@@ -676,6 +676,26 @@
         <source>%1 to the power %2</source>
         <translation>%1 to the power of %2</translation>
     </message>
+    <message>
+        <source>mixed number row</source>
+        <translation>mixed number row</translation>
+    </message>
+    <message>
+        <source>factors and prime factors</source>
+        <translation>factors and prime factors</translation>
+    </message>
+    <message>
+        <source>decimal number row</source>
+        <translation>decimal number row</translation>
+    </message>
+    <message>
+        <source>common multiple and divisor</source>
+        <translation>lowest common multiple and highest common factor</translation>
+    </message>
+    <message>
+        <source>arithmetic row</source>
+        <translation>calculation row</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -676,6 +676,26 @@
         <source>%1 to the power %2</source>
         <translation>%1 elevado a %2</translation>
     </message>
+    <message>
+        <source>mixed number row</source>
+        <translation>fila del número mixto</translation>
+    </message>
+    <message>
+        <source>factors and prime factors</source>
+        <translation>divisores y factores primos</translation>
+    </message>
+    <message>
+        <source>decimal number row</source>
+        <translation>fila del número decimal</translation>
+    </message>
+    <message>
+        <source>common multiple and divisor</source>
+        <translation>mcm y mcd</translation>
+    </message>
+    <message>
+        <source>arithmetic row</source>
+        <translation>fila de cálculo</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -676,6 +676,26 @@
         <source>%1 to the power %2</source>
         <translation>%1 puissance %2</translation>
     </message>
+    <message>
+        <source>mixed number row</source>
+        <translation>ligne du nombre mixte</translation>
+    </message>
+    <message>
+        <source>factors and prime factors</source>
+        <translation>diviseurs et facteurs premiers</translation>
+    </message>
+    <message>
+        <source>decimal number row</source>
+        <translation>ligne du nombre décimal</translation>
+    </message>
+    <message>
+        <source>common multiple and divisor</source>
+        <translation>PPCM et PGCD</translation>
+    </message>
+    <message>
+        <source>arithmetic row</source>
+        <translation>ligne de calcul</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

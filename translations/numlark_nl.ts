@@ -676,6 +676,26 @@
         <source>%1 to the power %2</source>
         <translation>%1 tot de macht %2</translation>
     </message>
+    <message>
+        <source>mixed number row</source>
+        <translation>rij van het gemengde getal</translation>
+    </message>
+    <message>
+        <source>factors and prime factors</source>
+        <translation>delers en priemfactoren</translation>
+    </message>
+    <message>
+        <source>decimal number row</source>
+        <translation>rij van het decimale getal</translation>
+    </message>
+    <message>
+        <source>common multiple and divisor</source>
+        <translation>kgv en ggd</translation>
+    </message>
+    <message>
+        <source>arithmetic row</source>
+        <translation>rekenrij</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
