@@ -328,7 +328,8 @@ describe("reading aloud", () => {
       await WithPage("?lang=en", async (page) => {
         await page.keyboard.press("F2");
         const landmarks = await page.$$eval("main [role=region], aside", (elements) => elements.map((element) => element.getAttribute("aria-label") ?? element.id));
-        assert.deepEqual(landmarks, ["mixed number row", "factors and prime factors", "decimal number row", "common multiple and divisor", "arithmetic row", "working-pane"]);
+        assert.deepEqual(landmarks, ["mixed number row", "factors and prime factors", "decimal number row", "lowest common multiple and highest common factor",
+          "calculation row", "working-pane"]);
         const tree = await page.accessibility.snapshot({ interestingOnly: false });
         const order = [];
         const walk = (node) => {
