@@ -83,7 +83,8 @@ Sentence SpokenNumber(std::string_view text) {
   if (text.empty()) return {kEmpty, {}};
   // A minus before a number, whole or decimal, is said; before anything
   // else the text is not a number and stands as it is.
-  if (text.size() > 1 && text.starts_with('-') && text[1] != '-') return Negated(Plain(text.substr(1)));
+  const auto startsNumber = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
+  if (text.size() > 1 && text.starts_with('-') && startsNumber(text[1])) return Negated(Plain(text.substr(1)));
   return Plain(text);
 }
 

@@ -62,6 +62,8 @@ TEST_F(SpokenForms, EachLanguageSaysANumberAsItsSchoolsDo) {
       {"a negative whole number", nullptr, "-40", nullptr, {"minus 40", "minus 40", "minus 40", "minus 40", "menos 40", "moins 40", "min 40"}},
       {"a negative decimal number", nullptr, "-0,25", nullptr, {"minus 0,25", "minus 0,25", "minus 0,25", "minus 0,25", "menos 0,25", "moins 0,25", "min 0,25"}},
       {"a lone minus is no number", nullptr, "-", nullptr, {"-", "-", "-", "-", "-", "-", "-"}},
+      {"nor is a minus before a word", nullptr, "-x", nullptr, {"-x", "-x", "-x", "-x", "-x", "-x", "-x"}},
+      {"a decimal number without its 0", nullptr, "-.5", nullptr, {"minus .5", "minus .5", "minus .5", "minus .5", "menos .5", "moins .5", "min .5"}},
   };
   for (std::size_t language = 0; language < kCodes.size(); ++language) {
     UseLanguage(kCodes[language]);
