@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "form/control_table.h"
+#include "form/section_names.h"
+#include "form/spoken_group.h"
 
 namespace numlark {
 
@@ -95,6 +97,13 @@ Described ControlDescription() {
                         [](const PanelEntry& entry) {
                           return OfControl(entry, {{"look", Of(entry.look == PanelLook::Separator ? "separator" : "bar")}});
                         })},
+      {"sections", ListOf(kSectionNames, [](const char* name) { return Of(name); })},
+      {"numberGroups", ListOf(NumberGroups(),
+                              [](const NumberGroupEntry& group) {
+                                return Of({{"name", Of(GroupName(group).c_str())},
+                                           {"role", Of(group.role)},
+                                           {"fields", ListOf(GroupFields(group), [](const char* name) { return Of(name); })}});
+                              })},
       {"tabOrder", ListOf(kTabOrder, [](const char* name) { return Of(name); })},
       {"menu", ListOf(kMenu,
                       [](const MenuEntry& entry) {

@@ -32,8 +32,9 @@ struct DescribedField {
 // out: the client area and how far answers run, and by kind (edits, labels,
 // messageLines, operationChoice, activity, buttons, outButton, panels) each
 // control's object name, place and role with what else its kind has; the
-// tab order by object names, and the menu's entries with their captions and
-// commands.
+// sections' names, band by band; the fractions and mixed numbers read as one
+// number each (numberGroups: name, role, fields); the tab order by object
+// names, and the menu's entries with their captions and commands.
 Described ControlDescription();
 
 }  // namespace numlark

@@ -23,6 +23,7 @@
 #include "form/printed_page.h"
 #include "form/working_pane_state.h"
 #include "qt/column_sign.h"
+#include "qt/number_group.h"
 #include "qt/language.h"
 #include "qt/shown_text.h"
 #include "qt/window_look.h"
@@ -123,7 +124,13 @@ void DrawRadioGroup(QPainter& painter, const QGroupBox& group) {
 void DrawControls(QPainter& painter, QWidget& content, const QWidget* leftOut) {
   for (QWidget* control : content.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (control == leftOut || !control->isVisible()) continue;
-    if (auto* field = qobject_cast<QLineEdit*>(control)) {
+    if (qobject_cast<NumberGroup*>(control)) {
+      // A fraction or mixed number's fields, where they stand on the window.
+      painter.save();
+      painter.translate(control->pos());
+      DrawControls(painter, *control, leftOut);
+      painter.restore();
+    } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
       DrawBox(painter, field->geometry(), field->text(), field->font(), field->alignment() & Qt::AlignHorizontal_Mask);
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
       DrawSign(painter, *button, button->text());

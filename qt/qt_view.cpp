@@ -19,12 +19,15 @@
 #include <QScrollArea>
 #include <algorithm>
 
+#include "form/spoken_group.h"
+
 #include "qt/about_box.h"
 #include "qt/answer_box.h"
 #include "qt/column_sign.h"
 #include "qt/event_boundary.h"
 #include "qt/language_menu.h"
 #include "qt/number_field.h"
+#include "qt/number_group.h"
 #include "qt/out_of_date_look.h"
 #include "qt/print_window.h"
 #include "qt/screen_fit.h"
@@ -107,6 +110,7 @@ QtView::QtView(CalculatorForm& form, LocaleSource locale, QWidget* parent)
   CreatePanels(*client);
   CreateLabels(*client);
   CreateFields(*client);
+  CreateNumberGroups(*client);
   CreateButtons(*client);
   CreateRadioGroup(*client);
   CreateActivity(*client);
@@ -164,6 +168,22 @@ void QtView::CreateFields(QWidget& client) {
     // back as typing.
     connect(box, &QLineEdit::textEdited, this, [&edit, box] { Safely("typing", [&] { TakeTyping(edit, *box); }); });
     edit.OnShow = [&edit, box] { ShowEdit(edit, *box); };
+  }
+}
+
+void QtView::CreateNumberGroups(QWidget& client) {
+  for (const controls::NumberGroupEntry& entry : NumberGroups()) {
+    std::vector<QLineEdit*> fields;
+    for (const char* name : GroupFields(entry)) fields.push_back(client.findChild<QLineEdit*>(name));
+    auto* group = new NumberGroup(form_, entry, fields, &client);
+    // Its description follows every change of its fields' texts.
+    for (const char* name : GroupFields(entry)) {
+      auto& edit = dynamic_cast<EditControl&>(*form_.FindControl(name));
+      edit.OnShow = [shown = edit.OnShow, group] {
+        shown();
+        group->Show();
+      };
+    }
   }
 }
 
@@ -492,6 +512,7 @@ void QtView::ShowTranslatedTexts() {
   for (qsizetype i = 0; i < items.size(); ++i) items[i]->setText(Shown(choice.items.at(static_cast<std::size_t>(i))));
   findChild<QWidget*>(controls::kArithmeticActivity.name)->setAccessibleName(Shown(controls::kArithmeticActivity.role));
 
+  for (NumberGroup* group : findChildren<NumberGroup*>()) group->Show();
   working_->ShowTranslatedTexts();
   for (const controls::MenuEntry& entry : controls::kMenu) {
     if (auto* menu = findChild<QMenu*>(entry.name))

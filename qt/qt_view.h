@@ -48,6 +48,8 @@ class QtView : public QMainWindow {
 
  private:
   void CreateFields(QWidget& client);
+  // Each fraction and mixed number, one group to a screen reader.
+  void CreateNumberGroups(QWidget& client);
   void CreateLabels(QWidget& client);
   void CreateMessageLine(QWidget& client, MessageLineControl& messageLine, const controls::MessageLineEntry& control);
   void CreateButtons(QWidget& client);

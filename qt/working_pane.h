@@ -6,14 +6,15 @@
 #include "form/form.h"
 #include "form/working_pane_state.h"
 
-class QPlainTextEdit;
+class QListWidget;
 class QPushButton;
 
 namespace numlark {
 
 // The working of the section the pupil is in, beside the window: each step
-// one paragraph of plain text, as screen readers and the clipboard get it,
-// as many steps as the pane's state uncovers.
+// one item of plain text, as the clipboard gets it, whose accessible name is
+// the step as a pupil says it; the arrow keys go from step to step. As many
+// steps as the pane's state uncovers.
 class WorkingPane : public QDockWidget {
   Q_OBJECT
 
@@ -32,9 +33,11 @@ class WorkingPane : public QDockWidget {
 
  private:
   void Show();
+  // The steps chosen, as plain text, to the clipboard.
+  void CopySteps() const;
 
   CalculatorForm& form_;
-  QPlainTextEdit* text_;
+  QListWidget* steps_;
   QPushButton* nextStep_;
   QPushButton* allSteps_;
   WorkingPaneState state_;

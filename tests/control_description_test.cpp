@@ -1,6 +1,7 @@
 // The controls as the web page lays them out, described from the table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -57,6 +58,31 @@ TEST(ControlDescription, NamesTheTabOrderAndTheMenuAsTheTableHasThem) {
   }
   // The page runs each entry by the name of its command.
   EXPECT_EQ(commands, (std::set<std::string>{"menu", "about", "guide", "working", "practice", "language", "printOptions", "print", "exit"}));
+}
+
+// A group's fields are read one after another, so they stand together in
+// the keyboard order; each is a field of the table and in one group only.
+TEST(ControlDescription, GroupsEachFractionsFieldsAsTheyFollowInTheKeyboardOrder) {
+  const Described described = ControlDescription();
+  std::set<std::string> edits, grouped;
+  for (const auto& entry : controls::kEdits) edits.insert(entry.name);
+  const std::vector<std::string> order(std::begin(controls::kTabOrder), std::end(controls::kTabOrder));
+  const Described::List& groups = List(described["numberGroups"]);
+  ASSERT_EQ(groups.size(), 11u);
+  for (const Described& group : groups) {
+    const Described::List& fields = List(group["fields"]);
+    SCOPED_TRACE(Text(group["name"]));
+    EXPECT_FALSE(Text(group["role"]).empty());
+    ASSERT_TRUE(fields.size() == 2 || fields.size() == 3);
+    const auto first = std::find(order.begin(), order.end(), Text(fields.front()));
+    ASSERT_LE(first + static_cast<std::ptrdiff_t>(fields.size()), order.end());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      EXPECT_TRUE(edits.contains(Text(fields[i]))) << Text(fields[i]);
+      EXPECT_TRUE(grouped.insert(Text(fields[i])).second) << Text(fields[i]) << " in two groups";
+      EXPECT_EQ(first[static_cast<std::ptrdiff_t>(i)], Text(fields[i]));
+    }
+  }
+  EXPECT_EQ(List(described["sections"]).size(), std::size(controls::kBands));
 }
 
 TEST(ControlDescription, LeavesACaptionsRoleNullAndAsksForAFieldMissingFromARecord) {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSet>
 
+#include "qt/focus_outline.h"
 #include "support/window_fixture.h"
 
 namespace numlark::testing {
@@ -137,6 +138,72 @@ TEST_F(Accessibility, AResultLabelIsReadAsTheResultItShowsNow) {
   ASSERT_TRUE(TicksUntil([&factors] { return factors.text() == "1 , 2 , 3 , 4 , 6 , 12"; }));
   EXPECT_EQ(Accessible(factors, QAccessible::Name), "1 , 2 , 3 , 4 , 6 , 12");
   EXPECT_EQ(Accessible(factors, QAccessible::Description), "list of factors");
+}
+
+// The same inputs as the page's test of its groups, in the program's own
+// English.
+TEST_F(Accessibility, EachFractionAndMixedNumberIsOneGroupNamedByItsRoleAndDescribedAsAPupilSaysIt) {
+  for (const auto& [field, text] : {std::pair{"Edit21", "-1"}, {"Edit22", "2"}, {"Edit23", "3"}, {"Edit24", "0"}, {"Edit25", "1"},
+                                    {"Edit26", "2"}, {"Edit9", "0.02"}})
+    Retype(field, text);
+  ASSERT_TRUE(TicksUntil([this] { return Edit("Edit33").text() == "-7" && Edit("Edit11").text() == "50"; }));
+  struct Case {
+    const char* group;
+    const char* name;
+    const char* description;
+    std::vector<const char*> fields;
+  } cases[] = {
+      {"Edit1Group", "mixed number", "2 and 3 ninths", {"Edit1", "Edit2", "Edit3"}},
+      {"Edit4Group", "improper fraction", "21 ninths", {"Edit4", "Edit5"}},
+      {"Edit6Group", "simplified fraction", "7 thirds", {"Edit6", "Edit7"}},
+      {"Edit10Group", "decimal number as a fraction", "1 over 50", {"Edit10", "Edit11"}},
+      {"Edit12Group", "decimal number as a mixed number", "1 over 50", {"Edit12", "Edit13", "Edit14"}},
+      {"Edit21Group", "first number", "minus 1 and 2 thirds", {"Edit21", "Edit22", "Edit23"}},
+      {"Edit24Group", "second number", "0 and 1 half", {"Edit24", "Edit25", "Edit26"}},
+      {"Edit27Group", "first number as a fraction", "minus 10 sixths", {"Edit27", "Edit28"}},
+      {"Edit29Group", "second number as a fraction", "3 sixths", {"Edit29", "Edit30"}},
+      {"Edit31Group", "unreduced result", "minus 7 sixths", {"Edit31", "Edit32"}},
+      {"Edit33Group", "result", "minus 7 sixths", {"Edit33", "Edit34"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(&Find(c.group));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    EXPECT_EQ(group->text(QAccessible::Name).toStdString(), c.name);
+    EXPECT_EQ(group->text(QAccessible::Description).toStdString(), c.description);
+    // Its fields are inside it, in the order they are read.
+    std::vector<std::string> inside;
+    for (int i = 0; i < group->childCount(); ++i)
+      if (group->child(i)->role() == QAccessible::EditableText) inside.push_back(group->child(i)->object()->objectName().toStdString());
+    EXPECT_EQ(inside, std::vector<std::string>(c.fields.begin(), c.fields.end()));
+  }
+}
+
+TEST_F(Accessibility, AGroupsDescriptionFollowsTheTypingWithoutTakingTheFocus) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  Retype("Edit3", "4");
+  EXPECT_EQ(Accessible(Find("Edit1Group"), QAccessible::Description), "2 and 3 quarters");
+  Retype("Edit1", "-5");
+  EXPECT_EQ(Accessible(Find("Edit1Group"), QAccessible::Description), "minus 5 and 3 quarters");
+  EXPECT_EQ(QApplication::focusWidget(), &Edit("Edit1"));
+  // The answers' groups follow the tick.
+  ASSERT_TRUE(TicksUntil([this] { return Accessible(Find("Edit4Group"), QAccessible::Description) == "minus 23 quarters"; }));
+}
+
+TEST_F(Accessibility, TheGroupTheFocusIsInIsOutlinedAtThreeToOneAgainstTheWindow) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  QWidget& group = Find("Edit21Group");
+  QWidget& window = *group.parentWidget();
+  const QColor background = window.palette().color(QPalette::Button);
+  // Just left of the whole part, halfway down.
+  const QPoint outside(group.x() - 2, group.y() + group.height() / 2);
+  Edit("Edit22").setFocus();
+  const QColor outlined = window.grab().toImage().pixelColor(outside);
+  EXPECT_EQ(outlined, OutlineColour(window.palette()));
+  EXPECT_GE(ContrastRatio(outlined, background), 3.0);
+  Edit("Edit15").setFocus();
+  EXPECT_EQ(window.grab().toImage().pixelColor(outside), background);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST_F(StartUp, EveryFieldAndButtonStandsAtItsPlaceWithItsInitialText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QLineEdit& edit = Edit(c.name);
-    EXPECT_EQ(edit.geometry(), c.place);
+    // Where it stands on the window, also inside a fraction's group.
+    EXPECT_EQ(QRect(edit.mapTo(Window().centralWidget(), QPoint()), edit.size()), c.place);
     EXPECT_EQ(edit.text(), c.text);
     EXPECT_EQ(edit.isReadOnly(), c.readOnly);
   }
@@ -139,7 +140,9 @@ TEST_F(StartUp, PanelsAndTheActionGroupStandAtTheirPlaces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Find(c.name).geometry(), c.place);
+    const QWidget& control = Find(c.name);
+    // Where it stands on the window, also inside a fraction's group.
+    EXPECT_EQ(QRect(control.mapTo(Window().centralWidget(), QPoint()), control.size()), c.place);
   }
   EXPECT_EQ(Find("Panel6").grab().toImage().pixelColor(400, 4), Window().palette().color(QPalette::Highlight));
   EXPECT_EQ(Find("Panel3").grab().toImage().pixelColor(20, 4), QColor(Qt::black));

@@ -2,13 +2,14 @@
 #include <QAccessibleInterface>
 #include <QClipboard>
 #include <QDockWidget>
-#include <QPlainTextEdit>
+#include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "qt/language.h"
+#include "qt/working_pane.h"
 #include "support/window_fixture.h"
 
 namespace numlark::testing {
@@ -16,8 +17,8 @@ namespace {
 
 class WorkingPaneTest : public WindowTest {
  protected:
-  QPlainTextEdit& Text() { return Find<QPlainTextEdit>("working"); }
-  QString Shown() { return Text().toPlainText(); }
+  QListWidget& Steps() { return Find<QListWidget>("working"); }
+  QString Shown() { return Window().Working().ShownText(); }
   // Opens the pane with its key, as a pupil does, from the focused field.
   void PressF2(const QString& focused) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
@@ -75,22 +76,35 @@ TEST_F(WorkingPaneTest, AFailedCalculationShowsNoWorking) {
   EXPECT_TRUE(Shows("There is no working: the calculation failed.")) << Shown().toStdString();
 }
 
-TEST_F(WorkingPaneTest, ScreenReadersAndTheClipboardGetThePlainForms) {
-  PressF2("Edit16");
+TEST_F(WorkingPaneTest, EachStepIsAnItemNamedAsAPupilSaysItAndTheArrowKeysGoFromStepToStep) {
+  PressF2("Edit23");
   ShowAllSteps();
-  Retype("Edit16", "360");
-  ASSERT_TRUE(Shows("360 = 2³ × 3² × 5")) << Shown().toStdString();
-  QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(&Text());
+  Retype("Edit21", "-1");
+  Retype("Edit22", "2");
+  Retype("Edit23", "3");
+  ASSERT_TRUE(Shows("-1 2/3 = -(1 × 3 + 2)/3 = -5/3")) << Shown().toStdString();
+  QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(&Steps());
   ASSERT_NE(pane, nullptr);
   EXPECT_EQ(pane->text(QAccessible::Name), "working");
-  ASSERT_NE(pane->textInterface(), nullptr);
-  const QString read = pane->textInterface()->text(0, pane->textInterface()->characterCount());
-  EXPECT_EQ(read, Shown());
-  EXPECT_TRUE(read.contains("360 = 2 × 2 × 2 × 3 × 3 × 5")) << read.toStdString();
+  ASSERT_EQ(pane->childCount(), Steps().count());
+  const auto name = [pane](int step) { return pane->child(step)->text(QAccessible::Name).toStdString(); };
+  EXPECT_EQ(name(0),
+            "The minus sign of the whole part makes the whole mixed number negative: minus 1 and 2 thirds equals minus open bracket 1 "
+            "times 3 plus 2 close bracket over 3 equals minus 5 thirds.");
+  EXPECT_EQ(name(1), "Whole part times denominator, plus numerator: 2 times 3 plus 2 equals 8, so 2 and 2 thirds equals 8 thirds.");
 
-  Text().setFocus();
-  Text().selectAll();
-  QTest::keyClick(&Text(), Qt::Key_C, Qt::ControlModifier);
+  Steps().setFocus();
+  Steps().setCurrentRow(0);
+  QTest::keyClick(&Steps(), Qt::Key_Down);
+  EXPECT_EQ(Steps().currentRow(), 1);
+  QTest::keyClick(&Steps(), Qt::Key_Up);
+  EXPECT_EQ(Steps().currentRow(), 0);
+  // The clipboard gets the plain text.
+  QTest::keyClick(&Steps(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            "The minus sign of the whole part makes the whole mixed number negative: -1 2/3 = -(1 × 3 + 2)/3 = -5/3.");
+  Steps().selectAll();
+  QTest::keyClick(&Steps(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), Shown());
 }
 

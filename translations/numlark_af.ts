@@ -610,6 +610,221 @@
     <message>
         <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
         <translation>Hierdie priemgetalle maal mekaar gee nie die getal nie: kyk hoeveel keer elkeen daarin deel.</translation>
+        <source>first number</source>
+        <translation>eerste getal</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>tweede getal</translation>
+    </message>
+    <message>
+        <source>first number as a fraction</source>
+        <translation>eerste getal as &apos;n breuk</translation>
+    </message>
+    <message>
+        <source>second number as a fraction</source>
+        <translation>tweede getal as &apos;n breuk</translation>
+    </message>
+    <message>
+        <source>unreduced result</source>
+        <translation>onvereenvoudigde antwoord</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>antwoord</translation>
+    </message>
+    <message>
+        <source>decimal number as a fraction</source>
+        <translation>desimale getal as &apos;n breuk</translation>
+    </message>
+    <message>
+        <source>decimal number as a mixed number</source>
+        <translation>desimale getal as &apos;n gemengde getal</translation>
+    </message>
+    <message>
+        <source>mixed number</source>
+        <translation>gemengde getal</translation>
+    </message>
+    <message>
+        <source>improper fraction</source>
+        <translation>onegte breuk</translation>
+    </message>
+    <message>
+        <source>simplified fraction</source>
+        <translation>vereenvoudigde breuk</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 oor %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>%1 half</source>
+        <translation>%1 half</translation>
+    </message>
+    <message>
+        <source>%1 halves</source>
+        <translation>%1 halwes</translation>
+    </message>
+    <message>
+        <source>%1 third</source>
+        <translation>%1 derde</translation>
+    </message>
+    <message>
+        <source>%1 thirds</source>
+        <translation>%1 derdes</translation>
+    </message>
+    <message>
+        <source>%1 quarter</source>
+        <translation>%1 kwart</translation>
+    </message>
+    <message>
+        <source>%1 quarters</source>
+        <translation>%1 kwarte</translation>
+    </message>
+    <message>
+        <source>%1 fifth</source>
+        <translation>%1 vyfde</translation>
+    </message>
+    <message>
+        <source>%1 fifths</source>
+        <translation>%1 vyfdes</translation>
+    </message>
+    <message>
+        <source>%1 sixth</source>
+        <translation>%1 sesde</translation>
+    </message>
+    <message>
+        <source>%1 sixths</source>
+        <translation>%1 sesdes</translation>
+    </message>
+    <message>
+        <source>%1 seventh</source>
+        <translation>%1 sewende</translation>
+    </message>
+    <message>
+        <source>%1 sevenths</source>
+        <translation>%1 sewendes</translation>
+    </message>
+    <message>
+        <source>%1 eighth</source>
+        <translation>%1 agtste</translation>
+    </message>
+    <message>
+        <source>%1 eighths</source>
+        <translation>%1 agtstes</translation>
+    </message>
+    <message>
+        <source>%1 ninth</source>
+        <translation>%1 negende</translation>
+    </message>
+    <message>
+        <source>%1 ninths</source>
+        <translation>%1 negendes</translation>
+    </message>
+    <message>
+        <source>%1 tenth</source>
+        <translation>%1 tiende</translation>
+    </message>
+    <message>
+        <source>%1 tenths</source>
+        <translation>%1 tiendes</translation>
+    </message>
+    <message>
+        <source>%1 eleventh</source>
+        <translation>%1 elfde</translation>
+    </message>
+    <message>
+        <source>%1 elevenths</source>
+        <translation>%1 elfdes</translation>
+    </message>
+    <message>
+        <source>%1 twelfth</source>
+        <translation>%1 twaalfde</translation>
+    </message>
+    <message>
+        <source>%1 twelfths</source>
+        <translation>%1 twaalfdes</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <comment>a sign of the working, said</comment>
+        <translation>maal</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <comment>a sign of the working, said</comment>
+        <translation>gedeel deur</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <comment>a sign of the working, said</comment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <comment>a sign of the working, said</comment>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <comment>a sign of the working, said</comment>
+        <translation>is gelyk aan</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <comment>a sign of the working, said</comment>
+        <translation>is ongeveer</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <comment>a sign of the working, said</comment>
+        <translation>oor</translation>
+    </message>
+    <message>
+        <source>open bracket</source>
+        <comment>a sign of the working, said</comment>
+        <translation>hakie oop</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <comment>a sign of the working, said</comment>
+        <translation>hakie toe</translation>
+    </message>
+    <message>
+        <source>%1 to the power %2</source>
+        <translation>%1 tot die mag %2</translation>
+    </message>
+    <message>
+        <source>mixed number row</source>
+        <translation>ry van die gemengde getal</translation>
+    </message>
+    <message>
+        <source>factors and prime factors</source>
+        <translation>faktore en priemfaktore</translation>
+    </message>
+    <message>
+        <source>decimal number row</source>
+        <translation>ry van die desimale getal</translation>
+    </message>
+    <message>
+        <source>common multiple and divisor</source>
+        <translation>KGV en GGF</translation>
+    </message>
+    <message>
+        <source>arithmetic row</source>
+        <translation>berekeningsry</translation>
     </message>
 </context>
 <context>

@@ -610,6 +610,221 @@
     <message>
         <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
         <translation>Diese Primzahlen ergeben multipliziert nicht die Zahl: prüfe, wie oft jede darin aufgeht.</translation>
+        <source>first number</source>
+        <translation>erste Zahl</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>zweite Zahl</translation>
+    </message>
+    <message>
+        <source>first number as a fraction</source>
+        <translation>erste Zahl als Bruch</translation>
+    </message>
+    <message>
+        <source>second number as a fraction</source>
+        <translation>zweite Zahl als Bruch</translation>
+    </message>
+    <message>
+        <source>unreduced result</source>
+        <translation>ungekürztes Ergebnis</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>decimal number as a fraction</source>
+        <translation>Dezimalzahl als Bruch</translation>
+    </message>
+    <message>
+        <source>decimal number as a mixed number</source>
+        <translation>Dezimalzahl als gemischte Zahl</translation>
+    </message>
+    <message>
+        <source>mixed number</source>
+        <translation>gemischte Zahl</translation>
+    </message>
+    <message>
+        <source>improper fraction</source>
+        <translation>unechter Bruch</translation>
+    </message>
+    <message>
+        <source>simplified fraction</source>
+        <translation>gekürzter Bruch</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 durch %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1 half</source>
+        <translation>%1 Halbes</translation>
+    </message>
+    <message>
+        <source>%1 halves</source>
+        <translation>%1 Halbe</translation>
+    </message>
+    <message>
+        <source>%1 third</source>
+        <translation>%1 Drittel</translation>
+    </message>
+    <message>
+        <source>%1 thirds</source>
+        <translation>%1 Drittel</translation>
+    </message>
+    <message>
+        <source>%1 quarter</source>
+        <translation>%1 Viertel</translation>
+    </message>
+    <message>
+        <source>%1 quarters</source>
+        <translation>%1 Viertel</translation>
+    </message>
+    <message>
+        <source>%1 fifth</source>
+        <translation>%1 Fünftel</translation>
+    </message>
+    <message>
+        <source>%1 fifths</source>
+        <translation>%1 Fünftel</translation>
+    </message>
+    <message>
+        <source>%1 sixth</source>
+        <translation>%1 Sechstel</translation>
+    </message>
+    <message>
+        <source>%1 sixths</source>
+        <translation>%1 Sechstel</translation>
+    </message>
+    <message>
+        <source>%1 seventh</source>
+        <translation>%1 Siebtel</translation>
+    </message>
+    <message>
+        <source>%1 sevenths</source>
+        <translation>%1 Siebtel</translation>
+    </message>
+    <message>
+        <source>%1 eighth</source>
+        <translation>%1 Achtel</translation>
+    </message>
+    <message>
+        <source>%1 eighths</source>
+        <translation>%1 Achtel</translation>
+    </message>
+    <message>
+        <source>%1 ninth</source>
+        <translation>%1 Neuntel</translation>
+    </message>
+    <message>
+        <source>%1 ninths</source>
+        <translation>%1 Neuntel</translation>
+    </message>
+    <message>
+        <source>%1 tenth</source>
+        <translation>%1 Zehntel</translation>
+    </message>
+    <message>
+        <source>%1 tenths</source>
+        <translation>%1 Zehntel</translation>
+    </message>
+    <message>
+        <source>%1 eleventh</source>
+        <translation>%1 Elftel</translation>
+    </message>
+    <message>
+        <source>%1 elevenths</source>
+        <translation>%1 Elftel</translation>
+    </message>
+    <message>
+        <source>%1 twelfth</source>
+        <translation>%1 Zwölftel</translation>
+    </message>
+    <message>
+        <source>%1 twelfths</source>
+        <translation>%1 Zwölftel</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <comment>a sign of the working, said</comment>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <comment>a sign of the working, said</comment>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <comment>a sign of the working, said</comment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <comment>a sign of the working, said</comment>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <comment>a sign of the working, said</comment>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <comment>a sign of the working, said</comment>
+        <translation>ungefähr gleich</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <comment>a sign of the working, said</comment>
+        <translation>durch</translation>
+    </message>
+    <message>
+        <source>open bracket</source>
+        <comment>a sign of the working, said</comment>
+        <translation>Klammer auf</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <comment>a sign of the working, said</comment>
+        <translation>Klammer zu</translation>
+    </message>
+    <message>
+        <source>%1 to the power %2</source>
+        <translation>%1 hoch %2</translation>
+    </message>
+    <message>
+        <source>mixed number row</source>
+        <translation>Zeile mit der gemischten Zahl</translation>
+    </message>
+    <message>
+        <source>factors and prime factors</source>
+        <translation>Teiler und Primfaktoren</translation>
+    </message>
+    <message>
+        <source>decimal number row</source>
+        <translation>Zeile mit der Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>common multiple and divisor</source>
+        <translation>kgV und ggT</translation>
+    </message>
+    <message>
+        <source>arithmetic row</source>
+        <translation>Rechenzeile</translation>
     </message>
 </context>
 <context>

@@ -610,6 +610,221 @@
     <message>
         <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
         <translation>These primes multiplied together do not make the number: check how many times each one divides it.</translation>
+        <source>first number</source>
+        <translation>first number</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>second number</translation>
+    </message>
+    <message>
+        <source>first number as a fraction</source>
+        <translation>first number as a fraction</translation>
+    </message>
+    <message>
+        <source>second number as a fraction</source>
+        <translation>second number as a fraction</translation>
+    </message>
+    <message>
+        <source>unreduced result</source>
+        <translation>answer before simplifying</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>simplified answer</translation>
+    </message>
+    <message>
+        <source>decimal number as a fraction</source>
+        <translation>decimal as a fraction</translation>
+    </message>
+    <message>
+        <source>decimal number as a mixed number</source>
+        <translation>decimal as a mixed number</translation>
+    </message>
+    <message>
+        <source>mixed number</source>
+        <translation>mixed number</translation>
+    </message>
+    <message>
+        <source>improper fraction</source>
+        <translation>improper fraction</translation>
+    </message>
+    <message>
+        <source>simplified fraction</source>
+        <translation>simplified fraction</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 over %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1 half</source>
+        <translation>%1 half</translation>
+    </message>
+    <message>
+        <source>%1 halves</source>
+        <translation>%1 halves</translation>
+    </message>
+    <message>
+        <source>%1 third</source>
+        <translation>%1 third</translation>
+    </message>
+    <message>
+        <source>%1 thirds</source>
+        <translation>%1 thirds</translation>
+    </message>
+    <message>
+        <source>%1 quarter</source>
+        <translation>%1 quarter</translation>
+    </message>
+    <message>
+        <source>%1 quarters</source>
+        <translation>%1 quarters</translation>
+    </message>
+    <message>
+        <source>%1 fifth</source>
+        <translation>%1 fifth</translation>
+    </message>
+    <message>
+        <source>%1 fifths</source>
+        <translation>%1 fifths</translation>
+    </message>
+    <message>
+        <source>%1 sixth</source>
+        <translation>%1 sixth</translation>
+    </message>
+    <message>
+        <source>%1 sixths</source>
+        <translation>%1 sixths</translation>
+    </message>
+    <message>
+        <source>%1 seventh</source>
+        <translation>%1 seventh</translation>
+    </message>
+    <message>
+        <source>%1 sevenths</source>
+        <translation>%1 sevenths</translation>
+    </message>
+    <message>
+        <source>%1 eighth</source>
+        <translation>%1 eighth</translation>
+    </message>
+    <message>
+        <source>%1 eighths</source>
+        <translation>%1 eighths</translation>
+    </message>
+    <message>
+        <source>%1 ninth</source>
+        <translation>%1 ninth</translation>
+    </message>
+    <message>
+        <source>%1 ninths</source>
+        <translation>%1 ninths</translation>
+    </message>
+    <message>
+        <source>%1 tenth</source>
+        <translation>%1 tenth</translation>
+    </message>
+    <message>
+        <source>%1 tenths</source>
+        <translation>%1 tenths</translation>
+    </message>
+    <message>
+        <source>%1 eleventh</source>
+        <translation>%1 eleventh</translation>
+    </message>
+    <message>
+        <source>%1 elevenths</source>
+        <translation>%1 elevenths</translation>
+    </message>
+    <message>
+        <source>%1 twelfth</source>
+        <translation>%1 twelfth</translation>
+    </message>
+    <message>
+        <source>%1 twelfths</source>
+        <translation>%1 twelfths</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <comment>a sign of the working, said</comment>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <comment>a sign of the working, said</comment>
+        <translation>divided by</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <comment>a sign of the working, said</comment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <comment>a sign of the working, said</comment>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <comment>a sign of the working, said</comment>
+        <translation>equals</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <comment>a sign of the working, said</comment>
+        <translation>is approximately</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <comment>a sign of the working, said</comment>
+        <translation>over</translation>
+    </message>
+    <message>
+        <source>open bracket</source>
+        <comment>a sign of the working, said</comment>
+        <translation>open bracket</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <comment>a sign of the working, said</comment>
+        <translation>close bracket</translation>
+    </message>
+    <message>
+        <source>%1 to the power %2</source>
+        <translation>%1 to the power of %2</translation>
+    </message>
+    <message>
+        <source>mixed number row</source>
+        <translation>mixed number row</translation>
+    </message>
+    <message>
+        <source>factors and prime factors</source>
+        <translation>factors and prime factors</translation>
+    </message>
+    <message>
+        <source>decimal number row</source>
+        <translation>decimal number row</translation>
+    </message>
+    <message>
+        <source>common multiple and divisor</source>
+        <translation>lowest common multiple and highest common factor</translation>
+    </message>
+    <message>
+        <source>arithmetic row</source>
+        <translation>calculation row</translation>
     </message>
 </context>
 <context>

@@ -610,6 +610,221 @@
     <message>
         <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
         <translation>Estos números primos multiplicados no dan el número: comprueba cuántas veces lo divide cada uno.</translation>
+        <source>first number</source>
+        <translation>primer número</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>segundo número</translation>
+    </message>
+    <message>
+        <source>first number as a fraction</source>
+        <translation>primer número como fracción</translation>
+    </message>
+    <message>
+        <source>second number as a fraction</source>
+        <translation>segundo número como fracción</translation>
+    </message>
+    <message>
+        <source>unreduced result</source>
+        <translation>resultado sin simplificar</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <source>decimal number as a fraction</source>
+        <translation>número decimal como fracción</translation>
+    </message>
+    <message>
+        <source>decimal number as a mixed number</source>
+        <translation>número decimal como número mixto</translation>
+    </message>
+    <message>
+        <source>mixed number</source>
+        <translation>número mixto</translation>
+    </message>
+    <message>
+        <source>improper fraction</source>
+        <translation>fracción impropia</translation>
+    </message>
+    <message>
+        <source>simplified fraction</source>
+        <translation>fracción simplificada</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>menos %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 sobre %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>%1 half</source>
+        <translation>%1 medio</translation>
+    </message>
+    <message>
+        <source>%1 halves</source>
+        <translation>%1 medios</translation>
+    </message>
+    <message>
+        <source>%1 third</source>
+        <translation>%1 tercio</translation>
+    </message>
+    <message>
+        <source>%1 thirds</source>
+        <translation>%1 tercios</translation>
+    </message>
+    <message>
+        <source>%1 quarter</source>
+        <translation>%1 cuarto</translation>
+    </message>
+    <message>
+        <source>%1 quarters</source>
+        <translation>%1 cuartos</translation>
+    </message>
+    <message>
+        <source>%1 fifth</source>
+        <translation>%1 quinto</translation>
+    </message>
+    <message>
+        <source>%1 fifths</source>
+        <translation>%1 quintos</translation>
+    </message>
+    <message>
+        <source>%1 sixth</source>
+        <translation>%1 sexto</translation>
+    </message>
+    <message>
+        <source>%1 sixths</source>
+        <translation>%1 sextos</translation>
+    </message>
+    <message>
+        <source>%1 seventh</source>
+        <translation>%1 séptimo</translation>
+    </message>
+    <message>
+        <source>%1 sevenths</source>
+        <translation>%1 séptimos</translation>
+    </message>
+    <message>
+        <source>%1 eighth</source>
+        <translation>%1 octavo</translation>
+    </message>
+    <message>
+        <source>%1 eighths</source>
+        <translation>%1 octavos</translation>
+    </message>
+    <message>
+        <source>%1 ninth</source>
+        <translation>%1 noveno</translation>
+    </message>
+    <message>
+        <source>%1 ninths</source>
+        <translation>%1 novenos</translation>
+    </message>
+    <message>
+        <source>%1 tenth</source>
+        <translation>%1 décimo</translation>
+    </message>
+    <message>
+        <source>%1 tenths</source>
+        <translation>%1 décimos</translation>
+    </message>
+    <message>
+        <source>%1 eleventh</source>
+        <translation>%1 onceavo</translation>
+    </message>
+    <message>
+        <source>%1 elevenths</source>
+        <translation>%1 onceavos</translation>
+    </message>
+    <message>
+        <source>%1 twelfth</source>
+        <translation>%1 doceavo</translation>
+    </message>
+    <message>
+        <source>%1 twelfths</source>
+        <translation>%1 doceavos</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <comment>a sign of the working, said</comment>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <comment>a sign of the working, said</comment>
+        <translation>dividido entre</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <comment>a sign of the working, said</comment>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <comment>a sign of the working, said</comment>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <comment>a sign of the working, said</comment>
+        <translation>igual a</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <comment>a sign of the working, said</comment>
+        <translation>aproximadamente igual a</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <comment>a sign of the working, said</comment>
+        <translation>sobre</translation>
+    </message>
+    <message>
+        <source>open bracket</source>
+        <comment>a sign of the working, said</comment>
+        <translation>abre paréntesis</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <comment>a sign of the working, said</comment>
+        <translation>cierra paréntesis</translation>
+    </message>
+    <message>
+        <source>%1 to the power %2</source>
+        <translation>%1 elevado a %2</translation>
+    </message>
+    <message>
+        <source>mixed number row</source>
+        <translation>fila del número mixto</translation>
+    </message>
+    <message>
+        <source>factors and prime factors</source>
+        <translation>divisores y factores primos</translation>
+    </message>
+    <message>
+        <source>decimal number row</source>
+        <translation>fila del número decimal</translation>
+    </message>
+    <message>
+        <source>common multiple and divisor</source>
+        <translation>mcm y mcd</translation>
+    </message>
+    <message>
+        <source>arithmetic row</source>
+        <translation>fila de cálculo</translation>
     </message>
 </context>
 <context>

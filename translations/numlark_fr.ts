@@ -610,6 +610,221 @@
     <message>
         <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
         <translation>Ces nombres premiers multipliés ensemble ne donnent pas le nombre : vérifie combien de fois chacun le divise.</translation>
+        <source>first number</source>
+        <translation>premier nombre</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>deuxième nombre</translation>
+    </message>
+    <message>
+        <source>first number as a fraction</source>
+        <translation>premier nombre en fraction</translation>
+    </message>
+    <message>
+        <source>second number as a fraction</source>
+        <translation>deuxième nombre en fraction</translation>
+    </message>
+    <message>
+        <source>unreduced result</source>
+        <translation>résultat non simplifié</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>résultat</translation>
+    </message>
+    <message>
+        <source>decimal number as a fraction</source>
+        <translation>nombre décimal en fraction</translation>
+    </message>
+    <message>
+        <source>decimal number as a mixed number</source>
+        <translation>nombre décimal en nombre mixte</translation>
+    </message>
+    <message>
+        <source>mixed number</source>
+        <translation>nombre mixte</translation>
+    </message>
+    <message>
+        <source>improper fraction</source>
+        <translation>fraction impropre</translation>
+    </message>
+    <message>
+        <source>simplified fraction</source>
+        <translation>fraction simplifiée</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>moins %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1 half</source>
+        <translation>%1 demi</translation>
+    </message>
+    <message>
+        <source>%1 halves</source>
+        <translation>%1 demis</translation>
+    </message>
+    <message>
+        <source>%1 third</source>
+        <translation>%1 tiers</translation>
+    </message>
+    <message>
+        <source>%1 thirds</source>
+        <translation>%1 tiers</translation>
+    </message>
+    <message>
+        <source>%1 quarter</source>
+        <translation>%1 quart</translation>
+    </message>
+    <message>
+        <source>%1 quarters</source>
+        <translation>%1 quarts</translation>
+    </message>
+    <message>
+        <source>%1 fifth</source>
+        <translation>%1 cinquième</translation>
+    </message>
+    <message>
+        <source>%1 fifths</source>
+        <translation>%1 cinquièmes</translation>
+    </message>
+    <message>
+        <source>%1 sixth</source>
+        <translation>%1 sixième</translation>
+    </message>
+    <message>
+        <source>%1 sixths</source>
+        <translation>%1 sixièmes</translation>
+    </message>
+    <message>
+        <source>%1 seventh</source>
+        <translation>%1 septième</translation>
+    </message>
+    <message>
+        <source>%1 sevenths</source>
+        <translation>%1 septièmes</translation>
+    </message>
+    <message>
+        <source>%1 eighth</source>
+        <translation>%1 huitième</translation>
+    </message>
+    <message>
+        <source>%1 eighths</source>
+        <translation>%1 huitièmes</translation>
+    </message>
+    <message>
+        <source>%1 ninth</source>
+        <translation>%1 neuvième</translation>
+    </message>
+    <message>
+        <source>%1 ninths</source>
+        <translation>%1 neuvièmes</translation>
+    </message>
+    <message>
+        <source>%1 tenth</source>
+        <translation>%1 dixième</translation>
+    </message>
+    <message>
+        <source>%1 tenths</source>
+        <translation>%1 dixièmes</translation>
+    </message>
+    <message>
+        <source>%1 eleventh</source>
+        <translation>%1 onzième</translation>
+    </message>
+    <message>
+        <source>%1 elevenths</source>
+        <translation>%1 onzièmes</translation>
+    </message>
+    <message>
+        <source>%1 twelfth</source>
+        <translation>%1 douzième</translation>
+    </message>
+    <message>
+        <source>%1 twelfths</source>
+        <translation>%1 douzièmes</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <comment>a sign of the working, said</comment>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <comment>a sign of the working, said</comment>
+        <translation>divisé par</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <comment>a sign of the working, said</comment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <comment>a sign of the working, said</comment>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <comment>a sign of the working, said</comment>
+        <translation>égale</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <comment>a sign of the working, said</comment>
+        <translation>environ égal à</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <comment>a sign of the working, said</comment>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>open bracket</source>
+        <comment>a sign of the working, said</comment>
+        <translation>ouvrez la parenthèse</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <comment>a sign of the working, said</comment>
+        <translation>fermez la parenthèse</translation>
+    </message>
+    <message>
+        <source>%1 to the power %2</source>
+        <translation>%1 puissance %2</translation>
+    </message>
+    <message>
+        <source>mixed number row</source>
+        <translation>ligne du nombre mixte</translation>
+    </message>
+    <message>
+        <source>factors and prime factors</source>
+        <translation>diviseurs et facteurs premiers</translation>
+    </message>
+    <message>
+        <source>decimal number row</source>
+        <translation>ligne du nombre décimal</translation>
+    </message>
+    <message>
+        <source>common multiple and divisor</source>
+        <translation>PPCM et PGCD</translation>
+    </message>
+    <message>
+        <source>arithmetic row</source>
+        <translation>ligne de calcul</translation>
     </message>
 </context>
 <context>

@@ -610,6 +610,221 @@
     <message>
         <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
         <translation>Deze priemgetallen vermenigvuldigd geven het getal niet: kijk hoe vaak elk ervan erin past.</translation>
+        <source>first number</source>
+        <translation>eerste getal</translation>
+    </message>
+    <message>
+        <source>second number</source>
+        <translation>tweede getal</translation>
+    </message>
+    <message>
+        <source>first number as a fraction</source>
+        <translation>eerste getal als breuk</translation>
+    </message>
+    <message>
+        <source>second number as a fraction</source>
+        <translation>tweede getal als breuk</translation>
+    </message>
+    <message>
+        <source>unreduced result</source>
+        <translation>niet vereenvoudigde uitkomst</translation>
+    </message>
+    <message>
+        <source>result</source>
+        <translation>uitkomst</translation>
+    </message>
+    <message>
+        <source>decimal number as a fraction</source>
+        <translation>decimaal getal als breuk</translation>
+    </message>
+    <message>
+        <source>decimal number as a mixed number</source>
+        <translation>decimaal getal als gemengd getal</translation>
+    </message>
+    <message>
+        <source>mixed number</source>
+        <translation>gemengd getal</translation>
+    </message>
+    <message>
+        <source>improper fraction</source>
+        <translation>onechte breuk</translation>
+    </message>
+    <message>
+        <source>simplified fraction</source>
+        <translation>vereenvoudigde breuk</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>min %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <translation>%1 gedeeld door %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>%1 half</source>
+        <translation>%1 half</translation>
+    </message>
+    <message>
+        <source>%1 halves</source>
+        <translation>%1 halven</translation>
+    </message>
+    <message>
+        <source>%1 third</source>
+        <translation>%1 derde</translation>
+    </message>
+    <message>
+        <source>%1 thirds</source>
+        <translation>%1 derde</translation>
+    </message>
+    <message>
+        <source>%1 quarter</source>
+        <translation>%1 kwart</translation>
+    </message>
+    <message>
+        <source>%1 quarters</source>
+        <translation>%1 kwart</translation>
+    </message>
+    <message>
+        <source>%1 fifth</source>
+        <translation>%1 vijfde</translation>
+    </message>
+    <message>
+        <source>%1 fifths</source>
+        <translation>%1 vijfde</translation>
+    </message>
+    <message>
+        <source>%1 sixth</source>
+        <translation>%1 zesde</translation>
+    </message>
+    <message>
+        <source>%1 sixths</source>
+        <translation>%1 zesde</translation>
+    </message>
+    <message>
+        <source>%1 seventh</source>
+        <translation>%1 zevende</translation>
+    </message>
+    <message>
+        <source>%1 sevenths</source>
+        <translation>%1 zevende</translation>
+    </message>
+    <message>
+        <source>%1 eighth</source>
+        <translation>%1 achtste</translation>
+    </message>
+    <message>
+        <source>%1 eighths</source>
+        <translation>%1 achtste</translation>
+    </message>
+    <message>
+        <source>%1 ninth</source>
+        <translation>%1 negende</translation>
+    </message>
+    <message>
+        <source>%1 ninths</source>
+        <translation>%1 negende</translation>
+    </message>
+    <message>
+        <source>%1 tenth</source>
+        <translation>%1 tiende</translation>
+    </message>
+    <message>
+        <source>%1 tenths</source>
+        <translation>%1 tiende</translation>
+    </message>
+    <message>
+        <source>%1 eleventh</source>
+        <translation>%1 elfde</translation>
+    </message>
+    <message>
+        <source>%1 elevenths</source>
+        <translation>%1 elfde</translation>
+    </message>
+    <message>
+        <source>%1 twelfth</source>
+        <translation>%1 twaalfde</translation>
+    </message>
+    <message>
+        <source>%1 twelfths</source>
+        <translation>%1 twaalfde</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <comment>a sign of the working, said</comment>
+        <translation>keer</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <comment>a sign of the working, said</comment>
+        <translation>gedeeld door</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <comment>a sign of the working, said</comment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <comment>a sign of the working, said</comment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <comment>a sign of the working, said</comment>
+        <translation>is</translation>
+    </message>
+    <message>
+        <source>is about</source>
+        <comment>a sign of the working, said</comment>
+        <translation>is ongeveer</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <comment>a sign of the working, said</comment>
+        <translation>gedeeld door</translation>
+    </message>
+    <message>
+        <source>open bracket</source>
+        <comment>a sign of the working, said</comment>
+        <translation>haakje openen</translation>
+    </message>
+    <message>
+        <source>close bracket</source>
+        <comment>a sign of the working, said</comment>
+        <translation>haakje sluiten</translation>
+    </message>
+    <message>
+        <source>%1 to the power %2</source>
+        <translation>%1 tot de macht %2</translation>
+    </message>
+    <message>
+        <source>mixed number row</source>
+        <translation>rij van het gemengde getal</translation>
+    </message>
+    <message>
+        <source>factors and prime factors</source>
+        <translation>delers en priemfactoren</translation>
+    </message>
+    <message>
+        <source>decimal number row</source>
+        <translation>rij van het decimale getal</translation>
+    </message>
+    <message>
+        <source>common multiple and divisor</source>
+        <translation>kgv en ggd</translation>
+    </message>
+    <message>
+        <source>arithmetic row</source>
+        <translation>rekenrij</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,8 @@
 #include "form/message.h"
 #include "form/operator_signs.h"
 #include "form/printed_page.h"
+#include "form/spoken_group.h"
+#include "form/step_maths.h"
 #include "form/working_pane_state.h"
 #include "sections/working_text.h"
 
@@ -269,10 +271,24 @@ class Page {
   std::string FillMessage(const std::string& pattern, const val& arguments) const {
     return FillTemplate(pattern, emscripten::vecFromJSArray<std::string>(arguments));
   }
-  // The step's translated sentence, its numbers written with the language's
-  // separator and times sign.
-  std::string FillWorking(int step, const std::string& pattern, const std::string& times) const {
-    return FillWorkingTemplate(pattern, pane_.Steps().at(static_cast<std::size_t>(step)), form_.DecimalSeparator(), times);
+  // A fraction or mixed number of numberGroups, as a pupil of the language
+  // says its value now.
+  val SpokenNumberGroup(int group, const std::string& language) {
+    return Described(SpokenGroup(form_, NumberGroups().at(static_cast<std::size_t>(group)), SpokenRulesOf(language)));
+  }
+  // The step's translated sentence as HTML, its numbers written with the
+  // language's separator and times sign and its mathematics as MathML.
+  std::string StepMarkupOf(int step, const std::string& pattern, const std::string& times) const {
+    return StepMarkup(pattern, ShownStep(step), form_.DecimalSeparator(), times);
+  }
+  // The step as a pupil says it; translate(source, comment) gives the
+  // catalogue's words.
+  std::string SpokenStepOf(int step, const std::string& pattern, const std::string& times, const std::string& language,
+                           const val& translate) const {
+    return SpokenStep(pattern, ShownStep(step), form_.DecimalSeparator(), times, SpokenRulesOf(language),
+                      [&translate](const char* source, const char* comment) {
+                        return translate(std::string(source), std::string(comment)).as<std::string>();
+                      });
   }
 
  private:
@@ -283,6 +299,8 @@ class Page {
       shown_.emplace_back(name);
     };
   }
+
+  const Step& ShownStep(int step) const { return pane_.Steps().at(static_cast<std::size_t>(step)); }
 
   Control& Named(const std::string& name) {
     if (Control* control = form_.FindControl(name)) return *control;
@@ -336,11 +354,13 @@ EMSCRIPTEN_BINDINGS(numlark_page) {
       .function("moreSteps", &Page::MoreSteps)
       .function("shownStepTemplates", &Page::ShownStepTemplates)
       .function("fillMessage", &Page::FillMessage)
-      .function("fillWorking", &Page::FillWorking)
       .function("setPractising", &Page::SetPractising)
       .function("practising", &Page::Practising)
       .function("answersInPractice", &Page::AnswersInPractice)
       .function("verdict", &Page::Verdict)
       .function("opensHint", &Page::OpensHint)
-      .function("hinting", &Page::Hinting);
+      .function("hinting", &Page::Hinting)
+      .function("spokenNumberGroup", &Page::SpokenNumberGroup)
+      .function("stepMarkup", &Page::StepMarkupOf)
+      .function("spokenStep", &Page::SpokenStepOf);
 }

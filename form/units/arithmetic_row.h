@@ -5,6 +5,7 @@
 
 #include "form/arithmetic_worker.h"
 #include "form/practice_check.h"
+#include "form/number_groups.h"
 #include "form/unit_controls.h"
 #include "sections/arithmetic_row.h"
 
@@ -152,6 +153,14 @@ class ArithmeticRowUnit {
   static constexpr const char* kTabOrder[] = {"Edit21", "Edit22", "Edit23", "RadioGroup1", "Edit24", "Edit25", "Edit26", "Button11", "Edit27",
                                               "Edit28", "Label13", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33", "Edit34", "Edit35"};
   static constexpr controls::StartFlag kStartFlags[] = {{&ChangedFlags::arithmeticChanged, true}};
+  static constexpr controls::NumberGroupEntry kNumberGroups[] = {
+      {QT_TRANSLATE_NOOP("Numlark", "first number"), "Edit21", "Edit22", "Edit23"},
+      {QT_TRANSLATE_NOOP("Numlark", "second number"), "Edit24", "Edit25", "Edit26"},
+      {QT_TRANSLATE_NOOP("Numlark", "first number as a fraction"), nullptr, "Edit27", "Edit28"},
+      {QT_TRANSLATE_NOOP("Numlark", "second number as a fraction"), nullptr, "Edit29", "Edit30"},
+      {QT_TRANSLATE_NOOP("Numlark", "unreduced result"), nullptr, "Edit31", "Edit32"},
+      {QT_TRANSLATE_NOOP("Numlark", "result"), nullptr, "Edit33", "Edit34"},
+  };
 
  private:
   ArithmeticWorker arithmeticWorker_;

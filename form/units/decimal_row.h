@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "form/practice_check.h"
+#include "form/number_groups.h"
 #include "form/unit_controls.h"
 #include "sections/decimal_row.h"
 
@@ -75,6 +76,10 @@ class DecimalRowUnit {
   };
   static constexpr const char* kTabOrder[] = {"Edit9", "Button5", "Edit10", "Edit11", "Button6", "Edit12", "Edit13", "Edit14"};
   static constexpr controls::StartFlag kStartFlags[] = {{&ChangedFlags::decimalChanged, true}};
+  static constexpr controls::NumberGroupEntry kNumberGroups[] = {
+      {QT_TRANSLATE_NOOP("Numlark", "decimal number as a fraction"), nullptr, "Edit10", "Edit11"},
+      {QT_TRANSLATE_NOOP("Numlark", "decimal number as a mixed number"), "Edit12", "Edit13", "Edit14"},
+  };
 };
 
 }  // namespace numlark

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "form/practice_check.h"
+#include "form/number_groups.h"
 #include "form/unit_controls.h"
 #include "sections/mixed_number.h"
 #include "sections/simplified_fraction.h"
@@ -102,6 +103,11 @@ class MixedNumberRowUnit {
   // the fraction.
   static constexpr controls::StartFlag kStartFlags[] = {
       {&ChangedFlags::mixedChanged, true}, {&ChangedFlags::improperChanged, false}, {&ChangedFlags::simplifiedChanged, true}};
+  static constexpr controls::NumberGroupEntry kNumberGroups[] = {
+      {QT_TRANSLATE_NOOP("Numlark", "mixed number"), "Edit1", "Edit2", "Edit3"},
+      {QT_TRANSLATE_NOOP("Numlark", "improper fraction"), nullptr, "Edit4", "Edit5"},
+      {QT_TRANSLATE_NOOP("Numlark", "simplified fraction"), nullptr, "Edit6", "Edit7"},
+  };
 
  private:
   bool improperTypedLast_ = false;

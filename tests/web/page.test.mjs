@@ -30,6 +30,16 @@ async function WithPage(query, test, options) {
   }
 }
 
+// The working's steps as plain text, a paragraph each: its mathematics as
+// the step writes it.
+function ShownWorking(page) {
+  return page.$$eval("#working li", (steps) => steps.map((step) => {
+    const copy = step.cloneNode(true);
+    for (const maths of copy.querySelectorAll("math")) maths.replaceWith(maths.dataset.plain);
+    return copy.textContent;
+  }).join("\n\n"));
+}
+
 // Selects a field's text and types over it, a key at a time.
 async function TypeInto(page, id, text, delay = 0) {
   await page.click(`#${id}`, { clickCount: 3 });
@@ -219,7 +229,7 @@ describe("what a pupil does", () => {
       await page.focus("#Edit15");
       await page.keyboard.press("F2");
       await page.waitForSelector("#working-pane:not([hidden])");
-      const paragraphs = async () => (await Shown(page, "working")).split("\n\n");
+      const paragraphs = async () => (await ShownWorking(page)).split("\n\n");
       const first = await paragraphs();
       assert.equal(first.length, 1);
       assert.match(first[0], /10/);
@@ -233,11 +243,160 @@ describe("what a pupil does", () => {
       await TypeInto(page, "Edit17", "4", 0);
       await WaitForTicks(page, 2);
       assert.notDeepEqual(await paragraphs(), all);
-      assert.match(await Shown(page, "working"), /4/);
+      assert.match(await ShownWorking(page), /4/);
       await page.click("#WorkingButton");
       assert.equal(await page.$eval("#working-pane", (pane) => pane.hidden), true);
       await page.click("#WorkingButton");
       assert.equal(await page.$eval("#working-pane", (pane) => pane.hidden), false);
+    }));
+});
+
+describe("reading aloud", () => {
+  // What a screen reader is told of each group: its role and its value.
+  async function Groups(page, ids) {
+    const read = {};
+    for (const id of ids) {
+      const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`), interestingOnly: false });
+      read[id] = [node.role, node.name, node.description, node.children.map((child) => child.name)];
+    }
+    return read;
+  }
+
+  it("reads each fraction and mixed number as one group, named by its role and described as a pupil says it, in English and German", async () => {
+    const cases = [
+      {
+        language: "en",
+        entries: [["Edit21", "-1"], ["Edit22", "2"], ["Edit23", "3"], ["Edit24", "0"], ["Edit25", "1"], ["Edit26", "2"], ["Edit9", "0.02"]],
+        groups: {
+          Edit1Group: ["mixed number", "2 and 3 ninths", "whole number part of the mixed number"],
+          Edit4Group: ["improper fraction", "21 ninths", "numerator of the improper fraction"],
+          Edit6Group: ["simplified fraction", "7 thirds", "numerator of the simplified fraction"],
+          Edit10Group: ["decimal as a fraction", "1 over 50", "numerator of the decimal as a fraction"],
+          Edit12Group: ["decimal as a mixed number", "1 over 50", "whole number part of the decimal as a mixed number"],
+          Edit21Group: ["first number", "minus 1 and 2 thirds", "whole number part of the first number"],
+          Edit24Group: ["second number", "0 and 1 half", "whole number part of the second number"],
+          Edit27Group: ["first number as a fraction", "minus 10 sixths", "numerator of the first number as a fraction"],
+          Edit29Group: ["second number as a fraction", "3 sixths", "numerator of the second number as a fraction"],
+          Edit31Group: ["answer before simplifying", "minus 7 sixths", "numerator of the answer before simplifying"],
+          Edit33Group: ["simplified answer", "minus 7 sixths", "numerator of the simplified answer"],
+        },
+      },
+      {
+        language: "de",
+        entries: [["Edit1", "1"], ["Edit2", "3"], ["Edit3", "4"], ["Edit9", "2,5"], ["Edit21", "0"], ["Edit22", "1"], ["Edit23", "2"],
+          ["RadioGroup1", "2"], ["Edit24", "3"], ["Edit25", "1"], ["Edit26", "12"]],
+        groups: {
+          Edit1Group: ["gemischte Zahl", "1 und 3 Viertel", "ganze Zahl der gemischten Zahl"],
+          Edit4Group: ["unechter Bruch", "7 Viertel", "Zähler des unechten Bruchs"],
+          Edit6Group: ["gekürzter Bruch", "7 Viertel", "Zähler des gekürzten Bruchs"],
+          Edit10Group: ["Dezimalzahl als Bruch", "5 Halbe", "Zähler der Dezimalzahl als Bruch"],
+          Edit12Group: ["Dezimalzahl als gemischte Zahl", "2 und 1 Halbes", "ganze Zahl der Dezimalzahl als gemischte Zahl"],
+          Edit21Group: ["erste Zahl", "0 und 1 Halbes", "ganze Zahl der ersten Zahl"],
+          Edit24Group: ["zweite Zahl", "3 und 1 Zwölftel", "ganze Zahl der zweiten Zahl"],
+          Edit31Group: ["ungekürztes Ergebnis", "37 durch 24", "Zähler des ungekürzten Ergebnisses"],
+        },
+      },
+    ];
+    for (const { language, entries, groups } of cases) {
+      await WithPage(`?lang=${language}`, async (page) => {
+        await Enter(page, entries);
+        const read = await Groups(page, Object.keys(groups));
+        for (const [id, [name, description, first]] of Object.entries(groups)) {
+          assert.deepEqual(read[id].slice(0, 3), ["group", name, description], `${language} ${id}`);
+          // The fields stay inside, each with its own name.
+          assert.equal(read[id][3][0], first, `${language} ${id}`);
+        }
+      });
+    }
+  });
+
+  it("follows each change of a group's value while the pupil types, without moving the focus", () =>
+    WithPage("?lang=en", async (page) => {
+      await TypeInto(page, "Edit3", "4", 0);
+      await page.waitForFunction(() => document.getElementById("Edit1Group").getAttribute("aria-description") === "2 and 3 quarters");
+      await TypeInto(page, "Edit1", "-", 0);
+      await page.waitForFunction(() => document.getElementById("Edit1Group").getAttribute("aria-description") === "- and 3 quarters");
+      await page.keyboard.type("5");
+      await page.waitForFunction(() => document.getElementById("Edit1Group").getAttribute("aria-description") === "minus 5 and 3 quarters");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "Edit1");
+      // The answer groups follow the tick.
+      await page.waitForFunction(() => document.getElementById("Edit4Group").getAttribute("aria-description") === "minus 23 quarters");
+    }));
+
+  it("has each section and the working as a landmark, the groups in the window's reading order, and keeps them on a phone", async () => {
+    for (const viewport of [{ width: 1280, height: 800 }, { width: 360, height: 740 }]) {
+      await WithPage("?lang=en", async (page) => {
+        await page.keyboard.press("F2");
+        const landmarks = await page.$$eval("main [role=region], aside", (elements) => elements.map((element) => element.getAttribute("aria-label") ?? element.id));
+        assert.deepEqual(landmarks, ["mixed number row", "factors and prime factors", "decimal number row", "lowest common multiple and highest common factor",
+          "calculation row", "working-pane"]);
+        const tree = await page.accessibility.snapshot({ interestingOnly: false });
+        const order = [];
+        const walk = (node) => {
+          if (node.role === "group" && node.description) order.push(node.name);
+          if (node.role === "complementary") order.push(node.name);
+          node.children?.forEach(walk);
+        };
+        walk(tree);
+        assert.deepEqual(order, ["mixed number", "improper fraction", "simplified fraction", "decimal as a fraction", "decimal as a mixed number",
+          "first number", "second number", "first number as a fraction", "second number as a fraction", "answer before simplifying",
+          "simplified answer", "Working"], `${viewport.width}`);
+      }, { viewport });
+    }
+  });
+
+  it("writes the working's mathematics as MathML in its sentences, says each step, and copies a step as plain text", () =>
+    WithPage("?lang=C", async (page) => {
+      await Enter(page, [["Edit21", "-1"], ["Edit22", "2"], ["Edit23", "3"], ["Edit24", "2"], ["Edit25", "1"], ["Edit26", "4"]]);
+      await page.focus("#Edit21");
+      await page.keyboard.press("F2");
+      await page.click("#AllSteps");
+      await page.waitForSelector("#working math mfrac");
+      const mixed = await page.$$eval("#working math mrow", (rows) => rows.filter((row) => row.querySelector(":scope > mo")?.textContent === "\u2064").length);
+      assert.ok(mixed > 0);
+      const first = await page.$eval("#working li", (step) => [step.getAttribute("aria-description"), step.querySelector("math").dataset.plain]);
+      assert.deepEqual(first, [
+        "The minus sign of the whole part makes the whole mixed number negative: minus 1 and 2 thirds equals minus open bracket 1 times 3 plus 2 close bracket over 3 equals minus 5 thirds.",
+        "-1 2/3 = -(1 × 3 + 2)/3 = -5/3",
+      ]);
+      const math = await page.accessibility.snapshot({ root: await page.$("#working math"), interestingOnly: false });
+      assert.equal(math.role, "MathMLMath");
+      // Copying the first step whole.
+      const copied = await page.evaluate(() => {
+        getSelection().selectAllChildren(document.querySelector("#working li"));
+        const data = new DataTransfer();
+        document.querySelector("#working li").dispatchEvent(new ClipboardEvent("copy", { clipboardData: data, bubbles: true, cancelable: true }));
+        return data.getData("text/plain");
+      });
+      assert.equal(copied, "The minus sign of the whole part makes the whole mixed number negative: -1 2/3 = -(1 × 3 + 2)/3 = -5/3.");
+    }));
+
+  it("outlines the group the focus is in at 3:1 or more against the window, light and dark", () =>
+    WithPage("?lang=C", async (page) => {
+      for (const scheme of ["light", "dark"]) {
+        await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+        await page.focus("#Edit22");
+        // Around the first number's three fields, once the focus is there.
+        await page.waitForFunction(() => {
+          const outline = document.getElementById("group-outline");
+          const box = outline.getBoundingClientRect();
+          return !outline.hidden && ["Edit21", "Edit23"].every((id) => {
+            const field = document.getElementById(id).getBoundingClientRect();
+            return field.left >= box.left && field.right <= box.right && field.top >= box.top && field.bottom <= box.bottom;
+          });
+        });
+        const ratio = await page.evaluate(() => {
+          const rgb = (color) => color.match(/[\d.]+/g).slice(0, 3).map(Number);
+          const luminance = (c) => c.map((v) => v / 255).map((v) => (v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4))
+            .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
+          const [a, b] = [luminance(rgb(getComputedStyle(document.getElementById("group-outline")).outlineColor)),
+            luminance(rgb(getComputedStyle(document.getElementById("window")).backgroundColor))];
+          return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+        });
+        assert.ok(ratio >= 3, `${scheme}: ${ratio}`);
+        await page.focus("#Edit15");
+        await page.waitForFunction(() => document.getElementById("group-outline").hidden);
+      }
     }));
 });
 
@@ -284,7 +443,7 @@ describe("languages", () => {
       await page.keyboard.press("F2");
       await page.waitForSelector("#working-pane:not([hidden])");
       await page.click("#AllSteps");
-      assert.match(await Shown(page, "working"), /1 ⋅ 10, 2 ⋅ 5/);
+      assert.match(await ShownWorking(page), /1 ⋅ 10, 2 ⋅ 5/);
     }));
 
   it("says the worded answers and a failed calculation's reason in French, from their identifiers", () =>
@@ -545,7 +704,7 @@ describe("screens, schemes and paper", () => {
       assert.deepEqual(hidden, ["none", "none"]);
       const boxes = await page.$$eval(".equals", (signs) => signs.filter((sign) => getComputedStyle(sign).borderTopStyle !== "none").map((sign) => sign.id));
       assert.deepEqual(boxes, []);
-      const working = (await Shown(page, "working")).split("\n")[0];
+      const working = (await ShownWorking(page)).split("\n")[0];
       assert.ok(working.length > 0);
       const pdf = Buffer.from(await page.pdf({ format: "A4" }));
       assert.equal(pdf.toString("latin1").match(/\/Type\s*\/Page[^s]/g).length, 1);

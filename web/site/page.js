@@ -409,10 +409,13 @@ function Mirror() {
   const names = form.takeShown();
   for (const name of names) shows.get(name)?.();
   if (names.some((name) => answerNames.has(name))) MakeRoom();
+  ShowNumberGroups(names);
 }
 
 function ShowEverything() {
   for (const show of shows.values()) show();
+  ShowSections();
+  ShowNumberGroups();
 }
 
 // The ticks run so far (tests wait for them).
@@ -443,14 +446,35 @@ function Click(name) {
 
 // ---- The working pane ----------------------------------------------------
 
-// The steps the presenter uncovers, one paragraph each.
+// The steps the presenter uncovers, one item each: its sentence with its
+// mathematics as MathML, described by the step as a pupil says it.
 function ShowWorking() {
   const times = translate("Working", texts.timesSign.source, texts.timesSign.comment);
-  const paragraphs = form.shownStepTemplates().map((pattern, i) => form.fillWorking(i, translate("Working", pattern), times));
-  $("working").textContent = paragraphs.join("\n\n");
+  const said = (source, comment) => translate("Numlark", source, comment);
+  const steps = form.shownStepTemplates().map((pattern, i) => {
+    const step = document.createElement("li");
+    step.innerHTML = form.stepMarkup(i, translate("Working", pattern), times);
+    step.setAttribute("aria-description", form.spokenStep(i, translate("Working", pattern), times, language.code, said));
+    return step;
+  });
+  $("working").replaceChildren(...steps);
   $("NextStep").disabled = !form.moreSteps();
   $("NextStep").textContent = WithoutAccessKey(Shown(form.hinting() ? texts.hint : texts.nextStep));
   $("AllSteps").hidden = form.hinting();
+}
+
+// Copying from the working gives its plain text: each piece of
+// mathematics as the step writes it, a step a paragraph.
+function CopyWorking(event) {
+  const selection = getSelection();
+  if (selection.isCollapsed || !$("working").contains(selection.getRangeAt(0).commonAncestorContainer)) return;
+  const copied = document.createElement("div");
+  copied.append(selection.getRangeAt(0).cloneContents());
+  for (const maths of copied.querySelectorAll("math")) maths.replaceWith(maths.dataset.plain ?? maths.textContent);
+  const steps = copied.querySelectorAll("li");
+  const text = steps.length ? [...steps].map((step) => step.textContent).join("\n\n") : copied.textContent;
+  event.clipboardData.setData("text/plain", text);
+  event.preventDefault();
 }
 
 // Shows the form's working as it stands, while the pane is open.
@@ -578,6 +602,72 @@ async function UseLanguage(chosen) {
   ShowMenuTexts();
   FitToScreen(true);
   if (!pane.hidden) ShowWorking();
+}
+
+// ---- Reading aids ------------------------------------------------------
+
+// Each band a region a screen reader jumps to by its section's name; each
+// fraction and mixed number one group, named by its role and described by
+// its value as a pupil says it. A group owns its fields rather than holding
+// them, so the layout keeps them where they stand; it stands right before
+// its first field, so it is read in the window's order.
+const numberGroups = [];
+const groupOutline = document.createElement("div");
+
+function CreateReadingAids() {
+  bands.forEach((band) => band.element.setAttribute("role", "region"));
+  table.numberGroups.forEach((entry, index) => {
+    const element = document.createElement("div");
+    element.id = entry.name;
+    element.className = "number-group";
+    element.setAttribute("role", "group");
+    element.setAttribute("aria-owns", entry.fields.join(" "));
+    numberGroups.push({ entry, index, element, fields: entry.fields.map($) });
+  });
+  PlaceNumberGroups();
+  groupOutline.id = "group-outline";
+  groupOutline.hidden = true;
+  groupOutline.setAttribute("aria-hidden", "true");
+  document.body.append(groupOutline);
+  for (const type of ["focusin", "focusout"]) document.addEventListener(type, () => requestAnimationFrame(OutlineFocusedGroup));
+  addEventListener("resize", OutlineFocusedGroup);
+  document.addEventListener("copy", CopyWorking);
+}
+
+function ShowSections() {
+  bands.forEach((band, i) => SetAttribute(band.element, "aria-label", Shown(table.sections[i])));
+}
+
+// The groups of the fields named (all without names), as they stand now.
+function ShowNumberGroups(names) {
+  for (const group of numberGroups) {
+    if (names && !group.entry.fields.some((field) => names.includes(field))) continue;
+    SetAttribute(group.element, "aria-label", Shown(group.entry.role));
+    SetAttribute(group.element, "aria-description", Say(form.spokenNumberGroup(group.index, language.code)));
+  }
+  OutlineFocusedGroup();
+}
+
+function PlaceNumberGroups() {
+  for (const group of numberGroups) group.fields[0].before(group.element);
+}
+
+function DetachNumberGroups() {
+  for (const group of numberGroups) group.element.remove();
+}
+
+// The group the focus is in, outlined around all its fields.
+function OutlineFocusedGroup() {
+  const group = numberGroups.find((candidate) => candidate.fields.includes(document.activeElement));
+  groupOutline.hidden = !group;
+  if (!group) return;
+  const boxes = group.fields.map((field) => field.getBoundingClientRect());
+  const left = Math.min(...boxes.map((box) => box.left));
+  const top = Math.min(...boxes.map((box) => box.top));
+  groupOutline.style.left = `${left + scrollX}px`;
+  groupOutline.style.top = `${top + scrollY}px`;
+  groupOutline.style.width = `${Math.max(...boxes.map((box) => box.right)) - left}px`;
+  groupOutline.style.height = `${Math.max(...boxes.map((box) => box.bottom)) - top}px`;
 }
 
 // ---- Fitting the screen -----------------------------------------------
@@ -770,6 +860,7 @@ function Unflow(band) {
 function LayOut(narrow, again) {
   if (narrow === flowing && !again) return;
   const focused = document.activeElement;
+  DetachNumberGroups();
   if (flowing) for (const band of bands) Unflow(band);
   flowing = narrow;
   // Read from the window's layout, before the narrow screen's larger text.
@@ -777,6 +868,7 @@ function LayOut(narrow, again) {
   document.documentElement.classList.toggle("narrow", narrow);
   if (narrow) bands.forEach((band, i) => Flow(band, lines[i]));
   else MakeRoom();
+  PlaceNumberGroups();
   if (document.activeElement !== focused) focused?.focus({ preventScroll: true });
 }
 
@@ -849,6 +941,7 @@ async function Start() {
   form = new core.Page(DecimalSeparatorOf(language.tag));
   document.documentElement.lang = language.code === kAsDesigned ? "en" : language.code;
   CreateWindow();
+  CreateReadingAids();
   CreateMenu();
   BindKeys();
   ShowEverything();
