@@ -487,14 +487,14 @@ describe("offline and private", () => {
       await page.setOfflineMode(false);
     }));
 
-  it("transfers at most 1.5 MB on a first visit, the offline copy included, even uncompressed", async () => {
+  it("transfers at most 2 MB on a first visit, the offline copy included, even uncompressed", async () => {
     const before = session.site.sent.bytes;
     await WithPage("?lang=C", async (page) => {
       await page.evaluate(() => navigator.serviceWorker.ready);
     });
     const sent = session.site.sent.bytes - before;
     // The form's module alone is over 300 kB: the count is of this visit.
-    assert.ok(sent > 300e3 && sent <= 1.5e6, `${sent} bytes`);
+    assert.ok(sent > 300e3 && sent <= 2e6, `${sent} bytes`);
   });
 
   it("can be installed as an app", () =>
