@@ -13,6 +13,7 @@
 #include "form/calculation.h"
 #include "form/controls.h"
 #include "form/error_reporter.h"
+#include "form/exercise_round.h"
 #include "form/section_units.h"
 #include "sections/changed_flags.h"
 #include "sections/outcome.h"
@@ -65,6 +66,12 @@ class CalculatorForm : private ChangedFlags, public BandMessageLines, public Sec
   void FollowWorkingOf(const Control& control);
   const Working& ShownWorking();
 
+  // The control the pupil last typed into, or that the view says took the
+  // focus: the section last used.
+  const Control& LastUsedControl() const { return *workingFollows_; }
+  // New exercises and the teacher's set, filled into the question fields.
+  ExerciseRound& Exercises() { return exercises_; }
+
   // The control the window's table names so; nullptr for an unknown name.
   Control* FindControl(std::string_view objectName);
 
@@ -107,6 +114,7 @@ class CalculatorForm : private ChangedFlags, public BandMessageLines, public Sec
   };
   WorkingKey shownWorkingKey_;
   std::optional<Working> shownWorking_;
+  ExerciseRound exercises_{*this};
 };
 
 }  // namespace numlark
