@@ -58,6 +58,9 @@ const char* CommandName(MenuCommand command) {
     case MenuCommand::UserGuide: return "guide";
     case MenuCommand::Working: return "working";
     case MenuCommand::ChooseLanguage: return "language";
+    case MenuCommand::NewExercise: return "newExercise";
+    case MenuCommand::ChooseLevel: return "level";
+    case MenuCommand::OpenSet: return "openSet";
     case MenuCommand::PrintOptions: return "printOptions";
     case MenuCommand::Print: return "print";
     case MenuCommand::Exit: return "exit";

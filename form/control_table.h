@@ -102,6 +102,9 @@ enum class MenuCommand {
   UserGuide,     // after a separator line
   Working,       // opens and closes the working pane (F2)
   ChooseLanguage,  // a submenu of the languages
+  NewExercise,     // fills the question of the section last used (Ctrl+N)
+  ChooseLevel,     // a submenu of the levels of new exercises
+  OpenSet,         // a teacher's set from a text file (Ctrl+O)
   PrintOptions,
   Print,
   Exit,  // a command on the bar itself
@@ -122,6 +125,10 @@ inline constexpr MenuEntry kMenu[] = {
     {"userguide1", QT_TRANSLATE_NOOP("Numlark", "user &guide"), MenuCommand::UserGuide},
     {"working1", QT_TRANSLATE_NOOP("Numlark", "&working"), MenuCommand::Working},
     {"language1", QT_TRANSLATE_NOOP("Numlark", "&language"), MenuCommand::ChooseLanguage},
+    {"exercises1", QT_TRANSLATE_NOOP("Numlark", "&exercises"), MenuCommand::OpenMenu},
+    {"newexercise1", QT_TRANSLATE_NOOP("Numlark", "&new exercise"), MenuCommand::NewExercise},
+    {"level1", QT_TRANSLATE_NOOP("Numlark", "&level"), MenuCommand::ChooseLevel},
+    {"openset1", QT_TRANSLATE_NOOP("Numlark", "&open a teacher's set..."), MenuCommand::OpenSet},
     {"printscreen1", QT_TRANSLATE_NOOP("Numlark", "&print screen"), MenuCommand::OpenMenu},
     {"printoptions1", QT_TRANSLATE_NOOP("Numlark", "print &options"), MenuCommand::PrintOptions},
     {"print1", QT_TRANSLATE_NOOP("Numlark", "&print"), MenuCommand::Print},

@@ -23,6 +23,7 @@
 #include "qt/answer_box.h"
 #include "qt/column_sign.h"
 #include "qt/event_boundary.h"
+#include "qt/exercise_menu.h"
 #include "qt/language_menu.h"
 #include "qt/number_field.h"
 #include "qt/out_of_date_look.h"
@@ -111,6 +112,7 @@ QtView::QtView(CalculatorForm& form, LocaleSource locale, QWidget* parent)
   CreateRadioGroup(*client);
   CreateActivity(*client);
   CreateWorkingPane();
+  exercises_ = new ExerciseCommands(*this, form_.Exercises());
   CreateMenus();
   SetTabOrder();
   ShowTranslatedTexts();
@@ -323,6 +325,15 @@ void QtView::CreateMenus() {
       case MenuCommand::ChooseLanguage:
         AddLanguageMenu(*menu, entry.name);
         break;
+      case MenuCommand::NewExercise:
+        exercises_->AddNewExercise(*menu, entry.name);
+        break;
+      case MenuCommand::ChooseLevel:
+        exercises_->AddLevelMenu(*menu, entry.name);
+        break;
+      case MenuCommand::OpenSet:
+        exercises_->AddOpenSet(*menu, entry.name);
+        break;
       case MenuCommand::PrintOptions:
         // Its answer only chooses the printer "print" prints to: its button says so.
         connect(AddCommand(*menu, entry.name), &QAction::triggered, this,
@@ -445,6 +456,7 @@ void QtView::ShowTranslatedTexts() {
   findChild<QWidget*>(controls::kArithmeticActivity.name)->setAccessibleName(Shown(controls::kArithmeticActivity.role));
 
   working_->ShowTranslatedTexts();
+  exercises_->ShowTranslatedTexts();
   for (const controls::MenuEntry& entry : controls::kMenu) {
     if (auto* menu = findChild<QMenu*>(entry.name))
       menu->setTitle(Shown(entry.caption));

@@ -15,6 +15,7 @@ class QPrinter;
 
 namespace numlark {
 
+class ExerciseCommands;
 class UserGuide;
 class WorkingPane;
 
@@ -41,6 +42,8 @@ class QtView : public QMainWindow {
   void Print();
   // The working pane, opened and closed with F2.
   WorkingPane& Working() { return *working_; }
+  // New exercises and the teacher's set.
+  ExerciseCommands& Exercises() { return *exercises_; }
 
  protected:
   // The system reports a change of the regional settings.
@@ -74,6 +77,7 @@ class QtView : public QMainWindow {
   QWidget* client_ = nullptr;
   UserGuide* guide_ = nullptr;
   WorkingPane* working_ = nullptr;
+  ExerciseCommands* exercises_ = nullptr;
 };
 
 }  // namespace numlark

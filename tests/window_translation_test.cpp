@@ -18,7 +18,9 @@
 #include <QXmlStreamReader>
 #include <map>
 
+#include "form/exercise_texts.h"
 #include "form/message.h"
+#include "practice/teacher_set.h"
 #include "qt/error_box.h"
 #include "qt/window_look.h"
 #include "qt/language.h"
@@ -178,6 +180,8 @@ QStringList MessageSourceTexts() {
   for (const ReasonId id : AllReasonIds()) texts << SourceText(id);
   texts << UnexpectedFailureSourceText();
   for (const WordedAnswerId id : AllWordedAnswerIds()) texts << SourceText(id);
+  for (const practice::SetErrorId id : practice::AllSetErrorIds()) texts << practice::SourceText(id);
+  for (const bool finished : {false, true}) texts << ProgressSentence({1, 2, 0, finished}).source;
   return texts;
 }
 

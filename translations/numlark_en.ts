@@ -479,6 +479,86 @@
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
+    <message>
+        <source>&amp;exercises</source>
+        <translation>&amp;Exercises</translation>
+    </message>
+    <message>
+        <source>&amp;new exercise</source>
+        <translation>&amp;New exercise</translation>
+    </message>
+    <message>
+        <source>&amp;level</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>&amp;open a teacher&apos;s set...</source>
+        <translation>&amp;Open a teacher&apos;s set...</translation>
+    </message>
+    <message>
+        <source>level &amp;1: like denominators up to 10</source>
+        <translation>Level &amp;1: like denominators up to 10</translation>
+    </message>
+    <message>
+        <source>level &amp;2: unlike denominators up to 12, mixed numbers</source>
+        <translation>Level &amp;2: unlike denominators up to 12, mixed numbers</translation>
+    </message>
+    <message>
+        <source>level &amp;3: negative and larger numbers</source>
+        <translation>Level &amp;3: negative and larger numbers</translation>
+    </message>
+    <message>
+        <source>level of new exercises</source>
+        <translation>Level of new exercises</translation>
+    </message>
+    <message>
+        <source>Open a teacher&apos;s set</source>
+        <translation>Open a teacher&apos;s set</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be read.</source>
+        <translation>The file &apos;%1&apos; cannot be read.</translation>
+    </message>
+    <message>
+        <source>set done: %1 of %2 right at the first try</source>
+        <translation>Set done: %1 of %2 right first time</translation>
+    </message>
+    <message>
+        <source>exercise %1 of %2, right at the first try: %3</source>
+        <translation>Exercise %1 of %2, right first time: %3</translation>
+    </message>
+    <message>
+        <source>Exercise %1 cannot be read: &apos;%2&apos;.</source>
+        <translation>Exercise %1 cannot be read: &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a whole number.</source>
+        <translation>Exercise %1: &apos;%2&apos; is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a fraction such as 3/4.</source>
+        <translation>Exercise %1: &apos;%2&apos; is not a fraction such as 3/4.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a number such as 2, 3/4 or 2 3/4.</source>
+        <translation>Exercise %1: &apos;%2&apos; is not a number such as 2, 3/4 or 2 3/4.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a decimal number such as 0.35.</source>
+        <translation>Exercise %1: &apos;%2&apos; is not a decimal number such as 0.35.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 has no answer: &apos;%2&apos;.</source>
+        <translation>Exercise %1 has no answer: &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The set has no exercises.</source>
+        <translation>The set has no exercises.</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
