@@ -105,6 +105,7 @@ enum class MenuCommand {
   NewExercise,     // fills the question of the section last used (Ctrl+N)
   ChooseLevel,     // a submenu of the levels of new exercises
   OpenSet,         // a teacher's set from a text file (Ctrl+O)
+  PrintSet,        // the open set as a worksheet, and its answers for the teacher
   PrintOptions,
   Print,
   Exit,  // a command on the bar itself
@@ -129,6 +130,7 @@ inline constexpr MenuEntry kMenu[] = {
     {"newexercise1", QT_TRANSLATE_NOOP("Numlark", "&new exercise"), MenuCommand::NewExercise},
     {"level1", QT_TRANSLATE_NOOP("Numlark", "&level"), MenuCommand::ChooseLevel},
     {"openset1", QT_TRANSLATE_NOOP("Numlark", "&open a teacher's set..."), MenuCommand::OpenSet},
+    {"printset1", QT_TRANSLATE_NOOP("Numlark", "print the set as a &worksheet"), MenuCommand::PrintSet},
     {"printscreen1", QT_TRANSLATE_NOOP("Numlark", "&print screen"), MenuCommand::OpenMenu},
     {"printoptions1", QT_TRANSLATE_NOOP("Numlark", "print &options"), MenuCommand::PrintOptions},
     {"print1", QT_TRANSLATE_NOOP("Numlark", "&print"), MenuCommand::Print},

@@ -73,10 +73,7 @@ void ExerciseRound::Fill(const Exercise& exercise) {
   current_ = exercise;
 }
 
-std::string ExerciseRound::Written(std::string text) const {
-  if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, form_.DecimalSeparator());
-  return text;
-}
+std::string ExerciseRound::Written(std::string text) const { return practice::WithDecimalSign(std::move(text), form_.DecimalSeparator()); }
 
 std::optional<Exercise> ExerciseRound::Current() const {
   if (!current_) return std::nullopt;

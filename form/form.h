@@ -71,6 +71,7 @@ class CalculatorForm : private ChangedFlags, public BandMessageLines, public Sec
   const Control& LastUsedControl() const { return *workingFollows_; }
   // New exercises and the teacher's set, filled into the question fields.
   ExerciseRound& Exercises() { return exercises_; }
+  const ExerciseRound& Exercises() const { return exercises_; }
 
   // The control the window's table names so; nullptr for an unknown name.
   Control* FindControl(std::string_view objectName);

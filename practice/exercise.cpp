@@ -52,6 +52,17 @@ void Negate(std::vector<std::string>& texts, std::size_t first, std::size_t coun
 
 std::span<const Question> AllQuestions() { return kAllQuestions; }
 
+std::string WithDecimalSign(std::string text, std::string_view separator) {
+  if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
+  return text;
+}
+
+std::string MixedNumberText(const std::string& whole, const std::string& numerator, const std::string& denominator) {
+  if (numerator == "0" && denominator == "1") return whole;
+  if (whole.empty() || whole == "0") return numerator + "/" + denominator;
+  return whole + " " + numerator + "/" + denominator;
+}
+
 std::int64_t ExerciseGenerator::Draw(std::int64_t low, std::int64_t high) {
   // The remainder's bias is below one part in 10^16 for these small ranges.
   return low + static_cast<std::int64_t>(engine_() % static_cast<std::uint64_t>(high - low + 1));

@@ -4,6 +4,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "practice/question.h"
@@ -29,6 +30,13 @@ struct Exercise {
   Operation operation = Operation::Plus;
   bool operator==(const Exercise&) const = default;
 };
+
+// An exercise's text with the decimal sign given in place of its ".".
+std::string WithDecimalSign(std::string text, std::string_view separator);
+
+// A whole number, a fraction or a mixed number from its whole part,
+// numerator and denominator, as a pupil writes it: "2", "3/4", "2 3/4".
+std::string MixedNumberText(const std::string& whole, const std::string& numerator, const std::string& denominator);
 
 // How hard a new exercise is.
 //   1: like denominators up to 10, whole parts up to 5, no negative number;

@@ -241,11 +241,8 @@ std::string SignText(Operation operation) {
 
 std::string FractionText(const std::vector<std::string>& texts, std::size_t first) { return texts[first] + "/" + texts[first + 1]; }
 
-// A whole number, a fraction or a mixed number, as a pupil writes it.
 std::string OperandText(const std::vector<std::string>& texts, std::size_t first) {
-  if (texts[first + 1] == "0" && texts[first + 2] == "1") return texts[first];
-  if (texts[first] == "0") return FractionText(texts, first + 1);
-  return texts[first] + " " + FractionText(texts, first + 1);
+  return MixedNumberText(texts[first], texts[first + 1], texts[first + 2]);
 }
 
 }  // namespace

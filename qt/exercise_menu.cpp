@@ -58,6 +58,13 @@ void ExerciseCommands::AddOpenSet(QMenu& menu, const char* name) {
   });
 }
 
+void ExerciseCommands::AddPrintSet(QMenu& menu, const char* name, std::function<void()> print) {
+  printSet_ = menu.addAction(QString());
+  printSet_->setObjectName(name);
+  printSet_->setEnabled(round_.Progress().has_value());
+  connect(printSet_, &QAction::triggered, this, [print = std::move(print)] { Safely("printing the set", print); });
+}
+
 void ExerciseCommands::OpenSetFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return ShowErrors(Shown(kSetUnreadable).arg(path));
@@ -78,6 +85,7 @@ void ExerciseCommands::ShowErrors(const QString& text) {
 void ExerciseCommands::ShowProgress() {
   const std::optional<ExerciseRound::SetProgress> progress = round_.Progress();
   window_.setWindowTitle(progress ? QString("%1 - %2").arg(kProgramName, ShownMessage(ProgressSentence(*progress))) : kProgramName);
+  if (printSet_) printSet_->setEnabled(progress.has_value());
   if (!levels_) return;
   const QList<QAction*> actions = levels_->actions();
   for (qsizetype i = 0; i < actions.size(); ++i) actions[i]->setChecked(practice::kLevels[i] == round_.Level());

@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
+class QAction;
 class QMainWindow;
 class QMenu;
 
@@ -22,6 +24,8 @@ class ExerciseCommands : public QObject {
   void AddLevelMenu(QMenu& menu, const char* name);
   // Asks for a text file and opens it as a set.
   void AddOpenSet(QMenu& menu, const char* name);
+  // Prints the open set; there is nothing to print without one.
+  void AddPrintSet(QMenu& menu, const char* name, std::function<void()> print);
   // Opens the file as a set; a file that cannot be read, or a set with
   // errors, is said in a box over the window and changes nothing.
   void OpenSetFile(const QString& path);
@@ -35,6 +39,7 @@ class ExerciseCommands : public QObject {
   QMainWindow& window_;
   ExerciseRound& round_;
   QMenu* levels_ = nullptr;
+  QAction* printSet_ = nullptr;
 };
 
 }  // namespace numlark

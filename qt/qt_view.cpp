@@ -29,6 +29,7 @@
 #include "qt/out_of_date_look.h"
 #include "qt/print_window.h"
 #include "qt/screen_fit.h"
+#include "qt/set_printing.h"
 #include "qt/shown_text.h"
 #include "qt/typed_length.h"
 #include "qt/user_guide.h"
@@ -151,6 +152,7 @@ QtView::~QtView() {
   for (const auto& control : controls::kLabels) (form_.*control.label).OnShow = nullptr;
   for (const auto& control : controls::kMessageLines) (form_.*control.line).OnShow = nullptr;
   form_.arithmeticBusy.OnShow = nullptr;
+  form_.operationChoice.OnShow = nullptr;
 }
 
 void QtView::CreateFields(QWidget& client) {
@@ -260,7 +262,7 @@ void QtView::CreatePanels(QWidget& client) {
 }
 
 void QtView::CreateRadioGroup(QWidget& client) {
-  const RadioGroupControl& radio = form_.operationChoice;
+  RadioGroupControl& radio = form_.operationChoice;
   auto* group = new QGroupBox(&client);
   const QRect place = look::Geometry(controls::kOperationChoice.place);
   group->setObjectName(controls::kOperationChoice.name);
@@ -281,6 +283,7 @@ void QtView::CreateRadioGroup(QWidget& client) {
   }
   connect(buttons, &QButtonGroup::idClicked, this,
           [this](int id) { Safely("choosing the operation", [&] { form_.operationChoice.Choose(id); }); });
+  radio.OnShow = [&radio, buttons] { buttons->button(radio.ItemIndex())->setChecked(true); };
 }
 
 void QtView::CreateActivity(QWidget& client) {
@@ -333,6 +336,9 @@ void QtView::CreateMenus() {
         break;
       case MenuCommand::OpenSet:
         exercises_->AddOpenSet(*menu, entry.name);
+        break;
+      case MenuCommand::PrintSet:
+        exercises_->AddPrintSet(*menu, entry.name, [this] { PrintSet(); });
         break;
       case MenuCommand::PrintOptions:
         // Its answer only chooses the printer "print" prints to: its button says so.
@@ -392,6 +398,14 @@ void QtView::Print() {
   if (!HasDestination(Printer()) && !ChoosePrinter({})) return;
   const QString failure = PrintWindow(*client_, findChild<QWidget*>(controls::kOutButton.name),
                                      working_->isVisible() ? working_->ShownText() : QString(), Printer());
+  if (!failure.isEmpty()) QMessageBox::warning(this, "Numlark", failure);
+}
+
+void QtView::PrintSet() {
+  const std::vector<practice::Exercise>& set = form_.Exercises().SetExercises();
+  if (set.empty()) return;
+  if (!HasDestination(Printer()) && !ChoosePrinter({})) return;
+  const QString failure = PrintSetWorksheet(SetWorksheet(set, form_.DecimalSeparator()), form_.DecimalSeparator(), font(), Printer());
   if (!failure.isEmpty()) QMessageBox::warning(this, "Numlark", failure);
 }
 

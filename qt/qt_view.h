@@ -40,6 +40,9 @@ class QtView : public QMainWindow {
   // "print": the window's content on one page, to the chosen printer; with
   // none chosen and none to fall back on, "print options" comes first.
   void Print();
+  // The open teacher's set as a worksheet and its answers, to the chosen
+  // printer as "print" does; nothing without a set.
+  void PrintSet();
   // The working pane, opened and closed with F2.
   WorkingPane& Working() { return *working_; }
   // New exercises and the teacher's set.

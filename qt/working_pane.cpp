@@ -7,21 +7,8 @@
 #include <QStringList>
 
 #include "qt/shown_text.h"
-#include "sections/working_text.h"
 
 namespace numlark {
-
-namespace {
-
-// Where the working's sentences are in the translation catalogue.
-QString TranslatedStep(const Step& step, const std::string& separator) {
-  const QByteArray pattern = QCoreApplication::translate("Working", std::string(WorkingTemplate(step)).c_str()).toUtf8();
-  const QByteArray times = QCoreApplication::translate("Working", TimesSignSourceText(), TimesSignComment()).toUtf8();
-  return QString::fromStdString(FillWorkingTemplate(std::string_view(pattern.constData(), pattern.size()), step, separator,
-                                                    std::string_view(times.constData(), times.size())));
-}
-
-}  // namespace
 
 WorkingPane::WorkingPane(CalculatorForm& form, QWidget* window) : QDockWidget(window), form_(form) {
   setObjectName("WorkingPane");
@@ -62,7 +49,7 @@ void WorkingPane::Follow() {
 
 void WorkingPane::Show() {
   QStringList paragraphs;
-  for (std::size_t i = 0; i < state_.Shown(); ++i) paragraphs << TranslatedStep(state_.Steps()[i], form_.DecimalSeparator());
+  for (std::size_t i = 0; i < state_.Shown(); ++i) paragraphs << ShownStep(state_.Steps()[i], form_.DecimalSeparator());
   text_->setPlainText(paragraphs.join("\n\n"));
   nextStep_->setEnabled(state_.MoreToUncover());
 }

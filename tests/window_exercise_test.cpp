@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QPrinter>
+#include <QProcess>
 
 #include "form/exercise_fields.h"
 #include "practice/exercise.h"
@@ -22,6 +24,7 @@ using practice::Question;
 
 class WindowExercises : public WindowTest {
  protected:
+  QString File(const char* name) { return folder_.filePath(name); }
   QString WrittenSet(const QByteArray& text) {
     const QString path = folder_.filePath("set.txt");
     QFile file(path);
@@ -84,6 +87,33 @@ TEST_F(WindowExercises, AFileThatCannotBeReadIsSaid) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->text(), "The file '/no/such/folder/set.txt' cannot be read.");
   box->close();
+}
+
+// One page of a PDF file as pdftotext (poppler-utils) reads it.
+QString PageText(const QString& file, int page) {
+  QProcess reader;
+  reader.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), file, "-"});
+  if (!reader.waitForFinished(20000)) return "pdftotext did not run";
+  return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+}
+
+TEST_F(WindowExercises, ASetPrintsAsAWorksheetAndItsAnswersWithTheirWorkingOnAPageOfTheirOwn) {
+  EXPECT_FALSE(Find<QAction>("printset1").isEnabled());
+  Window().Exercises().OpenSetFile(WrittenSet("2 3/4 improper; 1/2 + 1/3"));
+  EXPECT_TRUE(Find<QAction>("printset1").isEnabled());
+  QPrinter& printer = Window().Printer();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(File("set.pdf"));
+  Find<QAction>("printset1").trigger();
+
+  const QString sheet = PageText(File("set.pdf"), 1);
+  for (const char* text : {"Numlark", "Name:", "Exercises", "1. Write 2 3/4 as an improper fraction.", "2. 1/2 + 1/3 ="})
+    EXPECT_TRUE(sheet.contains(text)) << text << " in: " << sheet.toStdString();
+  for (const char* answer : {"11/4", "5/6", "Answers"}) EXPECT_FALSE(sheet.contains(answer)) << answer << " in: " << sheet.toStdString();
+  const QString answers = PageText(File("set.pdf"), 2);
+  for (const char* text : {"Answers and working", "11/4", "5/6"})
+    EXPECT_TRUE(answers.contains(text)) << text << " in: " << answers.toStdString();
+  EXPECT_GT(answers.size(), sheet.size()) << "the working stands under each answer";
 }
 
 }  // namespace

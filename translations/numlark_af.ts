@@ -559,6 +559,66 @@
         <source>The set has no exercises.</source>
         <translation>Die stel het geen oefeninge nie.</translation>
     </message>
+    <message>
+        <source>The set could not be printed: %1 cannot be opened.</source>
+        <translation>Die stel kon nie gedruk word nie: %1 kan nie oopgemaak word nie.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: the pages did not reach %1.</source>
+        <translation>Die stel kon nie gedruk word nie: die bladsye het %1 nie bereik nie.</translation>
+    </message>
+    <message>
+        <source>print the set as a &amp;worksheet</source>
+        <translation>Druk die stel as &apos;n &amp;werkkaart</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Oefeninge</translation>
+    </message>
+    <message>
+        <source>Answers and working</source>
+        <translation>Antwoorde en bewerkings</translation>
+    </message>
+    <message>
+        <source>Write %1 as an improper fraction.</source>
+        <translation>Skryf %1 as &apos;n onegte breuk.</translation>
+    </message>
+    <message>
+        <source>Write %1 in lowest terms.</source>
+        <translation>Skryf %1 in die eenvoudigste vorm.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a decimal number.</source>
+        <translation>Skryf %1 as &apos;n desimale getal.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a fraction in lowest terms.</source>
+        <translation>Skryf %1 as &apos;n breuk in die eenvoudigste vorm.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a mixed number.</source>
+        <translation>Skryf %1 as &apos;n gemengde getal.</translation>
+    </message>
+    <message>
+        <source>List the factors of %1.</source>
+        <translation>Lys die faktore van %1.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a product of prime factors.</source>
+        <translation>Skryf %1 as &apos;n produk van priemfaktore.</translation>
+    </message>
+    <message>
+        <source>Find the lowest common multiple of %1 and %2.</source>
+        <translation>Vind die kleinste gemene veelvoud van %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Find the highest common factor of %1 and %2.</source>
+        <translation>Vind die grootste gemene faktor van %1 en %2.</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -559,6 +559,66 @@
         <source>The set has no exercises.</source>
         <translation>Das Aufgabenblatt enthält keine Aufgaben.</translation>
     </message>
+    <message>
+        <source>The set could not be printed: %1 cannot be opened.</source>
+        <translation>Das Aufgabenblatt konnte nicht gedruckt werden: %1 lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: the pages did not reach %1.</source>
+        <translation>Das Aufgabenblatt konnte nicht gedruckt werden: Die Seiten sind nicht bei %1 angekommen.</translation>
+    </message>
+    <message>
+        <source>print the set as a &amp;worksheet</source>
+        <translation>Aufgabenblatt &amp;drucken</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Answers and working</source>
+        <translation>Lösungen mit Rechenweg</translation>
+    </message>
+    <message>
+        <source>Write %1 as an improper fraction.</source>
+        <translation>Schreibe %1 als unechten Bruch.</translation>
+    </message>
+    <message>
+        <source>Write %1 in lowest terms.</source>
+        <translation>Kürze %1 vollständig.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a decimal number.</source>
+        <translation>Schreibe %1 als Dezimalzahl.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a fraction in lowest terms.</source>
+        <translation>Schreibe %1 als vollständig gekürzten Bruch.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a mixed number.</source>
+        <translation>Schreibe %1 als gemischte Zahl.</translation>
+    </message>
+    <message>
+        <source>List the factors of %1.</source>
+        <translation>Gib alle Teiler von %1 an.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a product of prime factors.</source>
+        <translation>Zerlege %1 in Primfaktoren.</translation>
+    </message>
+    <message>
+        <source>Find the lowest common multiple of %1 and %2.</source>
+        <translation>Bestimme das kleinste gemeinsame Vielfache von %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Find the highest common factor of %1 and %2.</source>
+        <translation>Bestimme den größten gemeinsamen Teiler von %1 und %2.</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

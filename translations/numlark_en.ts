@@ -559,6 +559,66 @@
         <source>The set has no exercises.</source>
         <translation>The set has no exercises.</translation>
     </message>
+    <message>
+        <source>The set could not be printed: %1 cannot be opened.</source>
+        <translation>The set could not be printed: %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: the pages did not reach %1.</source>
+        <translation>The set could not be printed: the pages did not reach %1.</translation>
+    </message>
+    <message>
+        <source>print the set as a &amp;worksheet</source>
+        <translation>Print the set as a &amp;worksheet</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Answers and working</source>
+        <translation>Answers and working</translation>
+    </message>
+    <message>
+        <source>Write %1 as an improper fraction.</source>
+        <translation>Write %1 as an improper fraction.</translation>
+    </message>
+    <message>
+        <source>Write %1 in lowest terms.</source>
+        <translation>Write %1 in its simplest form.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a decimal number.</source>
+        <translation>Write %1 as a decimal.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a fraction in lowest terms.</source>
+        <translation>Write %1 as a fraction in its simplest form.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a mixed number.</source>
+        <translation>Write %1 as a mixed number.</translation>
+    </message>
+    <message>
+        <source>List the factors of %1.</source>
+        <translation>List the factors of %1.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a product of prime factors.</source>
+        <translation>Write %1 as a product of prime factors.</translation>
+    </message>
+    <message>
+        <source>Find the lowest common multiple of %1 and %2.</source>
+        <translation>Find the lowest common multiple of %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Find the highest common factor of %1 and %2.</source>
+        <translation>Find the highest common factor of %1 and %2.</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -559,6 +559,66 @@
         <source>The set has no exercises.</source>
         <translation>La serie no tiene ejercicios.</translation>
     </message>
+    <message>
+        <source>The set could not be printed: %1 cannot be opened.</source>
+        <translation>No se pudo imprimir la serie: no se puede abrir %1.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: the pages did not reach %1.</source>
+        <translation>No se pudo imprimir la serie: las páginas no llegaron a %1.</translation>
+    </message>
+    <message>
+        <source>print the set as a &amp;worksheet</source>
+        <translation>Imprimir la serie como &amp;hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Answers and working</source>
+        <translation>Soluciones y procedimiento</translation>
+    </message>
+    <message>
+        <source>Write %1 as an improper fraction.</source>
+        <translation>Escribe %1 como fracción impropia.</translation>
+    </message>
+    <message>
+        <source>Write %1 in lowest terms.</source>
+        <translation>Simplifica %1 hasta la fracción irreducible.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a decimal number.</source>
+        <translation>Escribe %1 como número decimal.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a fraction in lowest terms.</source>
+        <translation>Escribe %1 como fracción irreducible.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a mixed number.</source>
+        <translation>Escribe %1 como número mixto.</translation>
+    </message>
+    <message>
+        <source>List the factors of %1.</source>
+        <translation>Escribe los divisores de %1.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a product of prime factors.</source>
+        <translation>Descompón %1 en factores primos.</translation>
+    </message>
+    <message>
+        <source>Find the lowest common multiple of %1 and %2.</source>
+        <translation>Halla el mínimo común múltiplo de %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Find the highest common factor of %1 and %2.</source>
+        <translation>Halla el máximo común divisor de %1 y %2.</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

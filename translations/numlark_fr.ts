@@ -559,6 +559,66 @@
         <source>The set has no exercises.</source>
         <translation>La série ne contient aucun exercice.</translation>
     </message>
+    <message>
+        <source>The set could not be printed: %1 cannot be opened.</source>
+        <translation>La série n&apos;a pas pu être imprimée : %1 ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: the pages did not reach %1.</source>
+        <translation>La série n&apos;a pas pu être imprimée : les pages ne sont pas arrivées à %1.</translation>
+    </message>
+    <message>
+        <source>print the set as a &amp;worksheet</source>
+        <translation>Imprimer la série comme &amp;fiche d&apos;exercices</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>Answers and working</source>
+        <translation>Réponses et démarche</translation>
+    </message>
+    <message>
+        <source>Write %1 as an improper fraction.</source>
+        <translation>Écris %1 sous forme de fraction.</translation>
+    </message>
+    <message>
+        <source>Write %1 in lowest terms.</source>
+        <translation>Écris %1 sous forme irréductible.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a decimal number.</source>
+        <translation>Écris %1 sous forme décimale.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a fraction in lowest terms.</source>
+        <translation>Écris %1 sous forme de fraction irréductible.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a mixed number.</source>
+        <translation>Écris %1 sous forme de nombre mixte.</translation>
+    </message>
+    <message>
+        <source>List the factors of %1.</source>
+        <translation>Donne la liste des diviseurs de %1.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a product of prime factors.</source>
+        <translation>Décompose %1 en produit de facteurs premiers.</translation>
+    </message>
+    <message>
+        <source>Find the lowest common multiple of %1 and %2.</source>
+        <translation>Trouve le plus petit commun multiple de %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Find the highest common factor of %1 and %2.</source>
+        <translation>Trouve le plus grand commun diviseur de %1 et %2.</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

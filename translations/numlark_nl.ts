@@ -559,6 +559,66 @@
         <source>The set has no exercises.</source>
         <translation>De reeks bevat geen oefeningen.</translation>
     </message>
+    <message>
+        <source>The set could not be printed: %1 cannot be opened.</source>
+        <translation>De reeks kon niet worden afgedrukt: %1 kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: the pages did not reach %1.</source>
+        <translation>De reeks kon niet worden afgedrukt: de pagina&apos;s hebben %1 niet bereikt.</translation>
+    </message>
+    <message>
+        <source>print the set as a &amp;worksheet</source>
+        <translation>De reeks als &amp;werkblad afdrukken</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Oefeningen</translation>
+    </message>
+    <message>
+        <source>Answers and working</source>
+        <translation>Antwoorden en uitwerking</translation>
+    </message>
+    <message>
+        <source>Write %1 as an improper fraction.</source>
+        <translation>Schrijf %1 als een onechte breuk.</translation>
+    </message>
+    <message>
+        <source>Write %1 in lowest terms.</source>
+        <translation>Vereenvoudig %1 zo ver mogelijk.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a decimal number.</source>
+        <translation>Schrijf %1 als een kommagetal.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a fraction in lowest terms.</source>
+        <translation>Schrijf %1 als een breuk, zo ver mogelijk vereenvoudigd.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a mixed number.</source>
+        <translation>Schrijf %1 als een gemengd getal.</translation>
+    </message>
+    <message>
+        <source>List the factors of %1.</source>
+        <translation>Noem alle delers van %1.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a product of prime factors.</source>
+        <translation>Ontbind %1 in priemfactoren.</translation>
+    </message>
+    <message>
+        <source>Find the lowest common multiple of %1 and %2.</source>
+        <translation>Bepaal het kleinste gemene veelvoud van %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Find the highest common factor of %1 and %2.</source>
+        <translation>Bepaal de grootste gemene deler van %1 en %2.</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>
