@@ -57,6 +57,7 @@ const char* CommandName(MenuCommand command) {
     case MenuCommand::About: return "about";
     case MenuCommand::UserGuide: return "guide";
     case MenuCommand::Working: return "working";
+    case MenuCommand::Practice: return "practice";
     case MenuCommand::ChooseLanguage: return "language";
     case MenuCommand::NewExercise: return "newExercise";
     case MenuCommand::ChooseLevel: return "level";

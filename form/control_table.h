@@ -101,6 +101,7 @@ enum class MenuCommand {
   About,         // the about box
   UserGuide,     // after a separator line
   Working,       // opens and closes the working pane (F2)
+  Practice,      // switches practice on and off (F3)
   ChooseLanguage,  // a submenu of the languages
   NewExercise,     // fills the question of the section last used (Ctrl+N)
   ChooseLevel,     // a submenu of the levels of new exercises
@@ -125,6 +126,7 @@ inline constexpr MenuEntry kMenu[] = {
     {"version701", QT_TRANSLATE_NOOP("Numlark", "&version 7.0"), MenuCommand::About},
     {"userguide1", QT_TRANSLATE_NOOP("Numlark", "user &guide"), MenuCommand::UserGuide},
     {"working1", QT_TRANSLATE_NOOP("Numlark", "&working"), MenuCommand::Working},
+    {"practice1", QT_TRANSLATE_NOOP("Numlark", "&practice"), MenuCommand::Practice},
     {"language1", QT_TRANSLATE_NOOP("Numlark", "&language"), MenuCommand::ChooseLanguage},
     {"exercises1", QT_TRANSLATE_NOOP("Numlark", "&exercises"), MenuCommand::OpenMenu},
     {"newexercise1", QT_TRANSLATE_NOOP("Numlark", "&new exercise"), MenuCommand::NewExercise},

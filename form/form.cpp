@@ -11,7 +11,9 @@ CalculatorForm::CalculatorForm(ErrorReporter& reporter, std::string decimalSepar
     : SectionUnits(searches),
       reporter_(reporter),
       decimalSeparator_(std::move(decimalSeparator)),
-      calculations_(DescribeCalculations()) {
+      calculations_(DescribeCalculations()),
+      practiceChecks_(DescribePracticeChecks()),
+      practiceFollows_(&practiceChecks_.front()) {
   StartControls();
   BindChangeHandlers();
 }
@@ -76,14 +78,16 @@ void CalculatorForm::BindChangeHandlers() {
 void CalculatorForm::Changed(const Control& control) {
   ChangedFlags& flags = *this;
   if (!running_) workingFollows_ = &control;
+  if (practising_) FollowPracticeOf(control);
   for (Calculation& calculation : calculations_) {
     if (std::count(calculation.reads.begin(), calculation.reads.end(), &control)) calculation.failure.reset();
     if (!std::count(calculation.watches.begin(), calculation.watches.end(), &control)) continue;
     if (calculation.sets) flags.*calculation.sets = true;
     if (calculation.clears) flags.*calculation.clears = false;
     // The user's typing, not the form's own writes, decides which of the
-    // calculations of a step applies.
-    if (!running_ && calculation.choose) calculation.choose();
+    // calculations of a step applies; in practice the pupil types answers,
+    // which decide nothing.
+    if (!running_ && !practising_ && calculation.choose) calculation.choose();
   }
 }
 
@@ -134,8 +138,9 @@ class Holding {
 
 void CalculatorForm::Tick() {
   // The error box runs an event loop of its own; its timer messages must not
-  // start a tick inside the one that is reporting.
-  if (reporting_) return;
+  // start a tick inside the one that is reporting. In practice the answers
+  // are the pupil's.
+  if (reporting_ || practising_) return;
   // A failure ends its own calculation only: the later ones still bring
   // their sections up to date. It is shown in its section's message line,
   // never in a box: a box would take the keys the pupil goes on typing.
@@ -149,6 +154,7 @@ void CalculatorForm::Tick() {
 
 void CalculatorForm::Click(Step step) {
   if (reporting_) return;
+  if (practising_) return CheckAnswers(step);
   Calculation& calculation = ApplyingTo(step);
   const std::optional<Failure> failure = Run(calculation);
   if (failure) calculation.failure = failure;

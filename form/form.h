@@ -13,6 +13,7 @@
 #include "form/calculation.h"
 #include "form/controls.h"
 #include "form/error_reporter.h"
+#include "form/practice_check.h"
 #include "form/exercise_round.h"
 #include "form/section_units.h"
 #include "sections/changed_flags.h"
@@ -76,6 +77,19 @@ class CalculatorForm : private ChangedFlags, public BandMessageLines, public Sec
   // The control the window's table names so; nullptr for an unknown name.
   Control* FindControl(std::string_view objectName);
 
+  // Practice (form/practice_mode.cpp): the pupil answers, the tick writes no
+  // answer, and each "=" checks the answers to its question and says its
+  // verdict in the section's message line. Back out of practice, every
+  // section is worked out again from the texts it then holds.
+  bool Practising() const { return practising_; }
+  void SetPractising(bool on);
+  // Whether the control is one the pupil answers into in practice.
+  bool AnswersInPractice(const Control& control) const;
+  // In practice the working pane shows the working of the question the
+  // pupil last typed into, followed or checked (ShownWorking), as a hint
+  // of so many steps; nullopt outside practice.
+  std::optional<PracticeHint> CurrentPracticeHint();
+
  private:
   std::vector<Calculation> DescribeCalculations();
   void StartControls();
@@ -97,6 +111,12 @@ class CalculatorForm : private ChangedFlags, public BandMessageLines, public Sec
   std::vector<const Calculation*> FollowedCalculations() const;
   bool Stands(const Calculation& calculation) const;
   std::optional<Outcome<std::size_t>> Worked(const Calculation& calculation, const std::vector<std::string>& texts) const;
+  // Practice (form/practice_mode.cpp).
+  std::vector<PracticeCheck> DescribePracticeChecks();
+  void CheckAnswers(Step step);
+  void FollowPracticeOf(const Control& control);
+  const Working& PracticeWorking();
+  const char* RoleOf(const Field* field) const;
 
   ErrorReporter& reporter_;
   std::string decimalSeparator_;
@@ -115,6 +135,17 @@ class CalculatorForm : private ChangedFlags, public BandMessageLines, public Sec
   };
   WorkingKey shownWorkingKey_;
   std::optional<Working> shownWorking_;
+  bool practising_ = false;
+  std::vector<PracticeCheck> practiceChecks_;
+  const PracticeCheck* practiceFollows_ = nullptr;
+  // The checks so far, and whether the question followed has been checked
+  // since it was asked, and where a wrong check last found the pupil's
+  // way to part from the right one.
+  std::uint64_t checks_ = 0;
+  bool followedChecked_ = false;
+  std::optional<std::size_t> differsAt_;
+  std::vector<std::string> practiceWorkingKey_;
+  Working practiceWorking_;
   ExerciseRound exercises_{*this};
 };
 

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "arithmetic/calculation_message.h"
+#include "form/practice_verdict.h"
 
 namespace numlark {
 
@@ -54,8 +55,8 @@ std::span<const ReasonId> AllReasonIds();
 const char* SourceText(ReasonId id);
 
 // What a section's message line says: its first failure, or why its first
-// faded answer waits.
-using LineMessage = std::variant<Failure, Reason>;
+// faded answer waits; in practice, the verdict of its last check.
+using LineMessage = std::variant<Failure, Reason, PracticeVerdict>;
 
 Sentence SentenceOf(const UnexpectedFailure& failure);
 Sentence SentenceOf(const Failure& failure);

@@ -7,7 +7,10 @@
 
 namespace numlark {
 
-void CalculatorForm::FollowWorkingOf(const Control& control) { workingFollows_ = &control; }
+void CalculatorForm::FollowWorkingOf(const Control& control) {
+  workingFollows_ = &control;
+  if (practising_) FollowPracticeOf(control);
+}
 
 // The calculations the pupil sees from the followed control: those that
 // read it, watch it or answer into it, and every one that follows from
@@ -46,6 +49,7 @@ std::optional<Outcome<std::size_t>> CalculatorForm::Worked(const Calculation& ca
 }
 
 const Working& CalculatorForm::ShownWorking() {
+  if (practising_) return PracticeWorking();
   const std::vector<const Calculation*> followed = FollowedCalculations();
   // Every calculation of a followed section, in the order of the tick.
   std::vector<const Calculation*> shown;

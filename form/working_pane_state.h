@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 #include "form/catalogue_text.h"
+#include "form/practice_check.h"
 #include "sections/working.h"
 
 namespace numlark {
@@ -12,6 +16,8 @@ namespace numlark {
 inline constexpr CommentedText kWorkingTitle = QT_TRANSLATE_NOOP3("Numlark", "working", "the steps of a calculation");
 inline constexpr const char* kNextStepCaption = QT_TRANSLATE_NOOP("Numlark", "&next step");
 inline constexpr const char* kAllStepsCaption = QT_TRANSLATE_NOOP("Numlark", "all &steps");
+// In practice "next step" is a hint.
+inline constexpr const char* kHintCaption = QT_TRANSLATE_NOOP("Numlark", "&hint");
 
 // What the working pane shows of the working it follows. A pupil uncovers
 // it one step at a time, to try each step first, or sees all of it; new
@@ -30,17 +36,25 @@ class WorkingPaneState {
   // step at a time.
   void ShowAllSteps(bool all);
   bool AllSteps() const { return all_; }
+  // In practice the pane is a hint (nullopt: it is not): it uncovers no
+  // more than the hint's steps, even when all are asked for, and a new
+  // check that found where the pupil's way differs opens it at that step.
+  // Whether that changes what it shows.
+  bool FollowHint(const std::optional<PracticeHint>& hint);
+  bool Hinting() const { return limit_.has_value(); }
 
   const Working& Steps() const { return working_; }
   // How many of the steps are shown, from the first.
   std::size_t Shown() const;
   // Whether "next step" has a step left to uncover.
-  bool MoreToUncover() const { return Shown() < working_.size(); }
+  bool MoreToUncover() const { return Shown() < (limit_ ? std::min(*limit_, working_.size()) : working_.size()); }
 
  private:
   Working working_;
   std::size_t uncovered_ = 1;
   bool all_ = false;
+  std::optional<std::size_t> limit_;
+  std::uint64_t check_ = 0;
 };
 
 }  // namespace numlark

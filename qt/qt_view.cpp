@@ -112,6 +112,7 @@ QtView::QtView(CalculatorForm& form, LocaleSource locale, QWidget* parent)
   CreateButtons(*client);
   CreateRadioGroup(*client);
   CreateActivity(*client);
+  CreatePracticeFields(*client);
   CreateWorkingPane();
   exercises_ = new ExerciseCommands(*this, form_.Exercises());
   CreateMenus();
@@ -238,6 +239,8 @@ void QtView::CreateButtons(QWidget& client) {
     connect(button, &QPushButton::clicked, this, [this, click = control.click] {
       Safely("a click", [&] {
         form_.Click(click);
+        // A check that found where the pupil's way parts opens the hints there.
+        if (const auto hint = form_.CurrentPracticeHint(); hint && hint->openAt) working_->show();
         working_->Follow();
       });
     });
@@ -297,6 +300,36 @@ void QtView::CreateActivity(QWidget& client) {
   activity.OnShow = [&activity, busy] { busy->setVisible(activity.Active()); };
 }
 
+// A result label the pupil answers into in practice gets a field of its
+// own in the label's place (its object name the label's with "Field"),
+// shown only in practice.
+void QtView::CreatePracticeFields(QWidget& client) {
+  for (const auto& control : controls::kLabels) {
+    LabelControl& label = form_.*control.label;
+    if (!form_.AnswersInPractice(label)) continue;
+    auto* field = new QLineEdit(&client);
+    field->setObjectName(QString(control.name) + "Field");
+    field->setGeometry(QRect(look::Position(control.place), QSize(controls::kAnswersRightEdge - control.place.left, look::kPracticeFieldHeight)));
+    field->hide();
+    connect(field, &QLineEdit::textEdited, this, [&label, field] { Safely("typing", [&] { label.SetText(field->text().toStdString()); }); });
+  }
+}
+
+void QtView::ShowPractice() {
+  const bool practising = form_.Practising();
+  for (const auto& control : controls::kEdits) {
+    const EditControl& edit = form_.*control.edit;
+    findChild<QLineEdit*>(control.name)->setReadOnly(edit.ReadOnly() && !(practising && form_.AnswersInPractice(edit)));
+  }
+  for (const auto& control : controls::kLabels) {
+    auto* field = findChild<QLineEdit*>(QString(control.name) + "Field");
+    if (!field) continue;
+    field->setText(ToQt((form_.*control.label).Text()));
+    field->setVisible(practising);
+    findChild<QWidget*>(QString(control.name) + "Box")->setVisible(!practising);
+  }
+}
+
 void QtView::CreateMenus() {
   using controls::MenuCommand;
   QMenu* menu = nullptr;
@@ -323,6 +356,19 @@ void QtView::CreateMenus() {
         show->setShortcut(Qt::Key_F2);
         connect(show, &QAction::toggled, working_, &QWidget::setVisible);
         connect(working_, &QDockWidget::visibilityChanged, show, [this, show] { show->setChecked(working_->isVisible()); });
+        break;
+      }
+      case MenuCommand::Practice: {
+        QAction* practice = AddCommand(*menu, entry.name);
+        practice->setCheckable(true);
+        practice->setShortcut(Qt::Key_F3);
+        connect(practice, &QAction::toggled, this, [this](bool on) {
+          Safely("practice", [&] {
+            form_.SetPractising(on);
+            ShowPractice();
+            working_->Follow();
+          });
+        });
         break;
       }
       case MenuCommand::ChooseLanguage:
@@ -452,6 +498,8 @@ void QtView::ShowTranslatedTexts() {
     box.setAccessibleName(Shown(control.role));
     ShowEdit(form_.*control.edit, box);
   }
+  for (const auto& control : controls::kLabels)
+    if (auto* field = findChild<QLineEdit*>(QString(control.name) + "Field")) field->setAccessibleName(Shown(control.role));
   for (const auto& control : controls::kLabels)
     if (const auto& show = (form_.*control.label).OnShow) show();
   for (const auto& control : controls::kMessageLines) (form_.*control.line).OnShow();

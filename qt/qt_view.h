@@ -61,6 +61,9 @@ class QtView : public QMainWindow {
   void CreateRadioGroup(QWidget& client);
   void CreateActivity(QWidget& client);
   void CreateMenus();
+  // In practice the pupil types the answers, also those that are labels.
+  void CreatePracticeFields(QWidget& client);
+  void ShowPractice();
   void SetTabOrder();
   // Every text the window shows or says in the language in use.
   void ShowTranslatedTexts();

@@ -18,6 +18,8 @@ inline constexpr const char* kFontFamilies[] = {"Nimbus Sans", "Liberation Sans"
 inline constexpr int kWindowFontPixels = 11;
 inline constexpr int kResultFontPixels = 16;
 inline constexpr int kSignFontPixels = 19;
+// A field the pupil types a list of factors or a number into, in practice.
+inline constexpr int kPracticeFieldHeight = 21;
 
 constexpr QRect Geometry(const controls::Rect& place) { return {place.left, place.top, place.width, place.height}; }
 constexpr QPoint Position(const controls::Point& place) { return {place.left, place.top}; }

@@ -44,7 +44,9 @@ WorkingPane::WorkingPane(CalculatorForm& form, QWidget* window) : QDockWidget(wi
 }
 
 void WorkingPane::Follow() {
-  if (isVisible() && state_.Follow(form_.ShownWorking())) Show();
+  if (!isVisible()) return;
+  const bool newWorking = state_.Follow(form_.ShownWorking());
+  if (state_.FollowHint(form_.CurrentPracticeHint()) || newWorking) Show();
 }
 
 void WorkingPane::Show() {
@@ -52,6 +54,8 @@ void WorkingPane::Show() {
   for (std::size_t i = 0; i < state_.Shown(); ++i) paragraphs << ShownStep(state_.Steps()[i], form_.DecimalSeparator());
   text_->setPlainText(paragraphs.join("\n\n"));
   nextStep_->setEnabled(state_.MoreToUncover());
+  nextStep_->setText(Shown(state_.Hinting() ? kHintCaption : kNextStepCaption));
+  allSteps_->setVisible(!state_.Hinting());
 }
 
 QString WorkingPane::ShownText() const { return text_->toPlainText(); }

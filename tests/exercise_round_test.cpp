@@ -182,5 +182,27 @@ TEST_F(ExerciseRoundTest, TheTallyCountsOnlyAnExercisesFirstCheck) {
   EXPECT_EQ(changes, 4);  // the first check, two new exercises and the second's check
 }
 
+// In practice each "=" checks the pupil's answer; the set's tally counts
+// the first check of each exercise that is right, and an answer still
+// incomplete is no try.
+TEST_F(ExerciseRoundTest, PracticeChecksCountInTheTallyOnlyAtTheFirstTry) {
+  form.SetPractising(true);
+  ASSERT_EQ(exercises.OpenSet("lcm 4 6; 6/8 lowest; hcf 12 18"), std::vector<practice::SetError>{});
+  form.Click(&CalculatorForm::CommonMultipleStep);  // nothing answered yet
+  form.multipleAnswer.SetText("12");
+  form.Click(&CalculatorForm::CommonMultipleStep);
+  exercises.NewExercise();
+  Type(form.simplifiedNumerator, "6");  // right in value, not in lowest terms
+  Type(form.simplifiedDenominator, "8");
+  form.Click(&CalculatorForm::SimplifiedFractionStep);
+  Type(form.simplifiedNumerator, "3");
+  Type(form.simplifiedDenominator, "4");
+  form.Click(&CalculatorForm::SimplifiedFractionStep);
+  exercises.NewExercise();
+  form.divisorAnswer.SetText("6");
+  form.Click(&CalculatorForm::CommonDivisorStep);
+  EXPECT_EQ(exercises.Progress(), (ExerciseRound::SetProgress{3, 3, 2, false}));
+}
+
 }  // namespace
 }  // namespace numlark::testing

@@ -93,6 +93,11 @@ TEST_F(Accessibility, EveryControlSaysWhatItHoldsOrDoes) {
       {"MultipleDivisorMessage", "", "message of the common multiple and divisor"},
       {"ArithmeticMessage", "", "message of the arithmetic row"},
       {"Button3", "end the program", ""},
+      // The fields a pupil types those answers into in practice.
+      {"Label4Field", "list of factors", ""},
+      {"Label6Field", "list of prime factors", ""},
+      {"Label9Field", "smallest common multiple", ""},
+      {"Label12Field", "greatest common divisor", ""},
   };
   QSet<QString> listed;
   for (const Case& c : cases) {

@@ -28,7 +28,7 @@ TEST_F(Menu, HoldsTheCreditsTheGuideTheExercisesThePrintCommandsAndExitEachWithA
   EXPECT_EQ(Texts(bar->actions()), QStringList({"about a", "exercises e", "print screen p", "exit x"}));
   EXPECT_EQ(Texts(Find<QMenu>("main1").actions()),
             QStringList({"Numlark N", "Contact: the issue tracker C", "Home page: the project's repository H",
-                         "version 7.0 v", "-", "user guide g", "working w", "language l"}));
+                         "version 7.0 v", "-", "user guide g", "working w", "practice p", "language l"}));
   EXPECT_EQ(Texts(Find<QMenu>("exercises1").actions()),
             QStringList({"new exercise n", "level l", "open a teacher's set... o", "print the set as a worksheet w"}));
   EXPECT_EQ(Texts(Find<QMenu>("level1").actions()),

@@ -159,7 +159,10 @@ TEST_F(StartUp, NoControlOverlapsAnotherOrCutsItsText) {
   ASSERT_TRUE(TicksUntil([this] { return !Edit("Edit4").toolTip().isEmpty(); }));
   Form().arithmeticBusy.SetActive(true);
   const QWidget* client = Window().centralWidget();
-  const QList<QWidget*> controls = client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  // The fields practice shows in place of the answer labels stay hidden
+  // until then (the practice window's tests lay them out).
+  QList<QWidget*> controls = client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  controls.removeIf([](const QWidget* control) { return control->objectName().endsWith("Field"); });
   for (const QWidget* a : controls) {
     SCOPED_TRACE(a->objectName().toStdString());
     ASSERT_FALSE(a->objectName().isEmpty());

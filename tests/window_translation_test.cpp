@@ -180,6 +180,7 @@ QStringList MessageSourceTexts() {
   for (const ReasonId id : AllReasonIds()) texts << SourceText(id);
   texts << UnexpectedFailureSourceText();
   for (const WordedAnswerId id : AllWordedAnswerIds()) texts << SourceText(id);
+  for (const char* text : PracticeSourceTexts()) texts << text;
   for (const practice::SetErrorId id : practice::AllSetErrorIds()) texts << practice::SourceText(id);
   for (const bool finished : {false, true}) texts << ProgressSentence({1, 2, 0, finished}).source;
   return texts;

@@ -618,6 +618,124 @@
     <message>
         <source>%1 =</source>
         <translation>%1 =</translation>
+        <source>&amp;practice</source>
+        <translation>&amp;Oefen</translation>
+    </message>
+    <message>
+        <source>&amp;hint</source>
+        <translation>&amp;Wenk</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Reg!</translation>
+    </message>
+    <message>
+        <source>The value is right. %1</source>
+        <translation>Die waarde is reg. %1</translation>
+    </message>
+    <message>
+        <source>The value is right, but it is not written in the form asked for.</source>
+        <translation>Die waarde is reg, maar dit is nie in die gevraagde vorm geskryf nie.</translation>
+    </message>
+    <message>
+        <source>Not right yet. %1</source>
+        <translation>Nog nie reg nie. %1</translation>
+    </message>
+    <message>
+        <source>Not right yet: try again, or ask for a hint.</source>
+        <translation>Nog nie reg nie: probeer weer, of vra &apos;n wenk.</translation>
+    </message>
+    <message>
+        <source>Not right yet: look again at the %1.</source>
+        <translation>Nog nie reg nie: kyk weer na die %1.</translation>
+    </message>
+    <message>
+        <source>Fill in the %1 with a number.</source>
+        <translation>Vul &apos;n getal in vir die %1.</translation>
+    </message>
+    <message>
+        <source>The numerators and the denominators were added or subtracted straight across: first bring both fractions to a common denominator.</source>
+        <translation>Die tellers en die noemers is reguit bymekaargetel of afgetrek: bring eers albei breuke na &apos;n gemeenskaplike noemer.</translation>
+    </message>
+    <message>
+        <source>The fractions were put over a common denominator, but their numerators were not multiplied by the same number as their denominators.</source>
+        <translation>Die breuke is oor &apos;n gemeenskaplike noemer geskryf, maar hul tellers is nie met dieselfde getal as hul noemers vermenigvuldig nie.</translation>
+    </message>
+    <message>
+        <source>The answer is negative: it needs its minus sign.</source>
+        <translation>Die antwoord is negatief: dit het sy minusteken nodig.</translation>
+    </message>
+    <message>
+        <source>Only the numerators were multiplied: multiply the denominators as well.</source>
+        <translation>Net die tellers is vermenigvuldig: vermenigvuldig die noemers ook.</translation>
+    </message>
+    <message>
+        <source>The whole parts and the fractions were multiplied separately: first write each mixed number as an improper fraction.</source>
+        <translation>Die heelgetaldele en die breuke is apart vermenigvuldig: skryf eers elke gemengde getal as &apos;n onegte breuk.</translation>
+    </message>
+    <message>
+        <source>To divide by a fraction, multiply by its reciprocal: turn the second fraction upside down.</source>
+        <translation>Om deur &apos;n breuk te deel, vermenigvuldig met sy omgekeerde: draai die tweede breuk om.</translation>
+    </message>
+    <message>
+        <source>The first fraction was turned upside down: turn the second fraction upside down instead.</source>
+        <translation>Die eerste breuk is omgedraai: draai eerder die tweede breuk om.</translation>
+    </message>
+    <message>
+        <source>The whole part was added to the numerator: multiply the whole part by the denominator first, then add the numerator.</source>
+        <translation>Die heelgetal is by die teller getel: vermenigvuldig eers die heelgetal met die noemer en tel dan die teller by.</translation>
+    </message>
+    <message>
+        <source>The whole part was multiplied by the numerator: multiply the whole part by the denominator, then add the numerator.</source>
+        <translation>Die heelgetal is met die teller vermenigvuldig: vermenigvuldig die heelgetal met die noemer en tel dan die teller by.</translation>
+    </message>
+    <message>
+        <source>Only one part of the fraction was divided: divide the numerator and the denominator by the same number.</source>
+        <translation>Net een deel van die breuk is gedeel: deel die teller en die noemer deur dieselfde getal.</translation>
+    </message>
+    <message>
+        <source>It is not in lowest terms yet: divide the numerator and the denominator by their highest common factor.</source>
+        <translation>Dit is nog nie in sy eenvoudigste vorm nie: deel die teller en die noemer deur hul grootste gemene faktor.</translation>
+    </message>
+    <message>
+        <source>The place value is out by a power of ten: count the digits after the decimal point.</source>
+        <translation>Die plekwaarde is &apos;n mag van tien te groot of te klein: tel die syfers na die desimale komma.</translation>
+    </message>
+    <message>
+        <source>The digits after the decimal point were used as the denominator: they are tenths, hundredths or thousandths.</source>
+        <translation>Die syfers na die desimale komma is as noemer gebruik: hulle is tiendes, honderdstes of duisendstes.</translation>
+    </message>
+    <message>
+        <source>The product of the numbers is a common multiple, but not the lowest one.</source>
+        <translation>Die produk van die getalle is &apos;n gemene veelvoud, maar nie die kleinste nie.</translation>
+    </message>
+    <message>
+        <source>That is the highest common factor: the lowest common multiple is asked for.</source>
+        <translation>Dit is die grootste gemene faktor: die kleinste gemene veelvoud word gevra.</translation>
+    </message>
+    <message>
+        <source>That is the lowest common multiple: the highest common factor is asked for.</source>
+        <translation>Dit is die kleinste gemene veelvoud: die grootste gemene faktor word gevra.</translation>
+    </message>
+    <message>
+        <source>That is a common factor, but not the highest one.</source>
+        <translation>Dit is &apos;n gemene faktor, maar nie die grootste nie.</translation>
+    </message>
+    <message>
+        <source>%1 is a factor too, and it is missing from the list.</source>
+        <translation>%1 is ook &apos;n faktor, en dit ontbreek in die lys.</translation>
+    </message>
+    <message>
+        <source>%1 is not a factor: it does not divide the number exactly.</source>
+        <translation>%1 is nie &apos;n faktor nie: dit deel nie presies in die getal nie.</translation>
+    </message>
+    <message>
+        <source>%1 is not a prime number: it can be divided further.</source>
+        <translation>%1 is nie &apos;n priemgetal nie: dit kan verder gedeel word.</translation>
+    </message>
+    <message>
+        <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
+        <translation>Hierdie priemgetalle maal mekaar gee nie die getal nie: kyk hoeveel keer elkeen daarin deel.</translation>
     </message>
 </context>
 <context>

@@ -618,6 +618,124 @@
     <message>
         <source>%1 =</source>
         <translation>%1 =</translation>
+        <source>&amp;practice</source>
+        <translation>Ü&amp;ben</translation>
+    </message>
+    <message>
+        <source>&amp;hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Richtig!</translation>
+    </message>
+    <message>
+        <source>The value is right. %1</source>
+        <translation>Der Wert stimmt. %1</translation>
+    </message>
+    <message>
+        <source>The value is right, but it is not written in the form asked for.</source>
+        <translation>Der Wert stimmt, aber er ist nicht in der verlangten Form geschrieben.</translation>
+    </message>
+    <message>
+        <source>Not right yet. %1</source>
+        <translation>Noch nicht richtig. %1</translation>
+    </message>
+    <message>
+        <source>Not right yet: try again, or ask for a hint.</source>
+        <translation>Noch nicht richtig: versuche es noch einmal oder hole dir einen Tipp.</translation>
+    </message>
+    <message>
+        <source>Not right yet: look again at the %1.</source>
+        <translation>Noch nicht richtig: prüfe noch einmal das Feld „%1“.</translation>
+    </message>
+    <message>
+        <source>Fill in the %1 with a number.</source>
+        <translation>Trage eine Zahl in das Feld „%1“ ein.</translation>
+    </message>
+    <message>
+        <source>The numerators and the denominators were added or subtracted straight across: first bring both fractions to a common denominator.</source>
+        <translation>Die Zähler und die Nenner wurden einfach addiert oder subtrahiert: bringe zuerst beide Brüche auf einen gemeinsamen Nenner.</translation>
+    </message>
+    <message>
+        <source>The fractions were put over a common denominator, but their numerators were not multiplied by the same number as their denominators.</source>
+        <translation>Die Brüche stehen über einem gemeinsamen Nenner, aber ihre Zähler wurden nicht mit derselben Zahl erweitert wie ihre Nenner.</translation>
+    </message>
+    <message>
+        <source>The answer is negative: it needs its minus sign.</source>
+        <translation>Das Ergebnis ist negativ: es braucht sein Minuszeichen.</translation>
+    </message>
+    <message>
+        <source>Only the numerators were multiplied: multiply the denominators as well.</source>
+        <translation>Nur die Zähler wurden multipliziert: multipliziere auch die Nenner.</translation>
+    </message>
+    <message>
+        <source>The whole parts and the fractions were multiplied separately: first write each mixed number as an improper fraction.</source>
+        <translation>Die ganzen Zahlen und die Brüche wurden getrennt multipliziert: schreibe zuerst jede gemischte Zahl als unechten Bruch.</translation>
+    </message>
+    <message>
+        <source>To divide by a fraction, multiply by its reciprocal: turn the second fraction upside down.</source>
+        <translation>Man teilt durch einen Bruch, indem man mit seinem Kehrwert multipliziert: drehe den zweiten Bruch um.</translation>
+    </message>
+    <message>
+        <source>The first fraction was turned upside down: turn the second fraction upside down instead.</source>
+        <translation>Der erste Bruch wurde umgedreht: drehe stattdessen den zweiten Bruch um.</translation>
+    </message>
+    <message>
+        <source>The whole part was added to the numerator: multiply the whole part by the denominator first, then add the numerator.</source>
+        <translation>Die ganze Zahl wurde zum Zähler addiert: multipliziere zuerst die ganze Zahl mit dem Nenner und addiere dann den Zähler.</translation>
+    </message>
+    <message>
+        <source>The whole part was multiplied by the numerator: multiply the whole part by the denominator, then add the numerator.</source>
+        <translation>Die ganze Zahl wurde mit dem Zähler multipliziert: multipliziere die ganze Zahl mit dem Nenner und addiere dann den Zähler.</translation>
+    </message>
+    <message>
+        <source>Only one part of the fraction was divided: divide the numerator and the denominator by the same number.</source>
+        <translation>Nur ein Teil des Bruchs wurde geteilt: teile Zähler und Nenner durch dieselbe Zahl.</translation>
+    </message>
+    <message>
+        <source>It is not in lowest terms yet: divide the numerator and the denominator by their highest common factor.</source>
+        <translation>Der Bruch ist noch nicht vollständig gekürzt: teile Zähler und Nenner durch ihren größten gemeinsamen Teiler.</translation>
+    </message>
+    <message>
+        <source>The place value is out by a power of ten: count the digits after the decimal point.</source>
+        <translation>Der Stellenwert ist um eine Zehnerpotenz verschoben: zähle die Ziffern nach dem Komma.</translation>
+    </message>
+    <message>
+        <source>The digits after the decimal point were used as the denominator: they are tenths, hundredths or thousandths.</source>
+        <translation>Die Ziffern nach dem Komma wurden als Nenner genommen: sie sind Zehntel, Hundertstel oder Tausendstel.</translation>
+    </message>
+    <message>
+        <source>The product of the numbers is a common multiple, but not the lowest one.</source>
+        <translation>Das Produkt der Zahlen ist ein gemeinsames Vielfaches, aber nicht das kleinste.</translation>
+    </message>
+    <message>
+        <source>That is the highest common factor: the lowest common multiple is asked for.</source>
+        <translation>Das ist der größte gemeinsame Teiler: gefragt ist das kleinste gemeinsame Vielfache.</translation>
+    </message>
+    <message>
+        <source>That is the lowest common multiple: the highest common factor is asked for.</source>
+        <translation>Das ist das kleinste gemeinsame Vielfache: gefragt ist der größte gemeinsame Teiler.</translation>
+    </message>
+    <message>
+        <source>That is a common factor, but not the highest one.</source>
+        <translation>Das ist ein gemeinsamer Teiler, aber nicht der größte.</translation>
+    </message>
+    <message>
+        <source>%1 is a factor too, and it is missing from the list.</source>
+        <translation>%1 ist auch ein Teiler und fehlt in der Liste.</translation>
+    </message>
+    <message>
+        <source>%1 is not a factor: it does not divide the number exactly.</source>
+        <translation>%1 ist kein Teiler: die Zahl lässt sich dadurch nicht ohne Rest teilen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a prime number: it can be divided further.</source>
+        <translation>%1 ist keine Primzahl: sie lässt sich weiter zerlegen.</translation>
+    </message>
+    <message>
+        <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
+        <translation>Diese Primzahlen ergeben multipliziert nicht die Zahl: prüfe, wie oft jede darin aufgeht.</translation>
     </message>
 </context>
 <context>

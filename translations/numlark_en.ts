@@ -618,6 +618,124 @@
     <message>
         <source>%1 =</source>
         <translation>%1 =</translation>
+        <source>&amp;practice</source>
+        <translation>&amp;Practice</translation>
+    </message>
+    <message>
+        <source>&amp;hint</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>The value is right. %1</source>
+        <translation>The value is right. %1</translation>
+    </message>
+    <message>
+        <source>The value is right, but it is not written in the form asked for.</source>
+        <translation>The value is right, but it is not written in the form asked for.</translation>
+    </message>
+    <message>
+        <source>Not right yet. %1</source>
+        <translation>Not right yet. %1</translation>
+    </message>
+    <message>
+        <source>Not right yet: try again, or ask for a hint.</source>
+        <translation>Not right yet: try again, or ask for a hint.</translation>
+    </message>
+    <message>
+        <source>Not right yet: look again at the %1.</source>
+        <translation>Not right yet: look again at the %1.</translation>
+    </message>
+    <message>
+        <source>Fill in the %1 with a number.</source>
+        <translation>Fill in the %1 with a number.</translation>
+    </message>
+    <message>
+        <source>The numerators and the denominators were added or subtracted straight across: first bring both fractions to a common denominator.</source>
+        <translation>The numerators and the denominators were added or subtracted straight across: first bring both fractions to a common denominator.</translation>
+    </message>
+    <message>
+        <source>The fractions were put over a common denominator, but their numerators were not multiplied by the same number as their denominators.</source>
+        <translation>The fractions were put over a common denominator, but their numerators were not multiplied by the same number as their denominators.</translation>
+    </message>
+    <message>
+        <source>The answer is negative: it needs its minus sign.</source>
+        <translation>The answer is negative: it needs its minus sign.</translation>
+    </message>
+    <message>
+        <source>Only the numerators were multiplied: multiply the denominators as well.</source>
+        <translation>Only the numerators were multiplied: multiply the denominators as well.</translation>
+    </message>
+    <message>
+        <source>The whole parts and the fractions were multiplied separately: first write each mixed number as an improper fraction.</source>
+        <translation>The whole parts and the fractions were multiplied separately: first write each mixed number as an improper fraction.</translation>
+    </message>
+    <message>
+        <source>To divide by a fraction, multiply by its reciprocal: turn the second fraction upside down.</source>
+        <translation>To divide by a fraction, multiply by its reciprocal: turn the second fraction upside down.</translation>
+    </message>
+    <message>
+        <source>The first fraction was turned upside down: turn the second fraction upside down instead.</source>
+        <translation>The first fraction was turned upside down: turn the second fraction upside down instead.</translation>
+    </message>
+    <message>
+        <source>The whole part was added to the numerator: multiply the whole part by the denominator first, then add the numerator.</source>
+        <translation>The whole part was added to the numerator: multiply the whole part by the denominator first, then add the numerator.</translation>
+    </message>
+    <message>
+        <source>The whole part was multiplied by the numerator: multiply the whole part by the denominator, then add the numerator.</source>
+        <translation>The whole part was multiplied by the numerator: multiply the whole part by the denominator, then add the numerator.</translation>
+    </message>
+    <message>
+        <source>Only one part of the fraction was divided: divide the numerator and the denominator by the same number.</source>
+        <translation>Only one part of the fraction was divided: divide the numerator and the denominator by the same number.</translation>
+    </message>
+    <message>
+        <source>It is not in lowest terms yet: divide the numerator and the denominator by their highest common factor.</source>
+        <translation>It is not in lowest terms yet: divide the numerator and the denominator by their highest common factor.</translation>
+    </message>
+    <message>
+        <source>The place value is out by a power of ten: count the digits after the decimal point.</source>
+        <translation>The place value is out by a power of ten: count the digits after the decimal point.</translation>
+    </message>
+    <message>
+        <source>The digits after the decimal point were used as the denominator: they are tenths, hundredths or thousandths.</source>
+        <translation>The digits after the decimal point were used as the denominator: they are tenths, hundredths or thousandths.</translation>
+    </message>
+    <message>
+        <source>The product of the numbers is a common multiple, but not the lowest one.</source>
+        <translation>The product of the numbers is a common multiple, but not the lowest one.</translation>
+    </message>
+    <message>
+        <source>That is the highest common factor: the lowest common multiple is asked for.</source>
+        <translation>That is the highest common factor: the lowest common multiple is asked for.</translation>
+    </message>
+    <message>
+        <source>That is the lowest common multiple: the highest common factor is asked for.</source>
+        <translation>That is the lowest common multiple: the highest common factor is asked for.</translation>
+    </message>
+    <message>
+        <source>That is a common factor, but not the highest one.</source>
+        <translation>That is a common factor, but not the highest one.</translation>
+    </message>
+    <message>
+        <source>%1 is a factor too, and it is missing from the list.</source>
+        <translation>%1 is a factor too, and it is missing from the list.</translation>
+    </message>
+    <message>
+        <source>%1 is not a factor: it does not divide the number exactly.</source>
+        <translation>%1 is not a factor: it does not divide the number exactly.</translation>
+    </message>
+    <message>
+        <source>%1 is not a prime number: it can be divided further.</source>
+        <translation>%1 is not a prime number: it can be divided further.</translation>
+    </message>
+    <message>
+        <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
+        <translation>These primes multiplied together do not make the number: check how many times each one divides it.</translation>
     </message>
 </context>
 <context>

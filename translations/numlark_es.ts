@@ -618,6 +618,124 @@
     <message>
         <source>%1 =</source>
         <translation>%1 =</translation>
+        <source>&amp;practice</source>
+        <translation>&amp;Modo práctica</translation>
+    </message>
+    <message>
+        <source>&amp;hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>The value is right. %1</source>
+        <translation>El valor es correcto. %1</translation>
+    </message>
+    <message>
+        <source>The value is right, but it is not written in the form asked for.</source>
+        <translation>El valor es correcto, pero no está escrito en la forma pedida.</translation>
+    </message>
+    <message>
+        <source>Not right yet. %1</source>
+        <translation>Todavía no es correcto. %1</translation>
+    </message>
+    <message>
+        <source>Not right yet: try again, or ask for a hint.</source>
+        <translation>Todavía no es correcto: inténtalo de nuevo o pide una pista.</translation>
+    </message>
+    <message>
+        <source>Not right yet: look again at the %1.</source>
+        <translation>Todavía no es correcto: revisa el campo «%1».</translation>
+    </message>
+    <message>
+        <source>Fill in the %1 with a number.</source>
+        <translation>Escribe un número en el campo «%1».</translation>
+    </message>
+    <message>
+        <source>The numerators and the denominators were added or subtracted straight across: first bring both fractions to a common denominator.</source>
+        <translation>Se sumaron o restaron los numeradores y los denominadores por separado: primero lleva las dos fracciones a un denominador común.</translation>
+    </message>
+    <message>
+        <source>The fractions were put over a common denominator, but their numerators were not multiplied by the same number as their denominators.</source>
+        <translation>Las fracciones se pusieron sobre un denominador común, pero sus numeradores no se multiplicaron por el mismo número que sus denominadores.</translation>
+    </message>
+    <message>
+        <source>The answer is negative: it needs its minus sign.</source>
+        <translation>El resultado es negativo: necesita su signo menos.</translation>
+    </message>
+    <message>
+        <source>Only the numerators were multiplied: multiply the denominators as well.</source>
+        <translation>Solo se multiplicaron los numeradores: multiplica también los denominadores.</translation>
+    </message>
+    <message>
+        <source>The whole parts and the fractions were multiplied separately: first write each mixed number as an improper fraction.</source>
+        <translation>Las partes enteras y las fracciones se multiplicaron por separado: primero escribe cada número mixto como fracción impropia.</translation>
+    </message>
+    <message>
+        <source>To divide by a fraction, multiply by its reciprocal: turn the second fraction upside down.</source>
+        <translation>Para dividir entre una fracción, multiplica por su inversa: da la vuelta a la segunda fracción.</translation>
+    </message>
+    <message>
+        <source>The first fraction was turned upside down: turn the second fraction upside down instead.</source>
+        <translation>Se dio la vuelta a la primera fracción: da la vuelta a la segunda en su lugar.</translation>
+    </message>
+    <message>
+        <source>The whole part was added to the numerator: multiply the whole part by the denominator first, then add the numerator.</source>
+        <translation>Se sumó la parte entera al numerador: primero multiplica la parte entera por el denominador y luego suma el numerador.</translation>
+    </message>
+    <message>
+        <source>The whole part was multiplied by the numerator: multiply the whole part by the denominator, then add the numerator.</source>
+        <translation>Se multiplicó la parte entera por el numerador: multiplica la parte entera por el denominador y luego suma el numerador.</translation>
+    </message>
+    <message>
+        <source>Only one part of the fraction was divided: divide the numerator and the denominator by the same number.</source>
+        <translation>Solo se dividió una parte de la fracción: divide el numerador y el denominador entre el mismo número.</translation>
+    </message>
+    <message>
+        <source>It is not in lowest terms yet: divide the numerator and the denominator by their highest common factor.</source>
+        <translation>Todavía no está simplificada al máximo: divide el numerador y el denominador entre su máximo común divisor.</translation>
+    </message>
+    <message>
+        <source>The place value is out by a power of ten: count the digits after the decimal point.</source>
+        <translation>El valor posicional está desplazado una potencia de diez: cuenta las cifras después de la coma decimal.</translation>
+    </message>
+    <message>
+        <source>The digits after the decimal point were used as the denominator: they are tenths, hundredths or thousandths.</source>
+        <translation>Las cifras después de la coma decimal se usaron como denominador: son décimas, centésimas o milésimas.</translation>
+    </message>
+    <message>
+        <source>The product of the numbers is a common multiple, but not the lowest one.</source>
+        <translation>El producto de los números es un múltiplo común, pero no el mínimo.</translation>
+    </message>
+    <message>
+        <source>That is the highest common factor: the lowest common multiple is asked for.</source>
+        <translation>Ese es el máximo común divisor: se pide el mínimo común múltiplo.</translation>
+    </message>
+    <message>
+        <source>That is the lowest common multiple: the highest common factor is asked for.</source>
+        <translation>Ese es el mínimo común múltiplo: se pide el máximo común divisor.</translation>
+    </message>
+    <message>
+        <source>That is a common factor, but not the highest one.</source>
+        <translation>Ese es un divisor común, pero no el máximo.</translation>
+    </message>
+    <message>
+        <source>%1 is a factor too, and it is missing from the list.</source>
+        <translation>%1 también es un divisor, y falta en la lista.</translation>
+    </message>
+    <message>
+        <source>%1 is not a factor: it does not divide the number exactly.</source>
+        <translation>%1 no es un divisor: no divide exactamente al número.</translation>
+    </message>
+    <message>
+        <source>%1 is not a prime number: it can be divided further.</source>
+        <translation>%1 no es un número primo: se puede descomponer más.</translation>
+    </message>
+    <message>
+        <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
+        <translation>Estos números primos multiplicados no dan el número: comprueba cuántas veces lo divide cada uno.</translation>
     </message>
 </context>
 <context>

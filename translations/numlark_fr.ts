@@ -618,6 +618,124 @@
     <message>
         <source>%1 =</source>
         <translation>%1 =</translation>
+        <source>&amp;practice</source>
+        <translation>&amp;Entraînement</translation>
+    </message>
+    <message>
+        <source>&amp;hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Juste !</translation>
+    </message>
+    <message>
+        <source>The value is right. %1</source>
+        <translation>La valeur est juste. %1</translation>
+    </message>
+    <message>
+        <source>The value is right, but it is not written in the form asked for.</source>
+        <translation>La valeur est juste, mais elle n&apos;est pas écrite sous la forme demandée.</translation>
+    </message>
+    <message>
+        <source>Not right yet. %1</source>
+        <translation>Pas encore juste. %1</translation>
+    </message>
+    <message>
+        <source>Not right yet: try again, or ask for a hint.</source>
+        <translation>Pas encore juste : essaie encore, ou demande un indice.</translation>
+    </message>
+    <message>
+        <source>Not right yet: look again at the %1.</source>
+        <translation>Pas encore juste : revois le champ « %1 ».</translation>
+    </message>
+    <message>
+        <source>Fill in the %1 with a number.</source>
+        <translation>Écris un nombre dans le champ « %1 ».</translation>
+    </message>
+    <message>
+        <source>The numerators and the denominators were added or subtracted straight across: first bring both fractions to a common denominator.</source>
+        <translation>Les numérateurs et les dénominateurs ont été additionnés ou soustraits directement : mets d&apos;abord les deux fractions au même dénominateur.</translation>
+    </message>
+    <message>
+        <source>The fractions were put over a common denominator, but their numerators were not multiplied by the same number as their denominators.</source>
+        <translation>Les fractions ont été mises au même dénominateur, mais leurs numérateurs n&apos;ont pas été multipliés par le même nombre que leurs dénominateurs.</translation>
+    </message>
+    <message>
+        <source>The answer is negative: it needs its minus sign.</source>
+        <translation>Le résultat est négatif : il lui faut son signe moins.</translation>
+    </message>
+    <message>
+        <source>Only the numerators were multiplied: multiply the denominators as well.</source>
+        <translation>Seuls les numérateurs ont été multipliés : multiplie aussi les dénominateurs.</translation>
+    </message>
+    <message>
+        <source>The whole parts and the fractions were multiplied separately: first write each mixed number as an improper fraction.</source>
+        <translation>Les parties entières et les fractions ont été multipliées séparément : écris d&apos;abord chaque nombre mixte comme une fraction impropre.</translation>
+    </message>
+    <message>
+        <source>To divide by a fraction, multiply by its reciprocal: turn the second fraction upside down.</source>
+        <translation>Pour diviser par une fraction, multiplie par son inverse : retourne la deuxième fraction.</translation>
+    </message>
+    <message>
+        <source>The first fraction was turned upside down: turn the second fraction upside down instead.</source>
+        <translation>C&apos;est la première fraction qui a été retournée : retourne plutôt la deuxième.</translation>
+    </message>
+    <message>
+        <source>The whole part was added to the numerator: multiply the whole part by the denominator first, then add the numerator.</source>
+        <translation>La partie entière a été ajoutée au numérateur : multiplie d&apos;abord la partie entière par le dénominateur, puis ajoute le numérateur.</translation>
+    </message>
+    <message>
+        <source>The whole part was multiplied by the numerator: multiply the whole part by the denominator, then add the numerator.</source>
+        <translation>La partie entière a été multipliée par le numérateur : multiplie la partie entière par le dénominateur, puis ajoute le numérateur.</translation>
+    </message>
+    <message>
+        <source>Only one part of the fraction was divided: divide the numerator and the denominator by the same number.</source>
+        <translation>Une seule partie de la fraction a été divisée : divise le numérateur et le dénominateur par le même nombre.</translation>
+    </message>
+    <message>
+        <source>It is not in lowest terms yet: divide the numerator and the denominator by their highest common factor.</source>
+        <translation>Elle n&apos;est pas encore irréductible : divise le numérateur et le dénominateur par leur plus grand diviseur commun.</translation>
+    </message>
+    <message>
+        <source>The place value is out by a power of ten: count the digits after the decimal point.</source>
+        <translation>La valeur de position est décalée d&apos;une puissance de dix : compte les chiffres après la virgule.</translation>
+    </message>
+    <message>
+        <source>The digits after the decimal point were used as the denominator: they are tenths, hundredths or thousandths.</source>
+        <translation>Les chiffres après la virgule ont été pris pour le dénominateur : ce sont des dixièmes, des centièmes ou des millièmes.</translation>
+    </message>
+    <message>
+        <source>The product of the numbers is a common multiple, but not the lowest one.</source>
+        <translation>Le produit des nombres est un multiple commun, mais pas le plus petit.</translation>
+    </message>
+    <message>
+        <source>That is the highest common factor: the lowest common multiple is asked for.</source>
+        <translation>C&apos;est le plus grand diviseur commun : on demande le plus petit multiple commun.</translation>
+    </message>
+    <message>
+        <source>That is the lowest common multiple: the highest common factor is asked for.</source>
+        <translation>C&apos;est le plus petit multiple commun : on demande le plus grand diviseur commun.</translation>
+    </message>
+    <message>
+        <source>That is a common factor, but not the highest one.</source>
+        <translation>C&apos;est un diviseur commun, mais pas le plus grand.</translation>
+    </message>
+    <message>
+        <source>%1 is a factor too, and it is missing from the list.</source>
+        <translation>%1 est aussi un diviseur, et il manque dans la liste.</translation>
+    </message>
+    <message>
+        <source>%1 is not a factor: it does not divide the number exactly.</source>
+        <translation>%1 n&apos;est pas un diviseur : il ne divise pas le nombre exactement.</translation>
+    </message>
+    <message>
+        <source>%1 is not a prime number: it can be divided further.</source>
+        <translation>%1 n&apos;est pas un nombre premier : on peut encore le décomposer.</translation>
+    </message>
+    <message>
+        <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
+        <translation>Ces nombres premiers multipliés ensemble ne donnent pas le nombre : vérifie combien de fois chacun le divise.</translation>
     </message>
 </context>
 <context>

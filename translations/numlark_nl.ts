@@ -618,6 +618,124 @@
     <message>
         <source>%1 =</source>
         <translation>%1 =</translation>
+        <source>&amp;practice</source>
+        <translation>&amp;Oefenen</translation>
+    </message>
+    <message>
+        <source>&amp;hint</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Goed zo!</translation>
+    </message>
+    <message>
+        <source>The value is right. %1</source>
+        <translation>De waarde klopt. %1</translation>
+    </message>
+    <message>
+        <source>The value is right, but it is not written in the form asked for.</source>
+        <translation>De waarde klopt, maar ze is niet in de gevraagde vorm geschreven.</translation>
+    </message>
+    <message>
+        <source>Not right yet. %1</source>
+        <translation>Nog niet goed. %1</translation>
+    </message>
+    <message>
+        <source>Not right yet: try again, or ask for a hint.</source>
+        <translation>Nog niet goed: probeer het opnieuw, of vraag een hint.</translation>
+    </message>
+    <message>
+        <source>Not right yet: look again at the %1.</source>
+        <translation>Nog niet goed: kijk nog eens naar de %1.</translation>
+    </message>
+    <message>
+        <source>Fill in the %1 with a number.</source>
+        <translation>Vul een getal in voor de %1.</translation>
+    </message>
+    <message>
+        <source>The numerators and the denominators were added or subtracted straight across: first bring both fractions to a common denominator.</source>
+        <translation>De tellers en de noemers zijn gewoon bij elkaar opgeteld of van elkaar afgetrokken: breng eerst beide breuken op een gemeenschappelijke noemer.</translation>
+    </message>
+    <message>
+        <source>The fractions were put over a common denominator, but their numerators were not multiplied by the same number as their denominators.</source>
+        <translation>De breuken staan op een gemeenschappelijke noemer, maar hun tellers zijn niet met hetzelfde getal vermenigvuldigd als hun noemers.</translation>
+    </message>
+    <message>
+        <source>The answer is negative: it needs its minus sign.</source>
+        <translation>Het antwoord is negatief: het heeft een minteken nodig.</translation>
+    </message>
+    <message>
+        <source>Only the numerators were multiplied: multiply the denominators as well.</source>
+        <translation>Alleen de tellers zijn vermenigvuldigd: vermenigvuldig ook de noemers.</translation>
+    </message>
+    <message>
+        <source>The whole parts and the fractions were multiplied separately: first write each mixed number as an improper fraction.</source>
+        <translation>De gehelen en de breuken zijn apart vermenigvuldigd: schrijf eerst elk gemengd getal als een onechte breuk.</translation>
+    </message>
+    <message>
+        <source>To divide by a fraction, multiply by its reciprocal: turn the second fraction upside down.</source>
+        <translation>Delen door een breuk is vermenigvuldigen met het omgekeerde: draai de tweede breuk om.</translation>
+    </message>
+    <message>
+        <source>The first fraction was turned upside down: turn the second fraction upside down instead.</source>
+        <translation>De eerste breuk is omgedraaid: draai in plaats daarvan de tweede breuk om.</translation>
+    </message>
+    <message>
+        <source>The whole part was added to the numerator: multiply the whole part by the denominator first, then add the numerator.</source>
+        <translation>Het gehele getal is bij de teller opgeteld: vermenigvuldig eerst het gehele getal met de noemer en tel dan de teller erbij op.</translation>
+    </message>
+    <message>
+        <source>The whole part was multiplied by the numerator: multiply the whole part by the denominator, then add the numerator.</source>
+        <translation>Het gehele getal is met de teller vermenigvuldigd: vermenigvuldig het gehele getal met de noemer en tel dan de teller erbij op.</translation>
+    </message>
+    <message>
+        <source>Only one part of the fraction was divided: divide the numerator and the denominator by the same number.</source>
+        <translation>Maar één deel van de breuk is gedeeld: deel de teller en de noemer door hetzelfde getal.</translation>
+    </message>
+    <message>
+        <source>It is not in lowest terms yet: divide the numerator and the denominator by their highest common factor.</source>
+        <translation>Hij is nog niet zo ver mogelijk vereenvoudigd: deel de teller en de noemer door hun grootste gemeenschappelijke deler.</translation>
+    </message>
+    <message>
+        <source>The place value is out by a power of ten: count the digits after the decimal point.</source>
+        <translation>De plaatswaarde is een macht van tien te groot of te klein: tel de cijfers na de komma.</translation>
+    </message>
+    <message>
+        <source>The digits after the decimal point were used as the denominator: they are tenths, hundredths or thousandths.</source>
+        <translation>De cijfers na de komma zijn als noemer gebruikt: het zijn tienden, honderdsten of duizendsten.</translation>
+    </message>
+    <message>
+        <source>The product of the numbers is a common multiple, but not the lowest one.</source>
+        <translation>Het product van de getallen is een gemeenschappelijk veelvoud, maar niet het kleinste.</translation>
+    </message>
+    <message>
+        <source>That is the highest common factor: the lowest common multiple is asked for.</source>
+        <translation>Dat is de grootste gemeenschappelijke deler: gevraagd is het kleinste gemeenschappelijke veelvoud.</translation>
+    </message>
+    <message>
+        <source>That is the lowest common multiple: the highest common factor is asked for.</source>
+        <translation>Dat is het kleinste gemeenschappelijke veelvoud: gevraagd is de grootste gemeenschappelijke deler.</translation>
+    </message>
+    <message>
+        <source>That is a common factor, but not the highest one.</source>
+        <translation>Dat is een gemeenschappelijke deler, maar niet de grootste.</translation>
+    </message>
+    <message>
+        <source>%1 is a factor too, and it is missing from the list.</source>
+        <translation>%1 is ook een deler, en die ontbreekt in de lijst.</translation>
+    </message>
+    <message>
+        <source>%1 is not a factor: it does not divide the number exactly.</source>
+        <translation>%1 is geen deler: het getal is er niet precies door deelbaar.</translation>
+    </message>
+    <message>
+        <source>%1 is not a prime number: it can be divided further.</source>
+        <translation>%1 is geen priemgetal: het kan nog verder ontbonden worden.</translation>
+    </message>
+    <message>
+        <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
+        <translation>Deze priemgetallen vermenigvuldigd geven het getal niet: kijk hoe vaak elk ervan erin past.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,7 @@ val Texts() {
   texts.set("workingTitle", Commented(kWorkingTitle));
   texts.set("nextStep", std::string(kNextStepCaption));
   texts.set("allSteps", std::string(kAllStepsCaption));
+  texts.set("hint", std::string(kHintCaption));
   texts.set("nameLine", std::string(kPrintedNameLine));
   texts.set("timesSign", Commented({TimesSignSourceText(), TimesSignComment()}));
   texts.set("asDesigned", std::string(kAsDesignedName));
@@ -174,8 +175,33 @@ class Page {
   void Tick() { form_.Tick(); }
 
   // What the pupil typed or pasted; the input element keeps the length limit.
+  // In practice the pupil also types the answers that are labels otherwise.
   void Type(const std::string& name, const std::string& text) {
-    if (auto* edit = dynamic_cast<EditControl*>(form_.FindControl(name))) edit->SetText(text);
+    Control* control = form_.FindControl(name);
+    if (auto* edit = dynamic_cast<EditControl*>(control))
+      edit->SetText(text);
+    else if (auto* label = dynamic_cast<LabelControl*>(control); label && form_.Practising() && form_.AnswersInPractice(*label))
+      label->SetText(text);
+  }
+
+  void SetPractising(bool on) { form_.SetPractising(on); }
+  bool Practising() const { return form_.Practising(); }
+  bool AnswersInPractice(const std::string& name) { return form_.AnswersInPractice(Named(name)); }
+  // The verdict a message line says, as {verdict, misconception} (an empty
+  // misconception where none is named); null for any other message.
+  val Verdict(const std::string& name) {
+    const auto* line = dynamic_cast<const MessageLineControl*>(&Named(name));
+    const auto* shown = line && line->Message() ? std::get_if<PracticeVerdict>(&*line->Message()) : nullptr;
+    if (!shown) return val::null();
+    val verdict = val::object();
+    verdict.set("verdict", std::string(practice::IdOf(shown->verdict.kind)));
+    verdict.set("misconception", shown->verdict.misconception ? std::string(practice::IdOf(*shown->verdict.misconception)) : std::string());
+    return verdict;
+  }
+  // After a check that found where the pupil's way parts, the hints open.
+  bool OpensHint() {
+    const std::optional<PracticeHint> hint = form_.CurrentPracticeHint();
+    return hint && hint->openAt;
   }
 
   void Choose(int item) { form_.operationChoice.Choose(item); }
@@ -283,8 +309,10 @@ class Page {
   bool FollowWorking(bool opened) {
     const bool changed = pane_.Follow(form_.ShownWorking());
     if (opened) pane_.FromFirstStep();
-    return changed || opened;
+    const bool hinted = pane_.FollowHint(form_.CurrentPracticeHint());
+    return changed || opened || hinted;
   }
+  bool Hinting() const { return pane_.Hinting(); }
   void NextStep() { pane_.NextStep(); }
   void ShowAllSteps(bool all) { pane_.ShowAllSteps(all); }
   bool AllSteps() const { return pane_.AllSteps(); }
@@ -370,6 +398,12 @@ EMSCRIPTEN_BINDINGS(numlark_page) {
       .function("shownStepTemplates", &Page::ShownStepTemplates)
       .function("fillMessage", &Page::FillMessage)
       .function("fillWorking", &Page::FillWorking)
+      .function("setPractising", &Page::SetPractising)
+      .function("practising", &Page::Practising)
+      .function("answersInPractice", &Page::AnswersInPractice)
+      .function("verdict", &Page::Verdict)
+      .function("opensHint", &Page::OpensHint)
+      .function("hinting", &Page::Hinting)
       .function("newExercise", &Page::NewExercise)
       .function("level", &Page::Level)
       .function("setLevel", &Page::SetLevel)

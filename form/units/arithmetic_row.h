@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "form/arithmetic_worker.h"
+#include "form/practice_check.h"
 #include "form/unit_controls.h"
 #include "sections/arithmetic_row.h"
 
@@ -81,6 +82,15 @@ class ArithmeticRowUnit {
     return {{.step = &Self::ArithmeticStep, .rules = rules, .fields = row, .reads = operands, .watches = operands, .answers = answers,
              .sets = &ChangedFlags::arithmeticChanged, .waitingFor = ReasonId::WaitingForTwoMixedNumbers, .busy = &arithmeticBusy,
              .waitingReason = NoWorkingReason::WaitingForInput}};
+  }
+
+  // The operation is the operation choice's, read when the row is checked.
+  std::vector<PracticeCheck> PracticeChecks() {
+    return {{&Self::ArithmeticStep,
+             practice::Question::Arithmetic,
+             {&firstWhole, &firstNumerator, &firstDenominator, &secondWhole, &secondNumerator, &secondDenominator},
+             {&firstConvertedNumerator, &firstConvertedDenominator, &secondConvertedNumerator, &secondConvertedDenominator, &unreducedNumerator,
+              &unreducedDenominator, &reducedNumerator, &reducedDenominator, &reducedDecimal}}};
   }
 
   static constexpr controls::EditEntryOf<Self> kEdits[] = {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "form/practice_check.h"
 #include "form/unit_controls.h"
 #include "sections/multiple_divisor.h"
 
@@ -28,6 +29,10 @@ class CommonDivisorUnit {
              .fields = ByRole<T>({{T::first, &divisorFirst}, {T::second, &divisorSecond}, {T::answer, &divisorAnswer}}),
              .reads = {&divisorFirst, &divisorSecond}, .watches = {&divisorFirst, &divisorSecond}, .answers = {&divisorAnswer},
              .sets = &ChangedFlags::divisorChanged, .waitingFor = ReasonId::WaitingForWholeNumbers}};
+  }
+
+  std::vector<PracticeCheck> PracticeChecks() {
+    return {{&Self::CommonDivisorStep, practice::Question::HighestCommonFactor, {&divisorFirst, &divisorSecond}, {&divisorAnswer}}};
   }
 
   static constexpr controls::EditEntryOf<Self> kEdits[] = {

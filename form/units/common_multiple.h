@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "form/practice_check.h"
 #include "form/unit_controls.h"
 #include "sections/multiple_divisor.h"
 
@@ -29,6 +30,10 @@ class CommonMultipleUnit {
              .fields = ByRole<T>({{T::first, &multipleFirst}, {T::second, &multipleSecond}, {T::answer, &multipleAnswer}}),
              .reads = {&multipleFirst, &multipleSecond}, .watches = {&multipleFirst, &multipleSecond}, .answers = {&multipleAnswer},
              .sets = &ChangedFlags::multipleChanged, .waitingFor = ReasonId::WaitingForWholeNumbers}};
+  }
+
+  std::vector<PracticeCheck> PracticeChecks() {
+    return {{&Self::CommonMultipleStep, practice::Question::LowestCommonMultiple, {&multipleFirst, &multipleSecond}, {&multipleAnswer}}};
   }
 
   static constexpr controls::EditEntryOf<Self> kEdits[] = {

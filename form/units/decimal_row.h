@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "form/practice_check.h"
 #include "form/unit_controls.h"
 #include "sections/decimal_row.h"
 
@@ -40,6 +41,13 @@ class DecimalRowUnit {
          .answers = {&decimalMixedWhole, &decimalMixedNumerator, &decimalMixedDenominator}, .sets = &ChangedFlags::decimalFractionChanged,
          .waitingFor = ReasonId::MixedNumberOnlyForPlainFraction, .waitingReason = NoWorkingReason::WaitingForInput},
     };
+  }
+
+  std::vector<PracticeCheck> PracticeChecks() {
+    using enum practice::Question;
+    return {{&Self::DecimalFractionStep, DecimalToFraction, {&decimalNumber}, {&decimalFractionNumerator, &decimalFractionDenominator}},
+            {&Self::DecimalMixedNumberStep, FractionToMixed, {&decimalFractionNumerator, &decimalFractionDenominator},
+             {&decimalMixedWhole, &decimalMixedNumerator, &decimalMixedDenominator}}};
   }
 
   static constexpr controls::EditEntryOf<Self> kEdits[] = {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "form/practice_check.h"
 #include "form/unit_controls.h"
 #include "sections/factors.h"
 
@@ -26,6 +27,8 @@ class FactorsUnit {
              .reads = {&factorsNumber}, .watches = {&factorsNumber}, .answers = {&factorsAnswer}, .sets = &ChangedFlags::factorsChanged,
              .waitingFor = ReasonId::WaitingForAWholeNumber}};
   }
+
+  std::vector<PracticeCheck> PracticeChecks() { return {{&Self::FactorsStep, practice::Question::Factors, {&factorsNumber}, {&factorsAnswer}}}; }
 
   static constexpr controls::EditEntryOf<Self> kEdits[] = {
       {"Edit15", &Self::factorsNumber, {98, 16, 81, 21}, "10", {.maxLength = 8}, QT_TRANSLATE_NOOP("Numlark", "number whose factors are listed")},

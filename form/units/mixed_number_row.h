@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "form/practice_check.h"
 #include "form/unit_controls.h"
 #include "sections/mixed_number.h"
 #include "sections/simplified_fraction.h"
@@ -59,6 +60,13 @@ class MixedNumberRowUnit {
          .watches = {&simplifiedNumerator, &simplifiedDenominator}, .answers = {&decimalValue}, .sets = &ChangedFlags::simplifiedChanged,
          .waitingFor = kWholeNumbers},
     };
+  }
+
+  std::vector<PracticeCheck> PracticeChecks() {
+    using enum practice::Question;
+    return {{&Self::MixedNumberStep, MixedToImproper, {&mixedWhole, &mixedNumerator, &mixedDenominator}, {&improperNumerator, &improperDenominator}},
+            {&Self::SimplifiedFractionStep, LowestTerms, {&improperNumerator, &improperDenominator}, {&simplifiedNumerator, &simplifiedDenominator}},
+            {&Self::DecimalValueStep, DecimalValue, {&simplifiedNumerator, &simplifiedDenominator}, {&decimalValue}}};
   }
 
   static constexpr controls::EditEntryOf<Self> kEdits[] = {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "form/practice_check.h"
 #include "form/unit_controls.h"
 #include "sections/factors.h"
 
@@ -26,6 +27,10 @@ class PrimeFactorsUnit {
              .fields = ByRole<F>({{F::number, &primeFactorsNumber}, {F::answer, &primeFactorsAnswer}}), .reads = {&primeFactorsNumber},
              .watches = {&primeFactorsNumber}, .answers = {&primeFactorsAnswer}, .sets = &ChangedFlags::primeFactorsChanged,
              .waitingFor = ReasonId::WaitingForAWholeNumber}};
+  }
+
+  std::vector<PracticeCheck> PracticeChecks() {
+    return {{&Self::PrimeFactorsStep, practice::Question::PrimeFactors, {&primeFactorsNumber}, {&primeFactorsAnswer}}};
   }
 
   static constexpr controls::EditEntryOf<Self> kEdits[] = {

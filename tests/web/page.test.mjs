@@ -558,3 +558,78 @@ describe("screens, schemes and paper", () => {
         assert.ok(printed.includes(text), `${text} in: ${printed}`);
     }));
 });
+
+describe("practice", () => {
+  const Verdict = (page, line) => page.$eval(`#${line}`, (element) => [element.dataset.verdict, element.dataset.misconception, element.textContent]);
+
+  it("starts from the address, and its toggle button leaves the answers to the pupil and brings them back", () =>
+    WithPage("?lang=C&practice=1", async (page) => {
+      assert.equal(await page.$eval("#PracticeMode", (button) => button.getAttribute("aria-pressed")), "true");
+      await WaitForTicks(page, 2);
+      assert.equal(await page.$eval("#Edit4", (input) => input.value), "");
+      assert.equal(await page.$eval("#Edit6", (input) => input.readOnly), false);
+      for (const id of ["Label4", "Label6", "Label9", "Label12"])
+        assert.equal(await page.$eval(`#${id}`, (element) => element.tagName), "INPUT", id);
+
+      await page.click("#PracticeMode");
+      assert.equal(await page.$eval("#PracticeMode", (button) => button.getAttribute("aria-pressed")), "false");
+      await WaitForText(page, "Edit4", "21");
+      assert.equal(await page.$eval("#Label4", (element) => element.tagName), "OUTPUT");
+      assert.equal(await page.$eval("#Edit6", (input) => input.readOnly), true);
+    }));
+
+  it("says each check's verdict in the section's message line, with the verdict and the misconception as data", () =>
+    WithPage("?lang=C&practice=1", async (page) => {
+      await TypeInto(page, "Edit4", "5");
+      await TypeInto(page, "Edit5", "9");
+      await page.click("#Button1");
+      assert.deepEqual(await Verdict(page, "MixedNumberMessage"), ["wrong", "whole-added-to-numerator",
+        "Not right yet. The whole part was added to the numerator: multiply the whole part by the denominator first, then add the numerator."]);
+      await TypeInto(page, "Edit4", "42");
+      await TypeInto(page, "Edit5", "18");
+      await page.click("#Button1");
+      assert.deepEqual((await Verdict(page, "MixedNumberMessage")).slice(0, 2), ["right", ""]);
+      await TypeInto(page, "Edit6", "42");
+      await TypeInto(page, "Edit7", "18");
+      await page.click("#Button2");
+      assert.deepEqual((await Verdict(page, "MixedNumberMessage")).slice(0, 2), ["right-value", "not-lowest-terms"]);
+
+      await TypeInto(page, "Label4", "1 2 10");
+      await page.click("#Button7");
+      assert.deepEqual(await Verdict(page, "FactorsMessage"), ["wrong", "missing-factor", "Not right yet. 5 is a factor too, and it is missing from the list."]);
+      await TypeInto(page, "Label12", "1");
+      await page.click("#Button10");
+      assert.deepEqual((await Verdict(page, "MultipleDivisorMessage")).slice(0, 2), ["wrong", "common-not-highest"]);
+      // 3 3/9 + 2 2/3 added across: 38/12.
+      await TypeInto(page, "Edit33", "38");
+      await page.click("#Button11");
+      assert.deepEqual(await Verdict(page, "ArithmeticMessage"), ["incomplete", "", "Fill in the denominator of the reduced result with a number."]);
+      await TypeInto(page, "Edit34", "12");
+      await page.click("#Button11");
+      assert.deepEqual((await Verdict(page, "ArithmeticMessage")).slice(0, 2), ["wrong", "added-across"]);
+      // The line is an alert: screen readers announce each verdict.
+      assert.equal(await page.$eval("#ArithmeticMessage", (element) => element.getAttribute("role")), "alert");
+    }));
+
+  it("gives the working as hints, the answer's step only after a check", () =>
+    WithPage("?lang=C&practice=1", async (page) => {
+      await page.focus("#Edit15");
+      await page.keyboard.press("F2");
+      await page.waitForFunction(() => document.querySelector("#working").textContent.includes("1 × 10, 2 × 5"));
+      assert.equal(await page.$eval("#NextStep", (button) => button.textContent), "hint");
+      assert.equal(await page.$eval("#AllSteps", (button) => button.hidden), true);
+      const UncoverAll = async () => {
+        while (!(await page.$eval("#NextStep", (button) => button.disabled))) await page.click("#NextStep");
+        return page.$eval("#working", (pre) => pre.textContent);
+      };
+      const before = await UncoverAll();
+      assert.ok(!before.includes("So the factors of 10 are"), before);
+      await TypeInto(page, "Label4", "1 2 10");
+      await page.click("#Button7");
+      // Opened again at the factor pairs, where 5 shows.
+      await page.waitForFunction(() => !document.querySelector("#NextStep").disabled);
+      assert.equal(await page.$eval("#working", (pre) => pre.textContent.split("\n\n").length), 1);
+      const after = await UncoverAll();
+      assert.ok(after.includes("So the factors of 10 are 1, 2, 5, 10."), after);
+    }));
+});

@@ -192,10 +192,62 @@ function CreateLabels() {
       shows.set(label.name, () => {
         SetText(element, form.wordedAnswer(label.name) === null ? ShownAnswer(form.text(label.name)) : ShownText(label.name));
         ShowWhetherCurrent(element, label.name, Shown(label.role), "");
+        const input = practiceInputs.get(label.name);
+        if (input && input.value !== form.text(label.name)) input.value = form.text(label.name);
+        if (input) SetAttribute(input, "aria-label", Shown(label.role));
       });
+      if (form.answersInPractice(label.name)) practiceInputs.set(label.name, PracticeInput(label, element));
     }
   }
 }
+
+// In practice the pupil types the answers that are labels otherwise, into
+// an input of the same id that takes the label's place.
+const practiceInputs = new Map();
+
+function PracticeInput(label, output) {
+  const input = document.createElement("input");
+  input.type = "text";
+  input.className = "field";
+  input.autocomplete = "off";
+  input.spellcheck = false;
+  input.setAttribute("autocapitalize", "off");
+  input.style.width = output.style.maxWidth;
+  input.addEventListener("input", () => {
+    form.type(label.name, input.value);
+    Mirror();
+  });
+  // Placed in the label's band, and kept out of the page until practice.
+  Place(input, { ...label.place, width: table.answersRightEdge - label.place.left, height: 21 });
+  input.remove();
+  return input;
+}
+
+function SetPractising(on) {
+  form.setPractising(on);
+  $("PracticeMode").setAttribute("aria-pressed", String(on));
+  for (const edit of table.edits) $(edit.name).readOnly = edit.readOnly && !(on && form.answersInPractice(edit.name));
+  for (const label of table.labels) {
+    const input = practiceInputs.get(label.name);
+    if (!input) continue;
+    const shown = $(label.name);
+    const wanted = on ? input : outputs.get(label.name) ?? shown;
+    if (!on && !outputs.has(label.name)) continue;
+    if (on && shown !== input) outputs.set(label.name, shown);
+    if (shown !== wanted) {
+      shown.id = "";
+      wanted.id = label.name;
+      shown.replaceWith(wanted);
+    }
+  }
+  Mirror();
+  ShowEverything();
+  FollowWorking();
+  FitToScreen(true);
+}
+
+// The answer labels while their inputs stand in for them.
+const outputs = new Map();
 
 // A section's failure, or why its answers wait: said at once, without taking
 // the focus, so typing goes on.
@@ -212,6 +264,15 @@ function CreateMessageLines() {
       SetText(element, message ? Say(message) : "");
       SetAttribute(element, "title", element.textContent);
       SetAttribute(element, "aria-description", Shown(line.role));
+      // A check's verdict, as data too.
+      const verdict = form.verdict(line.name);
+      if (verdict) {
+        element.dataset.verdict = verdict.verdict;
+        element.dataset.misconception = verdict.misconception;
+      } else {
+        delete element.dataset.verdict;
+        delete element.dataset.misconception;
+      }
     });
   }
 }
@@ -370,6 +431,8 @@ function Click(name) {
   if (errorBox.open) return;
   const failure = form.click(name);
   Mirror();
+  // A check that found where the pupil's way parts opens the hints there.
+  if (form.opensHint() && pane.hidden) ToggleWorking();
   FollowWorking();
   ShowProgress();  // a check may count in the set's tally
   if (!failure) return;
@@ -471,6 +534,8 @@ function ShowWorking() {
   const paragraphs = form.shownStepTemplates().map((pattern, i) => form.fillWorking(i, translate("Working", pattern), times));
   $("working").textContent = paragraphs.join("\n\n");
   $("NextStep").disabled = !form.moreSteps();
+  $("NextStep").textContent = WithoutAccessKey(Shown(form.hinting() ? texts.hint : texts.nextStep));
+  $("AllSteps").hidden = form.hinting();
 }
 
 // Shows the form's working as it stands, while the pane is open.
@@ -511,6 +576,7 @@ const commands = {
   about: ShowAbout,
   guide: OpenGuide,
   working: ToggleWorking,
+  practice: () => SetPractising(!form.practising()),
   printOptions: () => window.print(),
   print: () => window.print(),
   exit: () => window.close(),
@@ -580,7 +646,8 @@ function ShowMenuTexts() {
   $("WorkingButton").textContent = `${title} (F2)`;
   $("worksheet-name").textContent = Shown(texts.nameLine);
   ShowDate();
-  $("NextStep").textContent = WithoutAccessKey(Shown(texts.nextStep));
+  $("NextStep").textContent = WithoutAccessKey(Shown(form.hinting() ? texts.hint : texts.nextStep));
+  $("PracticeMode").textContent = `${WithoutAccessKey(Shown("&practice"))} (F3)`;
   $("AllSteps").textContent = WithoutAccessKey(Shown(texts.allSteps));
   ShowExerciseTexts();
 }
@@ -814,6 +881,9 @@ function BindKeys() {
     if (event.key === "F2") {
       event.preventDefault();
       ToggleWorking();
+    } else if (event.key === "F3") {
+      event.preventDefault();
+      SetPractising(!form.practising());
     } else if (event.key === "F1") {
       event.preventDefault();
       OpenGuide();
@@ -842,6 +912,7 @@ function BindKeys() {
     FollowWorking();
   });
   $("WorkingButton").addEventListener("click", ToggleWorking);
+  $("PracticeMode").addEventListener("click", () => SetPractising(!form.practising()));
   $("NextStep").addEventListener("click", () => {
     form.nextStep();
     ShowWorking();
@@ -877,6 +948,7 @@ async function Start() {
   if (query.has("seed")) form.reseed(query.get("seed"));
   ShowEverything();
   ShowMenuTexts();
+  if (new URLSearchParams(location.search).get("practice") === "1") SetPractising(true);
   if (query.has("set")) OpenSet(query.get("set"));
   Tick();
   FitToScreen();
