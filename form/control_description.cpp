@@ -61,6 +61,10 @@ const char* CommandName(MenuCommand command) {
     case MenuCommand::Working: return "working";
     case MenuCommand::Practice: return "practice";
     case MenuCommand::ChooseLanguage: return "language";
+    case MenuCommand::NewExercise: return "newExercise";
+    case MenuCommand::ChooseLevel: return "level";
+    case MenuCommand::OpenSet: return "openSet";
+    case MenuCommand::PrintSet: return "printSet";
     case MenuCommand::PrintOptions: return "printOptions";
     case MenuCommand::Print: return "print";
     case MenuCommand::Exit: return "exit";

@@ -103,6 +103,10 @@ enum class MenuCommand {
   Working,       // opens and closes the working pane (F2)
   Practice,      // switches practice on and off (F3)
   ChooseLanguage,  // a submenu of the languages
+  NewExercise,     // fills the question of the section last used (Ctrl+N)
+  ChooseLevel,     // a submenu of the levels of new exercises
+  OpenSet,         // a teacher's set from a text file (Ctrl+O)
+  PrintSet,        // the open set as a worksheet, and its answers for the teacher
   PrintOptions,
   Print,
   Exit,  // a command on the bar itself
@@ -124,6 +128,11 @@ inline constexpr MenuEntry kMenu[] = {
     {"working1", QT_TRANSLATE_NOOP("Numlark", "&working"), MenuCommand::Working},
     {"practice1", QT_TRANSLATE_NOOP("Numlark", "&practice"), MenuCommand::Practice},
     {"language1", QT_TRANSLATE_NOOP("Numlark", "&language"), MenuCommand::ChooseLanguage},
+    {"exercises1", QT_TRANSLATE_NOOP("Numlark", "&exercises"), MenuCommand::OpenMenu},
+    {"newexercise1", QT_TRANSLATE_NOOP("Numlark", "&new exercise"), MenuCommand::NewExercise},
+    {"level1", QT_TRANSLATE_NOOP("Numlark", "&level"), MenuCommand::ChooseLevel},
+    {"openset1", QT_TRANSLATE_NOOP("Numlark", "&open a teacher's set..."), MenuCommand::OpenSet},
+    {"printset1", QT_TRANSLATE_NOOP("Numlark", "print the set as a &worksheet"), MenuCommand::PrintSet},
     {"printscreen1", QT_TRANSLATE_NOOP("Numlark", "&print screen"), MenuCommand::OpenMenu},
     {"printoptions1", QT_TRANSLATE_NOOP("Numlark", "print &options"), MenuCommand::PrintOptions},
     {"print1", QT_TRANSLATE_NOOP("Numlark", "&print"), MenuCommand::Print},

@@ -49,6 +49,8 @@ void RadioGroupControl::Choose(int itemIndex) {
   if (itemIndex == itemIndex_ || itemIndex < 0 || itemIndex >= static_cast<int>(items_.size())) return;
   itemIndex_ = itemIndex;
   Written(true);
+  // The program chooses too (a new exercise's operation): the view shows it.
+  Show();
   Changed();
 }
 

@@ -123,7 +123,8 @@ class RadioGroupControl : public Control {
   const std::string& Caption() const { return caption_; }
   const std::vector<std::string>& Items() const { return items_; }
   int ItemIndex() const { return itemIndex_; }
-  // The user clicks an item: a change only when it is another one.
+  // The user clicks an item, or the program chooses one: a change only when
+  // it is another one.
   void Choose(int itemIndex);
 
  private:

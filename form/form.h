@@ -14,6 +14,7 @@
 #include "form/controls.h"
 #include "form/error_reporter.h"
 #include "form/practice_check.h"
+#include "form/exercise_round.h"
 #include "form/section_units.h"
 #include "sections/changed_flags.h"
 #include "sections/outcome.h"
@@ -65,6 +66,13 @@ class CalculatorForm : private ChangedFlags, public BandMessageLines, public Sec
   // answer changed, so it never shows more than the answers do.
   void FollowWorkingOf(const Control& control);
   const Working& ShownWorking();
+
+  // The control the pupil last typed into, or that the view says took the
+  // focus: the section last used.
+  const Control& LastUsedControl() const { return *workingFollows_; }
+  // New exercises and the teacher's set, filled into the question fields.
+  ExerciseRound& Exercises() { return exercises_; }
+  const ExerciseRound& Exercises() const { return exercises_; }
 
   // The control the window's table names so; nullptr for an unknown name.
   Control* FindControl(std::string_view objectName);
@@ -138,6 +146,7 @@ class CalculatorForm : private ChangedFlags, public BandMessageLines, public Sec
   std::optional<std::size_t> differsAt_;
   std::vector<std::string> practiceWorkingKey_;
   Working practiceWorking_;
+  ExerciseRound exercises_{*this};
 };
 
 }  // namespace numlark

@@ -106,6 +106,11 @@ void CalculatorForm::CheckAnswers(Step step) {
   if (verdict->misconception && verdict->kind == practice::VerdictKind::Wrong)
     differsAt_ = practice::DifferingStep(PracticeWorking(), *verdict->misconception);
   line.Say(PracticeVerdict{*verdict, verdict->field ? RoleOf(check.answered.at(*verdict->field)) : nullptr});
+  // A teacher's set counts the exercises right at the first try: right in
+  // value but not in the form asked is not right, and an answer not yet
+  // complete is no try.
+  if (verdict->kind != practice::VerdictKind::Incomplete)
+    exercises_.AnswerChecked(check.question, verdict->kind == practice::VerdictKind::Right);
 }
 
 const char* CalculatorForm::RoleOf(const Field* field) const {

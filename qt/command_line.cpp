@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,6 +25,9 @@ constexpr std::string_view kHelp =
     "  --language CODE  show the words in this language for this run: af, de, en,\n"
     "                   es, fr, nl, or C for the window as designed; without it\n"
     "                   the desktop's language is used\n"
+    "  --seed N         draw new exercises from the seed N (a whole number from 0\n"
+    "                   to 18446744073709551615): the same seed, the same\n"
+    "                   exercises; without it every run starts from seed 1\n"
     "\n"
     "Qt's own options, such as -platform or -style, are passed on to Qt.\n";
 
@@ -80,6 +84,20 @@ LanguageOption ReadLanguageOption(int argc, char* argv[]) {
       return {code, std::nullopt};
     std::fprintf(stderr, "numlark: --language takes one of af, de, en, es, fr, nl or C, not '%s'\n", qPrintable(code));
     return {{}, 2};
+  }
+  return {};
+}
+
+SeedOption ReadSeedOption(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) != "--seed") continue;
+    const std::string_view text = i + 1 < argc ? std::string_view(argv[i + 1]) : std::string_view();
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (!text.empty() && error == std::errc() && end == text.data() + text.size()) return {seed, std::nullopt};
+    std::fprintf(stderr, "numlark: --seed takes a whole number from 0 to 18446744073709551615, not '%.*s'\n", static_cast<int>(text.size()),
+                 text.data());
+    return {std::nullopt, 2};
   }
   return {};
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,15 @@ struct LanguageOption {
   std::optional<int> exitStatus;
 };
 LanguageOption ReadLanguageOption(int argc, char* argv[]);
+
+// --seed N: the seed of this run's new exercises, a whole number from 0 to
+// 2^64 - 1; without it every run starts from the same one. Anything else is
+// refused with a line on standard error and exit status 2.
+struct SeedOption {
+  std::optional<std::uint64_t> seed;
+  std::optional<int> exitStatus;
+};
+SeedOption ReadSeedOption(int argc, char* argv[]);
 
 // Constructs the application. Where no display can be opened, Qt would abort
 // with advice to reinstall; instead this prints one line saying that the

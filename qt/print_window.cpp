@@ -30,9 +30,7 @@
 
 namespace numlark {
 
-namespace {
-
-void CopyChoice(const QPrinter& from, QPrinter& to) {
+void CopyPrintChoice(const QPrinter& from, QPrinter& to) {
   to.setOutputFormat(from.outputFormat());
   if (from.outputFormat() == QPrinter::NativeFormat) to.setPrinterName(from.printerName());
   to.setOutputFileName(from.outputFileName());
@@ -44,9 +42,11 @@ void CopyChoice(const QPrinter& from, QPrinter& to) {
   to.setDocName(from.docName());
 }
 
-QString Destination(const QPrinter& printer) {
+QString PrintDestination(const QPrinter& printer) {
   return printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
 }
+
+namespace {
 
 // Paper is white whatever the theme: text in black, lines in grey.
 const QColor kInk = Qt::black;
@@ -165,9 +165,9 @@ bool HasDestination(const QPrinter& printer) {
 
 QString PrintWindow(QWidget& content, const QWidget* leftOut, const QString& working, const QPrinter& chosen) {
   QPrinter printer(QPrinter::HighResolution);
-  CopyChoice(chosen, printer);
+  CopyPrintChoice(chosen, printer);
   QPainter painter;
-  if (!painter.begin(&printer)) return Shown(QT_TRANSLATE_NOOP("Numlark", "The window could not be printed: %1 cannot be opened.")).arg(Destination(printer));
+  if (!painter.begin(&printer)) return Shown(QT_TRANSLATE_NOOP("Numlark", "The window could not be printed: %1 cannot be opened.")).arg(PrintDestination(printer));
 
   // The window fills the printable width; the working follows below it,
   // over as many pages as it needs, at the same scale.
@@ -229,7 +229,7 @@ QString PrintWindow(QWidget& content, const QWidget* leftOut, const QString& wor
     top += end - shown;
     shown = end;
   }
-  if (!painter.end()) return Shown(QT_TRANSLATE_NOOP("Numlark", "The window could not be printed: the page did not reach %1.")).arg(Destination(printer));
+  if (!painter.end()) return Shown(QT_TRANSLATE_NOOP("Numlark", "The window could not be printed: the page did not reach %1.")).arg(PrintDestination(printer));
   return {};
 }
 

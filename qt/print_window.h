@@ -11,6 +11,12 @@ namespace numlark {
 // for the PDF it writes.
 bool HasDestination(const QPrinter& printer);
 
+// A print job goes to a printer of its own, set up as the one chosen, so a
+// failed job leaves nothing behind that stops the next one.
+void CopyPrintChoice(const QPrinter& from, QPrinter& to);
+// Where the printer prints to: the printer's name or the file's.
+QString PrintDestination(const QPrinter& printer);
+
 // Prints a page a teacher can hand out: a title line with the program's
 // name and the date, a line for the pupil's name, and the window's content
 // as lines and text (no picture), its "=" as signs, across the printable

@@ -25,12 +25,14 @@
 #include "qt/answer_box.h"
 #include "qt/column_sign.h"
 #include "qt/event_boundary.h"
+#include "qt/exercise_menu.h"
 #include "qt/language_menu.h"
 #include "qt/number_field.h"
 #include "qt/number_group.h"
 #include "qt/out_of_date_look.h"
 #include "qt/print_window.h"
 #include "qt/screen_fit.h"
+#include "qt/set_printing.h"
 #include "qt/shown_text.h"
 #include "qt/typed_length.h"
 #include "qt/user_guide.h"
@@ -116,6 +118,7 @@ QtView::QtView(CalculatorForm& form, LocaleSource locale, QWidget* parent)
   CreateActivity(*client);
   CreatePracticeFields(*client);
   CreateWorkingPane();
+  exercises_ = new ExerciseCommands(*this, form_.Exercises());
   CreateMenus();
   SetTabOrder();
   ShowTranslatedTexts();
@@ -154,6 +157,7 @@ QtView::~QtView() {
   for (const auto& control : controls::kLabels) (form_.*control.label).OnShow = nullptr;
   for (const auto& control : controls::kMessageLines) (form_.*control.line).OnShow = nullptr;
   form_.arithmeticBusy.OnShow = nullptr;
+  form_.operationChoice.OnShow = nullptr;
 }
 
 void QtView::CreateFields(QWidget& client) {
@@ -281,7 +285,7 @@ void QtView::CreatePanels(QWidget& client) {
 }
 
 void QtView::CreateRadioGroup(QWidget& client) {
-  const RadioGroupControl& radio = form_.operationChoice;
+  RadioGroupControl& radio = form_.operationChoice;
   auto* group = new QGroupBox(&client);
   const QRect place = look::Geometry(controls::kOperationChoice.place);
   group->setObjectName(controls::kOperationChoice.name);
@@ -302,6 +306,7 @@ void QtView::CreateRadioGroup(QWidget& client) {
   }
   connect(buttons, &QButtonGroup::idClicked, this,
           [this](int id) { Safely("choosing the operation", [&] { form_.operationChoice.Choose(id); }); });
+  radio.OnShow = [&radio, buttons] { buttons->button(radio.ItemIndex())->setChecked(true); };
 }
 
 void QtView::CreateActivity(QWidget& client) {
@@ -389,6 +394,18 @@ void QtView::CreateMenus() {
       case MenuCommand::ChooseLanguage:
         AddLanguageMenu(*menu, entry.name);
         break;
+      case MenuCommand::NewExercise:
+        exercises_->AddNewExercise(*menu, entry.name);
+        break;
+      case MenuCommand::ChooseLevel:
+        exercises_->AddLevelMenu(*menu, entry.name);
+        break;
+      case MenuCommand::OpenSet:
+        exercises_->AddOpenSet(*menu, entry.name);
+        break;
+      case MenuCommand::PrintSet:
+        exercises_->AddPrintSet(*menu, entry.name, [this] { PrintSet(); });
+        break;
       case MenuCommand::PrintOptions:
         // Its answer only chooses the printer "print" prints to: its button says so.
         connect(AddCommand(*menu, entry.name), &QAction::triggered, this,
@@ -447,6 +464,14 @@ void QtView::Print() {
   if (!HasDestination(Printer()) && !ChoosePrinter({})) return;
   const QString failure = PrintWindow(*client_, findChild<QWidget*>(controls::kOutButton.name),
                                      working_->isVisible() ? working_->ShownText() : QString(), Printer());
+  if (!failure.isEmpty()) QMessageBox::warning(this, "Numlark", failure);
+}
+
+void QtView::PrintSet() {
+  const std::vector<practice::Exercise>& set = form_.Exercises().SetExercises();
+  if (set.empty()) return;
+  if (!HasDestination(Printer()) && !ChoosePrinter({})) return;
+  const QString failure = PrintSetWorksheet(SetWorksheet(set, form_.DecimalSeparator()), form_.DecimalSeparator(), font(), Printer());
   if (!failure.isEmpty()) QMessageBox::warning(this, "Numlark", failure);
 }
 
@@ -514,6 +539,7 @@ void QtView::ShowTranslatedTexts() {
 
   for (NumberGroup* group : findChildren<NumberGroup*>()) group->Show();
   working_->ShowTranslatedTexts();
+  exercises_->ShowTranslatedTexts();
   for (const controls::MenuEntry& entry : controls::kMenu) {
     if (auto* menu = findChild<QMenu*>(entry.name))
       menu->setTitle(Shown(entry.caption));

@@ -15,6 +15,7 @@ class QPrinter;
 
 namespace numlark {
 
+class ExerciseCommands;
 class UserGuide;
 class WorkingPane;
 
@@ -39,8 +40,13 @@ class QtView : public QMainWindow {
   // "print": the window's content on one page, to the chosen printer; with
   // none chosen and none to fall back on, "print options" comes first.
   void Print();
+  // The open teacher's set as a worksheet and its answers, to the chosen
+  // printer as "print" does; nothing without a set.
+  void PrintSet();
   // The working pane, opened and closed with F2.
   WorkingPane& Working() { return *working_; }
+  // New exercises and the teacher's set.
+  ExerciseCommands& Exercises() { return *exercises_; }
 
  protected:
   // The system reports a change of the regional settings.
@@ -79,6 +85,7 @@ class QtView : public QMainWindow {
   QWidget* client_ = nullptr;
   UserGuide* guide_ = nullptr;
   WorkingPane* working_ = nullptr;
+  ExerciseCommands* exercises_ = nullptr;
 };
 
 }  // namespace numlark

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "sections/working_text.h"
+
 namespace numlark {
 
 QString Shown(const char* text) { return QCoreApplication::translate(kTextContext, text); }
@@ -27,5 +29,12 @@ QString ShownMessage(const UnexpectedFailure& failure) { return ShownMessage(Sen
 QString ShownMessage(const Failure& failure) { return ShownMessage(SentenceOf(failure)); }
 QString ShownMessage(const Reason& reason) { return ShownMessage(SentenceOf(reason)); }
 QString ShownMessage(const LineMessage& message) { return ShownMessage(SentenceOf(message)); }
+
+QString ShownStep(const Step& step, const std::string& separator) {
+  const QByteArray pattern = QCoreApplication::translate("Working", std::string(WorkingTemplate(step)).c_str()).toUtf8();
+  const QByteArray times = QCoreApplication::translate("Working", TimesSignSourceText(), TimesSignComment()).toUtf8();
+  return QString::fromStdString(FillWorkingTemplate(std::string_view(pattern.constData(), pattern.size()), step, separator,
+                                                    std::string_view(times.constData(), times.size())));
+}
 
 }  // namespace numlark

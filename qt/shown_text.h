@@ -7,6 +7,7 @@
 #include "form/message.h"
 #include "form/operator_signs.h"
 #include "sections/worded_answer.h"
+#include "sections/working.h"
 
 namespace numlark {
 
@@ -35,5 +36,9 @@ QString ShownMessage(const UnexpectedFailure& failure);
 QString ShownMessage(const Failure& failure);
 QString ShownMessage(const Reason& reason);
 QString ShownMessage(const LineMessage& message);
+// A step of the working, its sentence from the catalogue's working
+// sentences, its numbers written with the separator and the language's
+// times sign.
+QString ShownStep(const Step& step, const std::string& separator);
 
 }  // namespace numlark

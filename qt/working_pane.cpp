@@ -31,11 +31,6 @@ struct TranslatedStep {
   std::string times;
 };
 
-QString ShownStep(const Step& step, const std::string& separator) {
-  const TranslatedStep translated(step);
-  return QString::fromStdString(FillWorkingTemplate(translated.pattern, step, separator, translated.times));
-}
-
 QString SpokenStepInUse(const Step& step, const std::string& separator) {
   const TranslatedStep translated(step);
   const auto translate = [](const char* source, const char* comment) {

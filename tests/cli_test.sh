@@ -37,6 +37,9 @@ check help_among_qt_options 0 'Usage: numlark .*' '' "$program" -style fusion -h
 check version 0 "numlark ${version//./\\.}" '' "$program" --version
 check language_not_shipped 2 '' "numlark: --language takes one of af, de, en, es, fr, nl or C, not 'xx'" "$program" --language xx
 check language_without_code 2 '' "numlark: --language takes one of af, de, en, es, fr, nl or C, not ''" "$program" --language
+check seed_not_a_number 2 '' "numlark: --seed takes a whole number from 0 to 18446744073709551615, not '-1'" "$program" --seed -1
+check seed_too_large 2 '' "numlark: --seed takes a whole number from 0 to 18446744073709551615, not '18446744073709551616'" "$program" --seed 18446744073709551616
+check seed_given 1 '' "$no_display" "$program" --seed 42
 check language_shipped 1 '' "$no_display" "$program" --language de
 check language_english 1 '' "$no_display" "$program" --language en
 check no_display_named 1 '' "$no_display" "$program"

@@ -57,7 +57,8 @@ TEST(ControlDescription, NamesTheTabOrderAndTheMenuAsTheTableHasThem) {
     commands.insert(Text(menu[i]["command"]));
   }
   // The page runs each entry by the name of its command.
-  EXPECT_EQ(commands, (std::set<std::string>{"menu", "about", "guide", "working", "practice", "language", "printOptions", "print", "exit"}));
+  EXPECT_EQ(commands, (std::set<std::string>{"menu", "about", "guide", "working", "practice", "language", "newExercise", "level", "openSet",
+                                              "printSet", "printOptions", "print", "exit"}));
 }
 
 // A group's fields are read one after another, so they stand together in

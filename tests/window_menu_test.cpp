@@ -23,12 +23,17 @@ QStringList Texts(const QList<QAction*>& actions) {
   return texts;
 }
 
-TEST_F(Menu, HoldsTheCreditsTheGuideThePrintCommandsAndExitEachWithAnAccessKey) {
+TEST_F(Menu, HoldsTheCreditsTheGuideTheExercisesThePrintCommandsAndExitEachWithAnAccessKey) {
   const QMenuBar* bar = Window().menuBar();
-  EXPECT_EQ(Texts(bar->actions()), QStringList({"about a", "print screen p", "exit x"}));
+  EXPECT_EQ(Texts(bar->actions()), QStringList({"about a", "exercises e", "print screen p", "exit x"}));
   EXPECT_EQ(Texts(Find<QMenu>("main1").actions()),
             QStringList({"Numlark N", "Contact: the issue tracker C", "Home page: the project's repository H",
                          "version 7.0 v", "-", "user guide g", "working w", "practice p", "language l"}));
+  EXPECT_EQ(Texts(Find<QMenu>("exercises1").actions()),
+            QStringList({"new exercise n", "level l", "open a teacher's set... o", "print the set as a worksheet w"}));
+  EXPECT_EQ(Texts(Find<QMenu>("level1").actions()),
+            QStringList({"level 1: like denominators up to 10 1", "level 2: unlike denominators up to 12, mixed numbers 2",
+                         "level 3: negative and larger numbers 3"}));
   EXPECT_EQ(Texts(Find<QMenu>("printscreen1").actions()), QStringList({"print options o", "print p"}));
   EXPECT_EQ(Find<QAction>("exit1").menu(), nullptr);  // a command of its own, not a menu
 }

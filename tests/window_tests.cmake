@@ -15,7 +15,7 @@ set(window_tests
   window_test window_menu_test window_error_test window_locale_test window_hostile_input_test
   window_accessibility_test window_worst_input_test
   window_theme_test window_answer_test window_print_test window_help_test window_out_of_date_test
-  window_translation_test window_working_test window_practice_test spoken_forms_test
+  window_translation_test window_working_test window_practice_test spoken_forms_test window_exercise_test
 )
 foreach(name IN LISTS window_tests)
   numlark_test(${name} SOURCES ${name}.cpp LIBS numlark_qt Qt6::Test ENVIRONMENT ${large_screen})

@@ -18,7 +18,9 @@
 #include <QXmlStreamReader>
 #include <map>
 
+#include "form/exercise_texts.h"
 #include "form/message.h"
+#include "practice/teacher_set.h"
 #include "qt/error_box.h"
 #include "qt/window_look.h"
 #include "qt/language.h"
@@ -202,6 +204,8 @@ QStringList MessageSourceTexts() {
   texts << UnexpectedFailureSourceText();
   for (const WordedAnswerId id : AllWordedAnswerIds()) texts << SourceText(id);
   for (const char* text : PracticeSourceTexts()) texts << text;
+  for (const practice::SetErrorId id : practice::AllSetErrorIds()) texts << practice::SourceText(id);
+  for (const bool finished : {false, true}) texts << ProgressSentence({1, 2, 0, finished}).source;
   return texts;
 }
 

@@ -492,6 +492,144 @@
         <translation>Naam:</translation>
     </message>
     <message>
+        <source>&amp;exercises</source>
+        <translation>Oe&amp;feninge</translation>
+    </message>
+    <message>
+        <source>&amp;new exercise</source>
+        <translation>&amp;Nuwe oefening</translation>
+    </message>
+    <message>
+        <source>&amp;level</source>
+        <translation>&amp;Vlak</translation>
+    </message>
+    <message>
+        <source>&amp;open a teacher&apos;s set...</source>
+        <translation>&amp;Maak &apos;n onderwyser se stel oop...</translation>
+    </message>
+    <message>
+        <source>level &amp;1: like denominators up to 10</source>
+        <translation>Vlak &amp;1: gelyke noemers tot 10</translation>
+    </message>
+    <message>
+        <source>level &amp;2: unlike denominators up to 12, mixed numbers</source>
+        <translation>Vlak &amp;2: ongelyke noemers tot 12, gemengde getalle</translation>
+    </message>
+    <message>
+        <source>level &amp;3: negative and larger numbers</source>
+        <translation>Vlak &amp;3: negatiewe en groter getalle</translation>
+    </message>
+    <message>
+        <source>level of new exercises</source>
+        <translation>vlak van nuwe oefeninge</translation>
+    </message>
+    <message>
+        <source>Open a teacher&apos;s set</source>
+        <translation>Maak &apos;n onderwyser se stel oop</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Tekslêers (*.txt);;Alle lêers (*)</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be read.</source>
+        <translation>Die lêer &apos;%1&apos; kan nie gelees word nie.</translation>
+    </message>
+    <message>
+        <source>set done: %1 of %2 right at the first try</source>
+        <translation>stel klaar: %1 van %2 reg met die eerste probeerslag</translation>
+    </message>
+    <message>
+        <source>exercise %1 of %2, right at the first try: %3</source>
+        <translation>oefening %1 van %2, reg met die eerste probeerslag: %3</translation>
+    </message>
+    <message>
+        <source>Exercise %1 cannot be read: &apos;%2&apos;.</source>
+        <translation>Oefening %1 kan nie gelees word nie: &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a whole number.</source>
+        <translation>Oefening %1: &apos;%2&apos; is nie &apos;n heelgetal nie.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a fraction such as 3/4.</source>
+        <translation>Oefening %1: &apos;%2&apos; is nie &apos;n breuk soos 3/4 nie.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a number such as 2, 3/4 or 2 3/4.</source>
+        <translation>Oefening %1: &apos;%2&apos; is nie &apos;n getal soos 2, 3/4 of 2 3/4 nie.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a decimal number such as 0.35.</source>
+        <translation>Oefening %1: &apos;%2&apos; is nie &apos;n desimale getal soos 0,35 nie.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 has no answer: &apos;%2&apos;.</source>
+        <translation>Oefening %1 het geen antwoord nie: &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The set has no exercises.</source>
+        <translation>Die stel het geen oefeninge nie.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: %1 cannot be opened.</source>
+        <translation>Die stel kon nie gedruk word nie: %1 kan nie oopgemaak word nie.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: the pages did not reach %1.</source>
+        <translation>Die stel kon nie gedruk word nie: die bladsye het %1 nie bereik nie.</translation>
+    </message>
+    <message>
+        <source>print the set as a &amp;worksheet</source>
+        <translation>Druk die stel as &apos;n &amp;werkkaart</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Oefeninge</translation>
+    </message>
+    <message>
+        <source>Answers and working</source>
+        <translation>Antwoorde en bewerkings</translation>
+    </message>
+    <message>
+        <source>Write %1 as an improper fraction.</source>
+        <translation>Skryf %1 as &apos;n onegte breuk.</translation>
+    </message>
+    <message>
+        <source>Write %1 in lowest terms.</source>
+        <translation>Skryf %1 in die eenvoudigste vorm.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a decimal number.</source>
+        <translation>Skryf %1 as &apos;n desimale getal.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a fraction in lowest terms.</source>
+        <translation>Skryf %1 as &apos;n breuk in die eenvoudigste vorm.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a mixed number.</source>
+        <translation>Skryf %1 as &apos;n gemengde getal.</translation>
+    </message>
+    <message>
+        <source>List the factors of %1.</source>
+        <translation>Lys die faktore van %1.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a product of prime factors.</source>
+        <translation>Skryf %1 as &apos;n produk van priemfaktore.</translation>
+    </message>
+    <message>
+        <source>Find the lowest common multiple of %1 and %2.</source>
+        <translation>Vind die kleinste gemene veelvoud van %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Find the highest common factor of %1 and %2.</source>
+        <translation>Vind die grootste gemene faktor van %1 en %2.</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
         <source>&amp;practice</source>
         <translation>&amp;Oefen</translation>
     </message>

@@ -492,6 +492,144 @@
         <translation>Name:</translation>
     </message>
     <message>
+        <source>&amp;exercises</source>
+        <translation>Übu&amp;ngen</translation>
+    </message>
+    <message>
+        <source>&amp;new exercise</source>
+        <translation>&amp;Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;level</source>
+        <translation>&amp;Stufe</translation>
+    </message>
+    <message>
+        <source>&amp;open a teacher&apos;s set...</source>
+        <translation>&amp;Aufgabenblatt der Lehrkraft öffnen...</translation>
+    </message>
+    <message>
+        <source>level &amp;1: like denominators up to 10</source>
+        <translation>Stufe &amp;1: gleiche Nenner bis 10</translation>
+    </message>
+    <message>
+        <source>level &amp;2: unlike denominators up to 12, mixed numbers</source>
+        <translation>Stufe &amp;2: verschiedene Nenner bis 12, gemischte Zahlen</translation>
+    </message>
+    <message>
+        <source>level &amp;3: negative and larger numbers</source>
+        <translation>Stufe &amp;3: negative und größere Zahlen</translation>
+    </message>
+    <message>
+        <source>level of new exercises</source>
+        <translation>Stufe neuer Aufgaben</translation>
+    </message>
+    <message>
+        <source>Open a teacher&apos;s set</source>
+        <translation>Aufgabenblatt der Lehrkraft öffnen</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be read.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>set done: %1 of %2 right at the first try</source>
+        <translation>Blatt fertig: %1 von %2 beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>exercise %1 of %2, right at the first try: %3</source>
+        <translation>Aufgabe %1 von %2, beim ersten Versuch richtig: %3</translation>
+    </message>
+    <message>
+        <source>Exercise %1 cannot be read: &apos;%2&apos;.</source>
+        <translation>Aufgabe %1 ist nicht lesbar: &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a whole number.</source>
+        <translation>Aufgabe %1: &apos;%2&apos; ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a fraction such as 3/4.</source>
+        <translation>Aufgabe %1: &apos;%2&apos; ist kein Bruch wie 3/4.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a number such as 2, 3/4 or 2 3/4.</source>
+        <translation>Aufgabe %1: &apos;%2&apos; ist keine Zahl wie 2, 3/4 oder 2 3/4.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a decimal number such as 0.35.</source>
+        <translation>Aufgabe %1: &apos;%2&apos; ist keine Dezimalzahl wie 0,35.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 has no answer: &apos;%2&apos;.</source>
+        <translation>Aufgabe %1 hat keine Lösung: &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The set has no exercises.</source>
+        <translation>Das Aufgabenblatt enthält keine Aufgaben.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: %1 cannot be opened.</source>
+        <translation>Das Aufgabenblatt konnte nicht gedruckt werden: %1 lässt sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: the pages did not reach %1.</source>
+        <translation>Das Aufgabenblatt konnte nicht gedruckt werden: Die Seiten sind nicht bei %1 angekommen.</translation>
+    </message>
+    <message>
+        <source>print the set as a &amp;worksheet</source>
+        <translation>Aufgabenblatt &amp;drucken</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Answers and working</source>
+        <translation>Lösungen mit Rechenweg</translation>
+    </message>
+    <message>
+        <source>Write %1 as an improper fraction.</source>
+        <translation>Schreibe %1 als unechten Bruch.</translation>
+    </message>
+    <message>
+        <source>Write %1 in lowest terms.</source>
+        <translation>Kürze %1 vollständig.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a decimal number.</source>
+        <translation>Schreibe %1 als Dezimalzahl.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a fraction in lowest terms.</source>
+        <translation>Schreibe %1 als vollständig gekürzten Bruch.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a mixed number.</source>
+        <translation>Schreibe %1 als gemischte Zahl.</translation>
+    </message>
+    <message>
+        <source>List the factors of %1.</source>
+        <translation>Gib alle Teiler von %1 an.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a product of prime factors.</source>
+        <translation>Zerlege %1 in Primfaktoren.</translation>
+    </message>
+    <message>
+        <source>Find the lowest common multiple of %1 and %2.</source>
+        <translation>Bestimme das kleinste gemeinsame Vielfache von %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Find the highest common factor of %1 and %2.</source>
+        <translation>Bestimme den größten gemeinsamen Teiler von %1 und %2.</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
         <source>&amp;practice</source>
         <translation>Ü&amp;ben</translation>
     </message>

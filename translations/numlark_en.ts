@@ -492,6 +492,144 @@
         <translation>Name:</translation>
     </message>
     <message>
+        <source>&amp;exercises</source>
+        <translation>&amp;Exercises</translation>
+    </message>
+    <message>
+        <source>&amp;new exercise</source>
+        <translation>&amp;New exercise</translation>
+    </message>
+    <message>
+        <source>&amp;level</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>&amp;open a teacher&apos;s set...</source>
+        <translation>&amp;Open a teacher&apos;s set...</translation>
+    </message>
+    <message>
+        <source>level &amp;1: like denominators up to 10</source>
+        <translation>Level &amp;1: like denominators up to 10</translation>
+    </message>
+    <message>
+        <source>level &amp;2: unlike denominators up to 12, mixed numbers</source>
+        <translation>Level &amp;2: unlike denominators up to 12, mixed numbers</translation>
+    </message>
+    <message>
+        <source>level &amp;3: negative and larger numbers</source>
+        <translation>Level &amp;3: negative and larger numbers</translation>
+    </message>
+    <message>
+        <source>level of new exercises</source>
+        <translation>Level of new exercises</translation>
+    </message>
+    <message>
+        <source>Open a teacher&apos;s set</source>
+        <translation>Open a teacher&apos;s set</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be read.</source>
+        <translation>The file &apos;%1&apos; cannot be read.</translation>
+    </message>
+    <message>
+        <source>set done: %1 of %2 right at the first try</source>
+        <translation>Set done: %1 of %2 right first time</translation>
+    </message>
+    <message>
+        <source>exercise %1 of %2, right at the first try: %3</source>
+        <translation>Exercise %1 of %2, right first time: %3</translation>
+    </message>
+    <message>
+        <source>Exercise %1 cannot be read: &apos;%2&apos;.</source>
+        <translation>Exercise %1 cannot be read: &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a whole number.</source>
+        <translation>Exercise %1: &apos;%2&apos; is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a fraction such as 3/4.</source>
+        <translation>Exercise %1: &apos;%2&apos; is not a fraction such as 3/4.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a number such as 2, 3/4 or 2 3/4.</source>
+        <translation>Exercise %1: &apos;%2&apos; is not a number such as 2, 3/4 or 2 3/4.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a decimal number such as 0.35.</source>
+        <translation>Exercise %1: &apos;%2&apos; is not a decimal number such as 0.35.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 has no answer: &apos;%2&apos;.</source>
+        <translation>Exercise %1 has no answer: &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The set has no exercises.</source>
+        <translation>The set has no exercises.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: %1 cannot be opened.</source>
+        <translation>The set could not be printed: %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: the pages did not reach %1.</source>
+        <translation>The set could not be printed: the pages did not reach %1.</translation>
+    </message>
+    <message>
+        <source>print the set as a &amp;worksheet</source>
+        <translation>Print the set as a &amp;worksheet</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Answers and working</source>
+        <translation>Answers and working</translation>
+    </message>
+    <message>
+        <source>Write %1 as an improper fraction.</source>
+        <translation>Write %1 as an improper fraction.</translation>
+    </message>
+    <message>
+        <source>Write %1 in lowest terms.</source>
+        <translation>Write %1 in its simplest form.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a decimal number.</source>
+        <translation>Write %1 as a decimal.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a fraction in lowest terms.</source>
+        <translation>Write %1 as a fraction in its simplest form.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a mixed number.</source>
+        <translation>Write %1 as a mixed number.</translation>
+    </message>
+    <message>
+        <source>List the factors of %1.</source>
+        <translation>List the factors of %1.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a product of prime factors.</source>
+        <translation>Write %1 as a product of prime factors.</translation>
+    </message>
+    <message>
+        <source>Find the lowest common multiple of %1 and %2.</source>
+        <translation>Find the lowest common multiple of %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Find the highest common factor of %1 and %2.</source>
+        <translation>Find the highest common factor of %1 and %2.</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
         <source>&amp;practice</source>
         <translation>&amp;Practice</translation>
     </message>

@@ -492,6 +492,144 @@
         <translation>Nombre:</translation>
     </message>
     <message>
+        <source>&amp;exercises</source>
+        <translation>&amp;Ejercicios</translation>
+    </message>
+    <message>
+        <source>&amp;new exercise</source>
+        <translation>&amp;Nuevo ejercicio</translation>
+    </message>
+    <message>
+        <source>&amp;level</source>
+        <translation>Ni&amp;vel</translation>
+    </message>
+    <message>
+        <source>&amp;open a teacher&apos;s set...</source>
+        <translation>&amp;Abrir una serie del profesor...</translation>
+    </message>
+    <message>
+        <source>level &amp;1: like denominators up to 10</source>
+        <translation>Nivel &amp;1: mismo denominador hasta 10</translation>
+    </message>
+    <message>
+        <source>level &amp;2: unlike denominators up to 12, mixed numbers</source>
+        <translation>Nivel &amp;2: distinto denominador hasta 12, números mixtos</translation>
+    </message>
+    <message>
+        <source>level &amp;3: negative and larger numbers</source>
+        <translation>Nivel &amp;3: números negativos y mayores</translation>
+    </message>
+    <message>
+        <source>level of new exercises</source>
+        <translation>nivel de los ejercicios nuevos</translation>
+    </message>
+    <message>
+        <source>Open a teacher&apos;s set</source>
+        <translation>Abrir una serie del profesor</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be read.</source>
+        <translation>No se puede leer el archivo &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>set done: %1 of %2 right at the first try</source>
+        <translation>serie terminada: %1 de %2 bien al primer intento</translation>
+    </message>
+    <message>
+        <source>exercise %1 of %2, right at the first try: %3</source>
+        <translation>ejercicio %1 de %2, bien al primer intento: %3</translation>
+    </message>
+    <message>
+        <source>Exercise %1 cannot be read: &apos;%2&apos;.</source>
+        <translation>No se puede leer el ejercicio %1: &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a whole number.</source>
+        <translation>Ejercicio %1: &apos;%2&apos; no es un número entero.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a fraction such as 3/4.</source>
+        <translation>Ejercicio %1: &apos;%2&apos; no es una fracción como 3/4.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a number such as 2, 3/4 or 2 3/4.</source>
+        <translation>Ejercicio %1: &apos;%2&apos; no es un número como 2, 3/4 o 2 3/4.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a decimal number such as 0.35.</source>
+        <translation>Ejercicio %1: &apos;%2&apos; no es un número decimal como 0,35.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 has no answer: &apos;%2&apos;.</source>
+        <translation>El ejercicio %1 no tiene respuesta: &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The set has no exercises.</source>
+        <translation>La serie no tiene ejercicios.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: %1 cannot be opened.</source>
+        <translation>No se pudo imprimir la serie: no se puede abrir %1.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: the pages did not reach %1.</source>
+        <translation>No se pudo imprimir la serie: las páginas no llegaron a %1.</translation>
+    </message>
+    <message>
+        <source>print the set as a &amp;worksheet</source>
+        <translation>Imprimir la serie como &amp;hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Ejercicios</translation>
+    </message>
+    <message>
+        <source>Answers and working</source>
+        <translation>Soluciones y procedimiento</translation>
+    </message>
+    <message>
+        <source>Write %1 as an improper fraction.</source>
+        <translation>Escribe %1 como fracción impropia.</translation>
+    </message>
+    <message>
+        <source>Write %1 in lowest terms.</source>
+        <translation>Simplifica %1 hasta la fracción irreducible.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a decimal number.</source>
+        <translation>Escribe %1 como número decimal.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a fraction in lowest terms.</source>
+        <translation>Escribe %1 como fracción irreducible.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a mixed number.</source>
+        <translation>Escribe %1 como número mixto.</translation>
+    </message>
+    <message>
+        <source>List the factors of %1.</source>
+        <translation>Escribe los divisores de %1.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a product of prime factors.</source>
+        <translation>Descompón %1 en factores primos.</translation>
+    </message>
+    <message>
+        <source>Find the lowest common multiple of %1 and %2.</source>
+        <translation>Halla el mínimo común múltiplo de %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Find the highest common factor of %1 and %2.</source>
+        <translation>Halla el máximo común divisor de %1 y %2.</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
         <source>&amp;practice</source>
         <translation>&amp;Modo práctica</translation>
     </message>

@@ -492,6 +492,144 @@
         <translation>Nom :</translation>
     </message>
     <message>
+        <source>&amp;exercises</source>
+        <translation>&amp;Exercices</translation>
+    </message>
+    <message>
+        <source>&amp;new exercise</source>
+        <translation>&amp;Nouvel exercice</translation>
+    </message>
+    <message>
+        <source>&amp;level</source>
+        <translation>Ni&amp;veau</translation>
+    </message>
+    <message>
+        <source>&amp;open a teacher&apos;s set...</source>
+        <translation>&amp;Ouvrir une série de l&apos;enseignant...</translation>
+    </message>
+    <message>
+        <source>level &amp;1: like denominators up to 10</source>
+        <translation>Niveau &amp;1 : même dénominateur jusqu&apos;à 10</translation>
+    </message>
+    <message>
+        <source>level &amp;2: unlike denominators up to 12, mixed numbers</source>
+        <translation>Niveau &amp;2 : dénominateurs différents jusqu&apos;à 12, nombres mixtes</translation>
+    </message>
+    <message>
+        <source>level &amp;3: negative and larger numbers</source>
+        <translation>Niveau &amp;3 : nombres négatifs et plus grands</translation>
+    </message>
+    <message>
+        <source>level of new exercises</source>
+        <translation>niveau des nouveaux exercices</translation>
+    </message>
+    <message>
+        <source>Open a teacher&apos;s set</source>
+        <translation>Ouvrir une série de l&apos;enseignant</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be read.</source>
+        <translation>Le fichier &apos;%1&apos; ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>set done: %1 of %2 right at the first try</source>
+        <translation>série terminée : %1 sur %2 justes du premier coup</translation>
+    </message>
+    <message>
+        <source>exercise %1 of %2, right at the first try: %3</source>
+        <translation>exercice %1 sur %2, justes du premier coup : %3</translation>
+    </message>
+    <message>
+        <source>Exercise %1 cannot be read: &apos;%2&apos;.</source>
+        <translation>L&apos;exercice %1 est illisible : &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a whole number.</source>
+        <translation>Exercice %1 : &apos;%2&apos; n&apos;est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a fraction such as 3/4.</source>
+        <translation>Exercice %1 : &apos;%2&apos; n&apos;est pas une fraction comme 3/4.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a number such as 2, 3/4 or 2 3/4.</source>
+        <translation>Exercice %1 : &apos;%2&apos; n&apos;est pas un nombre comme 2, 3/4 ou 2 3/4.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a decimal number such as 0.35.</source>
+        <translation>Exercice %1 : &apos;%2&apos; n&apos;est pas un nombre décimal comme 0,35.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 has no answer: &apos;%2&apos;.</source>
+        <translation>L&apos;exercice %1 n&apos;a pas de réponse : &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The set has no exercises.</source>
+        <translation>La série ne contient aucun exercice.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: %1 cannot be opened.</source>
+        <translation>La série n&apos;a pas pu être imprimée : %1 ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: the pages did not reach %1.</source>
+        <translation>La série n&apos;a pas pu être imprimée : les pages ne sont pas arrivées à %1.</translation>
+    </message>
+    <message>
+        <source>print the set as a &amp;worksheet</source>
+        <translation>Imprimer la série comme &amp;fiche d&apos;exercices</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>Answers and working</source>
+        <translation>Réponses et démarche</translation>
+    </message>
+    <message>
+        <source>Write %1 as an improper fraction.</source>
+        <translation>Écris %1 sous forme de fraction.</translation>
+    </message>
+    <message>
+        <source>Write %1 in lowest terms.</source>
+        <translation>Écris %1 sous forme irréductible.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a decimal number.</source>
+        <translation>Écris %1 sous forme décimale.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a fraction in lowest terms.</source>
+        <translation>Écris %1 sous forme de fraction irréductible.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a mixed number.</source>
+        <translation>Écris %1 sous forme de nombre mixte.</translation>
+    </message>
+    <message>
+        <source>List the factors of %1.</source>
+        <translation>Donne la liste des diviseurs de %1.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a product of prime factors.</source>
+        <translation>Décompose %1 en produit de facteurs premiers.</translation>
+    </message>
+    <message>
+        <source>Find the lowest common multiple of %1 and %2.</source>
+        <translation>Trouve le plus petit commun multiple de %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Find the highest common factor of %1 and %2.</source>
+        <translation>Trouve le plus grand commun diviseur de %1 et %2.</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
         <source>&amp;practice</source>
         <translation>&amp;Entraînement</translation>
     </message>

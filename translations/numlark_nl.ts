@@ -492,6 +492,144 @@
         <translation>Naam:</translation>
     </message>
     <message>
+        <source>&amp;exercises</source>
+        <translation>Oe&amp;feningen</translation>
+    </message>
+    <message>
+        <source>&amp;new exercise</source>
+        <translation>&amp;Nieuwe oefening</translation>
+    </message>
+    <message>
+        <source>&amp;level</source>
+        <translation>Ni&amp;veau</translation>
+    </message>
+    <message>
+        <source>&amp;open a teacher&apos;s set...</source>
+        <translation>&amp;Open een reeks van de leraar...</translation>
+    </message>
+    <message>
+        <source>level &amp;1: like denominators up to 10</source>
+        <translation>Niveau &amp;1: gelijke noemers tot 10</translation>
+    </message>
+    <message>
+        <source>level &amp;2: unlike denominators up to 12, mixed numbers</source>
+        <translation>Niveau &amp;2: ongelijke noemers tot 12, gemengde getallen</translation>
+    </message>
+    <message>
+        <source>level &amp;3: negative and larger numbers</source>
+        <translation>Niveau &amp;3: negatieve en grotere getallen</translation>
+    </message>
+    <message>
+        <source>level of new exercises</source>
+        <translation>niveau van nieuwe oefeningen</translation>
+    </message>
+    <message>
+        <source>Open a teacher&apos;s set</source>
+        <translation>Een reeks van de leraar openen</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Tekstbestanden (*.txt);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be read.</source>
+        <translation>Het bestand &apos;%1&apos; kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>set done: %1 of %2 right at the first try</source>
+        <translation>reeks klaar: %1 van %2 in één keer goed</translation>
+    </message>
+    <message>
+        <source>exercise %1 of %2, right at the first try: %3</source>
+        <translation>oefening %1 van %2, in één keer goed: %3</translation>
+    </message>
+    <message>
+        <source>Exercise %1 cannot be read: &apos;%2&apos;.</source>
+        <translation>Oefening %1 is niet te lezen: &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a whole number.</source>
+        <translation>Oefening %1: &apos;%2&apos; is geen geheel getal.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a fraction such as 3/4.</source>
+        <translation>Oefening %1: &apos;%2&apos; is geen breuk zoals 3/4.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a number such as 2, 3/4 or 2 3/4.</source>
+        <translation>Oefening %1: &apos;%2&apos; is geen getal zoals 2, 3/4 of 2 3/4.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: &apos;%2&apos; is not a decimal number such as 0.35.</source>
+        <translation>Oefening %1: &apos;%2&apos; is geen kommagetal zoals 0,35.</translation>
+    </message>
+    <message>
+        <source>Exercise %1 has no answer: &apos;%2&apos;.</source>
+        <translation>Oefening %1 heeft geen antwoord: &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The set has no exercises.</source>
+        <translation>De reeks bevat geen oefeningen.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: %1 cannot be opened.</source>
+        <translation>De reeks kon niet worden afgedrukt: %1 kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>The set could not be printed: the pages did not reach %1.</source>
+        <translation>De reeks kon niet worden afgedrukt: de pagina&apos;s hebben %1 niet bereikt.</translation>
+    </message>
+    <message>
+        <source>print the set as a &amp;worksheet</source>
+        <translation>De reeks als &amp;werkblad afdrukken</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Oefeningen</translation>
+    </message>
+    <message>
+        <source>Answers and working</source>
+        <translation>Antwoorden en uitwerking</translation>
+    </message>
+    <message>
+        <source>Write %1 as an improper fraction.</source>
+        <translation>Schrijf %1 als een onechte breuk.</translation>
+    </message>
+    <message>
+        <source>Write %1 in lowest terms.</source>
+        <translation>Vereenvoudig %1 zo ver mogelijk.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a decimal number.</source>
+        <translation>Schrijf %1 als een kommagetal.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a fraction in lowest terms.</source>
+        <translation>Schrijf %1 als een breuk, zo ver mogelijk vereenvoudigd.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a mixed number.</source>
+        <translation>Schrijf %1 als een gemengd getal.</translation>
+    </message>
+    <message>
+        <source>List the factors of %1.</source>
+        <translation>Noem alle delers van %1.</translation>
+    </message>
+    <message>
+        <source>Write %1 as a product of prime factors.</source>
+        <translation>Ontbind %1 in priemfactoren.</translation>
+    </message>
+    <message>
+        <source>Find the lowest common multiple of %1 and %2.</source>
+        <translation>Bepaal het kleinste gemene veelvoud van %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Find the highest common factor of %1 and %2.</source>
+        <translation>Bepaal de grootste gemene deler van %1 en %2.</translation>
+    </message>
+    <message>
+        <source>%1 =</source>
+        <translation>%1 =</translation>
         <source>&amp;practice</source>
         <translation>&amp;Oefenen</translation>
     </message>

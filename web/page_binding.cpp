@@ -6,6 +6,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -16,6 +17,7 @@
 #include "form/about.h"
 #include "form/control_description.h"
 #include "form/control_table.h"
+#include "form/exercise_texts.h"
 #include "form/form.h"
 #include "form/languages.h"
 #include "form/message.h"
@@ -23,6 +25,7 @@
 #include "form/printed_page.h"
 #include "form/spoken_group.h"
 #include "form/step_maths.h"
+#include "form/set_worksheet.h"
 #include "form/working_pane_state.h"
 #include "sections/working_text.h"
 
@@ -93,6 +96,12 @@ val Texts() {
   texts.set("nameLine", std::string(kPrintedNameLine));
   texts.set("timesSign", Commented({TimesSignSourceText(), TimesSignComment()}));
   texts.set("asDesigned", std::string(kAsDesignedName));
+  val levels = val::array();
+  for (const char* name : kLevelNames) levels.call<void>("push", std::string(name));
+  texts.set("levels", levels);
+  texts.set("levelChoice", std::string(kLevelChoiceName));
+  texts.set("worksheetTitle", std::string(kWorksheetTitle));
+  texts.set("answersTitle", std::string(kAnswersTitle));
   return texts;
 }
 
@@ -161,6 +170,7 @@ class Page {
     for (const auto& entry : controls::kLabels) Watch(entry.name);
     for (const auto& entry : controls::kMessageLines) Watch(entry.name);
     Watch(controls::kArithmeticActivity.name);
+    Watch(controls::kOperationChoice.name);
     form_.SetStartFlags();
   }
 
@@ -203,6 +213,57 @@ class Page {
     for (const auto& entry : controls::kEqualsButtons)
       if (entry.name == name && entry.click) form_.Click(entry.click);
     return Said(reporter_.Take());
+  }
+
+  // "new exercise": the question of the section last used, or the set's
+  // next exercise.
+  void NewExercise() { form_.Exercises().NewExercise(); }
+  int Level() const { return static_cast<int>(form_.Exercises().Level()); }
+  void SetLevel(int level) {
+    for (const practice::Level known : practice::kLevels)
+      if (static_cast<int>(known) == level) form_.Exercises().SetLevel(known);
+  }
+  // The seed of the page's address; false, and no change, for a text that
+  // is no whole number from 0 to 2^64 - 1.
+  bool Reseed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
+    form_.Exercises().Reseed(seed);
+    return true;
+  }
+  // A teacher's set: the sentences of its errors, none when it opened.
+  val OpenSet(const std::string& text) {
+    val errors = val::array();
+    for (const practice::SetError& error : form_.Exercises().OpenSet(text)) errors.call<void>("push", Described(practice::SentenceOf(error)));
+    return errors;
+  }
+  // Where the pupil stands in the set and the tally; null without a set.
+  val Progress() const {
+    const std::optional<ExerciseRound::SetProgress> progress = form_.Exercises().Progress();
+    return progress ? Described(ProgressSentence(*progress)) : val::null();
+  }
+
+  // The open set on paper, kept for FillSheetStep: each exercise's number,
+  // question, answer and the sentence forms of its working's steps.
+  val Worksheet() {
+    sheet_ = SetWorksheet(form_.Exercises().SetExercises(), form_.DecimalSeparator());
+    val entries = val::array();
+    for (const WorksheetEntry& entry : sheet_) {
+      val described = val::object();
+      described.set("number", static_cast<int>(entry.number));
+      described.set("question", Described(entry.question));
+      described.set("answer", entry.answer);
+      val steps = val::array();
+      for (const Step& step : entry.working) steps.call<void>("push", std::string(WorkingTemplate(step)));
+      described.set("steps", steps);
+      entries.call<void>("push", described);
+    }
+    return entries;
+  }
+  std::string FillSheetStep(int entry, int step, const std::string& pattern, const std::string& times) const {
+    const Working& working = sheet_.at(static_cast<std::size_t>(entry)).working;
+    return FillWorkingTemplate(pattern, working.at(static_cast<std::size_t>(step)), form_.DecimalSeparator(), times);
   }
 
   // The controls whose text, hint, mark or activity changed since the last
@@ -315,6 +376,7 @@ class Page {
   CalculatorForm form_;
   std::vector<std::string> shown_;
   WorkingPaneState pane_;
+  std::vector<WorksheetEntry> sheet_;
 };
 
 }  // namespace
@@ -362,5 +424,13 @@ EMSCRIPTEN_BINDINGS(numlark_page) {
       .function("hinting", &Page::Hinting)
       .function("spokenNumberGroup", &Page::SpokenNumberGroup)
       .function("stepMarkup", &Page::StepMarkupOf)
-      .function("spokenStep", &Page::SpokenStepOf);
+      .function("spokenStep", &Page::SpokenStepOf)
+      .function("newExercise", &Page::NewExercise)
+      .function("level", &Page::Level)
+      .function("setLevel", &Page::SetLevel)
+      .function("reseed", &Page::Reseed)
+      .function("openSet", &Page::OpenSet)
+      .function("progress", &Page::Progress)
+      .function("worksheet", &Page::Worksheet)
+      .function("fillSheetStep", &Page::FillSheetStep);
 }

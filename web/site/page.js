@@ -360,6 +360,7 @@ function CreateOperationChoice() {
     radios.push(label);
   });
   shows.set(choice.name, () => {
+    radios.forEach((label, i) => { label.firstChild.checked = i === form.operation(); });
     legend.textContent = Shown(form.caption());
     group.setAttribute("aria-label", Shown(choice.role));
     form.items().forEach((item, i) => { radios[i].lastChild.textContent = Shown(item); });
@@ -437,11 +438,96 @@ function Click(name) {
   // A check that found where the pupil's way parts opens the hints there.
   if (form.opensHint() && pane.hidden) ToggleWorking();
   FollowWorking();
+  ShowProgress();  // a check may count in the set's tally
   if (!failure) return;
   $("error-text").textContent = Say(failure);
   const back = document.activeElement;
   errorBox.showModal();
   errorBox.addEventListener("close", () => back?.focus(), { once: true });
+}
+
+// ---- New exercises and the teacher's set ----------------------------------
+
+// The question of the section last used, or the set's next exercise.
+function NewExercise() {
+  form.newExercise();
+  Mirror();
+  FollowWorking();
+  ShowProgress();
+}
+
+function ShowProgress() {
+  const progress = form.progress();
+  SetText($("SetProgress"), progress === null ? "" : Say(progress));
+  $("printset1").disabled = progress === null;
+}
+
+// A set's errors, one a line, in the error box.
+function ShowSetErrors(errors) {
+  if (errors.length === 0) return;
+  $("error-text").textContent = errors.map(Say).join("\n");
+  errorBox.showModal();
+}
+
+// A teacher's set from the page's address (?set=) or from a file the pupil
+// picks; it is read in the page and sent nowhere.
+function OpenSet(text) {
+  ShowSetErrors(form.openSet(text));
+  Mirror();
+  FollowWorking();
+  ShowProgress();
+}
+
+// The open set on paper: the worksheet, then the answers with their working.
+function FillSetSheet() {
+  const times = translate("Working", texts.timesSign.source, texts.timesSign.comment);
+  $("set-sheet-title").textContent = Shown(texts.worksheetTitle);
+  $("set-answers-title").textContent = Shown(texts.answersTitle);
+  const sheet = form.worksheet();
+  $("set-exercises").replaceChildren(...sheet.map((entry) => Object.assign(document.createElement("li"), { textContent: Say(entry.question) })));
+  $("set-answers").replaceChildren(...sheet.map((entry, i) => {
+    const item = document.createElement("li");
+    const answer = document.createElement("strong");
+    answer.textContent = entry.answer;
+    const steps = document.createElement("div");
+    steps.className = "steps";
+    steps.textContent = entry.steps.map((pattern, step) => form.fillSheetStep(i, step, translate("Working", pattern), times)).join("\n");
+    item.append(`${Say(entry.question)} `, answer, steps);
+    return item;
+  }));
+}
+
+function PrintSet() {
+  if (form.progress() === null) return;
+  FillSetSheet();
+  $("set-sheet").hidden = false;
+  document.body.classList.add("set-printing");
+  addEventListener("afterprint", () => {
+    $("set-sheet").hidden = true;
+    document.body.classList.remove("set-printing");
+  }, { once: true });
+  window.print();
+}
+
+function CreateExerciseBar() {
+  const level = $("Level");
+  texts.levels.forEach((_, i) => level.add(new Option("", String(i + 1))));
+  level.value = String(form.level());
+  level.addEventListener("change", () => form.setLevel(Number(level.value)));
+  $("NewExercise").addEventListener("click", NewExercise);
+  $("set-file").addEventListener("change", async (event) => {
+    const file = event.target.files[0];
+    event.target.value = "";
+    if (file) OpenSet(await file.text());
+  });
+}
+
+function ShowExerciseTexts() {
+  $("NewExercise").textContent = WithoutAccessKey(Shown(table.menu.find((entry) => entry.command === "newExercise").caption));
+  const level = $("Level");
+  level.setAttribute("aria-label", Shown(texts.levelChoice));
+  texts.levels.forEach((name, i) => { level.options[i].text = WithoutAccessKey(Shown(name)); });
+  ShowProgress();
 }
 
 // ---- The working pane ----------------------------------------------------
@@ -509,6 +595,9 @@ function OpenGuide() {
 }
 
 const commands = {
+  newExercise: NewExercise,
+  openSet: () => $("set-file").click(),
+  printSet: PrintSet,
   about: ShowAbout,
   guide: OpenGuide,
   working: ToggleWorking,
@@ -532,6 +621,8 @@ function CreateMenu() {
       bar.append(menu);
       continue;
     }
+    // The level is chosen beside "new exercise", on the bar.
+    if (entry.command === "level") continue;
     if (entry.command === "language") {
       const select = document.createElement("select");
       select.id = entry.name;
@@ -583,6 +674,7 @@ function ShowMenuTexts() {
   $("NextStep").textContent = WithoutAccessKey(Shown(form.hinting() ? texts.hint : texts.nextStep));
   $("PracticeMode").textContent = `${WithoutAccessKey(Shown("&practice"))} (F3)`;
   $("AllSteps").textContent = WithoutAccessKey(Shown(texts.allSteps));
+  ShowExerciseTexts();
 }
 
 // The printed page's date, in the language in use.
@@ -943,10 +1035,15 @@ async function Start() {
   CreateWindow();
   CreateReadingAids();
   CreateMenu();
+  CreateExerciseBar();
   BindKeys();
+  // The address may choose the exercises' seed and open a teacher's set.
+  const query = new URLSearchParams(location.search);
+  if (query.has("seed")) form.reseed(query.get("seed"));
   ShowEverything();
   ShowMenuTexts();
   if (new URLSearchParams(location.search).get("practice") === "1") SetPractising(true);
+  if (query.has("set")) OpenSet(query.get("set"));
   Tick();
   FitToScreen();
   windowElement.setAttribute("aria-busy", "false");
