@@ -1,9 +1,9 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "qt/working_pane.h"
 #include "support/window_fixture.h"
 
 namespace numlark::testing {
@@ -19,7 +19,7 @@ class PracticeWindow : public WindowTest {
   }
   void Click(const QString& button) { Find<QPushButton>(button).click(); }
   QString Message(const QString& line) { return Find<QLabel>(line).text(); }
-  QString Working() { return Find<QPlainTextEdit>("working").toPlainText(); }
+  QString Working() { return Window().Working().ShownText(); }
 };
 
 TEST_F(PracticeWindow, F3LeavesTheAnswersToThePupilAndBringsThemBack) {

@@ -630,6 +630,8 @@
     <message>
         <source>%1 =</source>
         <translation>%1 =</translation>
+    </message>
+    <message>
         <source>&amp;practice</source>
         <translation>&amp;Oefen</translation>
     </message>
@@ -748,6 +750,8 @@
     <message>
         <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
         <translation>Hierdie priemgetalle maal mekaar gee nie die getal nie: kyk hoeveel keer elkeen daarin deel.</translation>
+    </message>
+    <message>
         <source>first number</source>
         <translation>eerste getal</translation>
     </message>

@@ -630,6 +630,8 @@
     <message>
         <source>%1 =</source>
         <translation>%1 =</translation>
+    </message>
+    <message>
         <source>&amp;practice</source>
         <translation>Ü&amp;ben</translation>
     </message>
@@ -748,6 +750,8 @@
     <message>
         <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
         <translation>Diese Primzahlen ergeben multipliziert nicht die Zahl: prüfe, wie oft jede darin aufgeht.</translation>
+    </message>
+    <message>
         <source>first number</source>
         <translation>erste Zahl</translation>
     </message>

@@ -630,6 +630,8 @@
     <message>
         <source>%1 =</source>
         <translation>%1 =</translation>
+    </message>
+    <message>
         <source>&amp;practice</source>
         <translation>&amp;Practice</translation>
     </message>
@@ -748,6 +750,8 @@
     <message>
         <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
         <translation>These primes multiplied together do not make the number: check how many times each one divides it.</translation>
+    </message>
+    <message>
         <source>first number</source>
         <translation>first number</translation>
     </message>

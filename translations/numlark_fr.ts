@@ -630,6 +630,8 @@
     <message>
         <source>%1 =</source>
         <translation>%1 =</translation>
+    </message>
+    <message>
         <source>&amp;practice</source>
         <translation>&amp;Entraînement</translation>
     </message>
@@ -748,6 +750,8 @@
     <message>
         <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
         <translation>Ces nombres premiers multipliés ensemble ne donnent pas le nombre : vérifie combien de fois chacun le divise.</translation>
+    </message>
+    <message>
         <source>first number</source>
         <translation>premier nombre</translation>
     </message>

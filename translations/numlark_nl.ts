@@ -630,6 +630,8 @@
     <message>
         <source>%1 =</source>
         <translation>%1 =</translation>
+    </message>
+    <message>
         <source>&amp;practice</source>
         <translation>&amp;Oefenen</translation>
     </message>
@@ -748,6 +750,8 @@
     <message>
         <source>These primes multiplied together do not make the number: check how many times each one divides it.</source>
         <translation>Deze priemgetallen vermenigvuldigd geven het getal niet: kijk hoe vaak elk ervan erin past.</translation>
+    </message>
+    <message>
         <source>first number</source>
         <translation>eerste getal</translation>
     </message>

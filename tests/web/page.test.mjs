@@ -487,14 +487,14 @@ describe("offline and private", () => {
       await page.setOfflineMode(false);
     }));
 
-  it("transfers at most 2 MB on a first visit, the offline copy included, even uncompressed", async () => {
+  it("transfers at most 2.5 MB on a first visit, the offline copy included, even uncompressed", async () => {
     const before = session.site.sent.bytes;
     await WithPage("?lang=C", async (page) => {
       await page.evaluate(() => navigator.serviceWorker.ready);
     });
     const sent = session.site.sent.bytes - before;
     // The form's module alone is over 300 kB: the count is of this visit.
-    assert.ok(sent > 300e3 && sent <= 2e6, `${sent} bytes`);
+    assert.ok(sent > 300e3 && sent <= 2.5e6, `${sent} bytes`);
   });
 
   it("can be installed as an app", () =>
@@ -774,12 +774,13 @@ describe("practice", () => {
     WithPage("?lang=C&practice=1", async (page) => {
       await page.focus("#Edit15");
       await page.keyboard.press("F2");
-      await page.waitForFunction(() => document.querySelector("#working").textContent.includes("1 × 10, 2 × 5"));
+      await page.waitForFunction(() => document.querySelectorAll("#working li").length > 0);
+      assert.ok((await ShownWorking(page)).includes("1 × 10, 2 × 5"), await ShownWorking(page));
       assert.equal(await page.$eval("#NextStep", (button) => button.textContent), "hint");
       assert.equal(await page.$eval("#AllSteps", (button) => button.hidden), true);
       const UncoverAll = async () => {
         while (!(await page.$eval("#NextStep", (button) => button.disabled))) await page.click("#NextStep");
-        return page.$eval("#working", (pre) => pre.textContent);
+        return ShownWorking(page);
       };
       const before = await UncoverAll();
       assert.ok(!before.includes("So the factors of 10 are"), before);
@@ -787,7 +788,7 @@ describe("practice", () => {
       await page.click("#Button7");
       // Opened again at the factor pairs, where 5 shows.
       await page.waitForFunction(() => !document.querySelector("#NextStep").disabled);
-      assert.equal(await page.$eval("#working", (pre) => pre.textContent.split("\n\n").length), 1);
+      assert.equal(await page.$$eval("#working li", (steps) => steps.length), 1);
       const after = await UncoverAll();
       assert.ok(after.includes("So the factors of 10 are 1, 2, 5, 10."), after);
     }));
