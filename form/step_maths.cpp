@@ -352,6 +352,25 @@ std::string SpokenStep(std::string_view pattern, const Step& step, DecimalSepara
   return said;
 }
 
+std::string UnbrokenStepText(std::string_view pattern, const Step& step, DecimalSeparator separator, std::string_view times) {
+  std::string text;
+  for (const StepPiece& piece : StepPieces(pattern, step, times)) {
+    if (const auto* words = std::get_if<std::string>(&piece)) {
+      text += *words;
+      continue;
+    }
+    for (const char c : FillWorkingTemplate(std::get<MathRun>(piece).pattern, step, separator, times)) {
+      if (c == ' ')
+        text += "\u00a0";
+      else if (c == '/')
+        text += "/\u2060";
+      else
+        text += c;
+    }
+  }
+  return text;
+}
+
 std::string StepMarkup(std::string_view pattern, const Step& step, DecimalSeparator separator, std::string_view times) {
   std::string markup;
   for (const StepPiece& piece : StepPieces(pattern, step, times)) {

@@ -50,6 +50,11 @@ using SpokenTranslate = std::function<std::string(const char* source, const char
 std::string SpokenStep(std::string_view pattern, const Step& step, DecimalSeparator separator, std::string_view times,
                        const SpokenRules& rules, const SpokenTranslate& translate);
 
+// The step's plain text as a line shows it: no line breaks inside a run of
+// mathematics, so "(3 × 3 + 1)/3" is never cut after its "/". Its spaces
+// are no-break spaces, and a word joiner follows each "/".
+std::string UnbrokenStepText(std::string_view pattern, const Step& step, DecimalSeparator separator, std::string_view times);
+
 // The step as HTML: its words as text, each run of mathematics a <math>
 // element whose data-plain holds the run's plain text, for copying.
 std::string StepMarkup(std::string_view pattern, const Step& step, DecimalSeparator separator, std::string_view times);

@@ -22,6 +22,10 @@ namespace numlark {
 
 namespace {
 
+// Each step item shows its text unbroken inside its mathematics, and keeps
+// its plain text for copying.
+constexpr int kPlainText = Qt::UserRole;
+
 // A step's sentence and times sign from the translation catalogue.
 struct TranslatedStep {
   explicit TranslatedStep(const Step& step)
@@ -104,7 +108,10 @@ void WorkingPane::Show() {
   steps_->clear();
   for (std::size_t i = 0; i < state_.Shown(); ++i) {
     const Step& step = state_.Steps()[i];
-    auto* item = new QListWidgetItem(ShownStep(step, form_.DecimalSeparator()), steps_);
+    const TranslatedStep translated(step);
+    auto* item = new QListWidgetItem(
+        QString::fromStdString(UnbrokenStepText(translated.pattern, step, form_.DecimalSeparator(), translated.times)), steps_);
+    item->setData(kPlainText, ShownStep(step, form_.DecimalSeparator()));
     item->setData(Qt::AccessibleTextRole, SpokenStepInUse(step, form_.DecimalSeparator()));
   }
   // The pupil stays on the step they were reading, or goes to the one just
@@ -117,15 +124,15 @@ void WorkingPane::Show() {
 
 QString WorkingPane::ShownText() const {
   QStringList paragraphs;
-  for (int i = 0; i < steps_->count(); ++i) paragraphs << steps_->item(i)->text();
+  for (int i = 0; i < steps_->count(); ++i) paragraphs << steps_->item(i)->data(kPlainText).toString();
   return paragraphs.join("\n\n");
 }
 
 void WorkingPane::CopySteps() const {
   QStringList paragraphs;
   for (int i = 0; i < steps_->count(); ++i)
-    if (steps_->item(i)->isSelected()) paragraphs << steps_->item(i)->text();
-  if (paragraphs.isEmpty() && steps_->currentItem()) paragraphs << steps_->currentItem()->text();
+    if (steps_->item(i)->isSelected()) paragraphs << steps_->item(i)->data(kPlainText).toString();
+  if (paragraphs.isEmpty() && steps_->currentItem()) paragraphs << steps_->currentItem()->data(kPlainText).toString();
   QGuiApplication::clipboard()->setText(paragraphs.join("\n\n"));
 }
 

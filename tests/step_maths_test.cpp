@@ -51,6 +51,25 @@ TEST(SpokenStep, SaysTheMathematicsOfTheSentenceInWordsAndLeavesItsWords) {
   for (const Case& c : cases) EXPECT_EQ(Spoken(c.step), c.said) << c.name;
 }
 
+// A line of the working breaks between words, never inside a run of
+// mathematics; without its no-break spaces and word joiners the text is the
+// step's own.
+TEST(UnbrokenStepText, KeepsEachRunOfMathematicsOnOneLine) {
+  const Step fraction{StepKind::NegativeMixedToImproper, {MixedNumber{W(-3), W(1), W(3)}, W(3), W(3), W(1), F(-10, 3)}};
+  for (const Step* step : {&kMixedToImproper, &fraction, &kPairs}) {
+    const std::string shown = UnbrokenStepText(WorkingTemplate(*step), *step, ".", TimesSignSourceText());
+    EXPECT_EQ(std::regex_replace(std::regex_replace(shown, std::regex("\u00a0"), " "), std::regex("\u2060"), ""),
+              WorkingText(*step, "."));
+  }
+  EXPECT_NE(UnbrokenStepText(WorkingTemplate(kMixedToImproper), kMixedToImproper, ".", TimesSignSourceText())
+                .find("2\u00a0×\u00a09\u00a0+\u00a03\u00a0=\u00a021"),
+            std::string::npos);
+  const std::string negative = UnbrokenStepText(WorkingTemplate(fraction), fraction, ".", TimesSignSourceText());
+  EXPECT_NE(negative.find(")/\u20603"), std::string::npos) << negative;
+  // The words between runs still break.
+  EXPECT_NE(negative.find(" "), std::string::npos);
+}
+
 TEST(SpokenStep, TakesTheSignsOfATranslatedSentence) {
   const auto same = [](const char* source, const char*) { return std::string(source); };
   // German writes its times sign as a dot and divides with a colon.
