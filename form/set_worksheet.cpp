@@ -36,16 +36,17 @@ const char* QuestionTemplate(Question question) {
   return "";
 }
 
-const char* SignOf(Operation operation) {
+// Each language writes its schools' signs between the two numbers.
+const char* OperationTemplate(Operation operation) {
   switch (operation) {
     case Operation::Plus:
-      return "+";
+      return QT_TRANSLATE_NOOP("Numlark", "%1 + %2");
     case Operation::Minus:
-      return "\u2212";
+      return QT_TRANSLATE_NOOP("Numlark", "%1 − %2");
     case Operation::Multiply:
-      return "\u00d7";
+      return QT_TRANSLATE_NOOP("Numlark", "%1 × %2");
     case Operation::Divide:
-      return "\u00f7";
+      return QT_TRANSLATE_NOOP("Numlark", "%1 ÷ %2");
   }
   return "";
 }
@@ -70,7 +71,7 @@ std::vector<SentenceArgument> QuestionArguments(const practice::Exercise& exerci
     case Question::HighestCommonFactor:
       return {{t[0]}, {t[1]}};
     case Question::Arithmetic:
-      return {{MixedNumberText(t[0], t[1], t[2]) + " " + SignOf(exercise.operation) + " " + MixedNumberText(t[3], t[4], t[5])}};
+      return {{Sentence{OperationTemplate(exercise.operation), {{MixedNumberText(t[0], t[1], t[2])}, {MixedNumberText(t[3], t[4], t[5])}}}}};
   }
   return {};
 }

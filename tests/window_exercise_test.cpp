@@ -10,9 +10,12 @@
 #include <QProcess>
 
 #include "form/exercise_fields.h"
+#include "form/set_worksheet.h"
 #include "practice/exercise.h"
+#include "practice/teacher_set.h"
 #include "qt/exercise_menu.h"
 #include "qt/language.h"
+#include "qt/shown_text.h"
 #include "support/window_fixture.h"
 
 namespace numlark::testing {
@@ -87,6 +90,26 @@ TEST_F(WindowExercises, AFileThatCannotBeReadIsSaid) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->text(), "The file '/no/such/folder/set.txt' cannot be read.");
   box->close();
+}
+
+// A worksheet writes the signs of the language's schools between the numbers.
+TEST(Worksheet, WritesTheSchoolsSignsOfItsLanguage) {
+  const practice::TeacherSet set = practice::ReadTeacherSet("1/2 x 1/3; 1/2 : 1/3; 1/2 - 1/3");
+  ASSERT_TRUE(set.errors.empty());
+  const std::vector<WorksheetEntry> sheet = SetWorksheet(set.exercises, ".");
+  struct Case {
+    const char* code;
+    const char* times;
+    const char* divide;
+  } cases[] = {{"C", "1/2 \u00d7 1/3 =", "1/2 \u00f7 1/3 ="}, {"de", "1/2 \u22c5 1/3 =", "1/2 : 1/3 ="}, {"nl", "1/2 \u00d7 1/3 =", "1/2 : 1/3 ="}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    UseLanguage(c.code);
+    EXPECT_EQ(ShownMessage(sheet[0].question), QString(c.times));
+    EXPECT_EQ(ShownMessage(sheet[1].question), QString(c.divide));
+    EXPECT_EQ(ShownMessage(sheet[2].question), QString("1/2 \u2212 1/3 ="));
+  }
+  UseLanguage("C");
 }
 
 // One page of a PDF file as pdftotext (poppler-utils) reads it.

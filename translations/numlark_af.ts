@@ -628,6 +628,22 @@
         <translation>Vind die grootste gemene faktor van %1 en %2.</translation>
     </message>
     <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>%1 − %2</source>
+        <translation>%1 − %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2</source>
+        <translation>%1 ÷ %2</translation>
+    </message>
+    <message>
         <source>%1 =</source>
         <translation>%1 =</translation>
     </message>

@@ -628,6 +628,22 @@
         <translation>Bestimme den größten gemeinsamen Teiler von %1 und %2.</translation>
     </message>
     <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>%1 − %2</source>
+        <translation>%1 − %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 ⋅ %2</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
         <source>%1 =</source>
         <translation>%1 =</translation>
     </message>

@@ -628,6 +628,22 @@
         <translation>Find the highest common factor of %1 and %2.</translation>
     </message>
     <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>%1 − %2</source>
+        <translation>%1 − %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2</source>
+        <translation>%1 ÷ %2</translation>
+    </message>
+    <message>
         <source>%1 =</source>
         <translation>%1 =</translation>
     </message>

@@ -628,6 +628,22 @@
         <translation>Trouve le plus grand commun diviseur de %1 et %2.</translation>
     </message>
     <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>%1 − %2</source>
+        <translation>%1 − %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2</source>
+        <translation>%1 ÷ %2</translation>
+    </message>
+    <message>
         <source>%1 =</source>
         <translation>%1 =</translation>
     </message>
