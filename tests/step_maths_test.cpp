@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string>
+#include <string_view>
 
 #include "form/step_maths.h"
 #include "sections/working_text.h"
@@ -20,6 +21,13 @@ const Step kFactorsOf{StepKind::FactorsOf, {W(12), NumberList{{1, 2, 3, 4, 6, 12
 const Step kWholeDecimal{StepKind::WholeDecimal, {Decimal{Extended(123)}}};
 const Step kRounded{StepKind::DecimalByDivisionRounded, {W(7), W(3), Decimal{Extended(7) / Extended(3)}}};
 const Step kEuclid{StepKind::EuclidLine, {W(15), W(1), W(12), W(3)}};
+
+// Every `from` in `text` replaced by `to`. (std::regex is not used: GCC 12
+// warns inside it when built with the sanitizers.)
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+  return text;
+}
 
 // The program's own words: each source as it stands.
 std::string AsDesigned(const char* source, const char*) { return source; }
@@ -58,8 +66,7 @@ TEST(UnbrokenStepText, KeepsEachRunOfMathematicsOnOneLine) {
   const Step fraction{StepKind::NegativeMixedToImproper, {MixedNumber{W(-3), W(1), W(3)}, W(3), W(3), W(1), F(-10, 3)}};
   for (const Step* step : {&kMixedToImproper, &fraction, &kPairs}) {
     const std::string shown = UnbrokenStepText(WorkingTemplate(*step), *step, ".", TimesSignSourceText());
-    EXPECT_EQ(std::regex_replace(std::regex_replace(shown, std::regex("\u00a0"), " "), std::regex("\u2060"), ""),
-              WorkingText(*step, "."));
+    EXPECT_EQ(Replaced(Replaced(shown, "\u00a0", " "), "\u2060", ""), WorkingText(*step, "."));
   }
   EXPECT_NE(UnbrokenStepText(WorkingTemplate(kMixedToImproper), kMixedToImproper, ".", TimesSignSourceText())
                 .find("2\u00a0×\u00a09\u00a0+\u00a03\u00a0=\u00a021"),
@@ -113,10 +120,17 @@ TEST(StepMarkup, EscapesTheSentencesWords) {
 // Copying a step gives its plain text: each <math> by its data-plain.
 TEST(StepMarkup, ReadByItsPlainTextsIsTheStepsText) {
   for (const Step* step : {&kMixedToImproper, &kNegativeMixed, &kBetween, &kPowers, &kPairs, &kFactorsOf, &kWholeDecimal, &kRounded, &kEuclid}) {
-    const std::string plain = std::regex_replace(Markup(*step), std::regex("<math data-plain=\"([^\"]*)\">.*?</math>"), "$1");
-    std::string unescaped = std::regex_replace(plain, std::regex("&quot;"), "\"");
-    unescaped = std::regex_replace(unescaped, std::regex("&lt;"), "<");
-    EXPECT_EQ(unescaped, WorkingText(*step, ".")) << Markup(*step);
+    std::string plain = Markup(*step);
+    for (std::size_t at = plain.find("<math data-plain=\""); at != std::string::npos; at = plain.find("<math data-plain=\"", at)) {
+      const std::size_t from = at + std::string_view("<math data-plain=\"").size();
+      const std::size_t to = plain.find('"', from);
+      const std::size_t end = plain.find("</math>", to);
+      ASSERT_NE(end, std::string::npos) << Markup(*step);
+      const std::string text = plain.substr(from, to - from);
+      plain.replace(at, end + std::string_view("</math>").size() - at, text);
+      at += text.size();
+    }
+    EXPECT_EQ(Replaced(Replaced(plain, "&quot;", "\""), "&lt;", "<"), WorkingText(*step, ".")) << Markup(*step);
   }
 }
 
