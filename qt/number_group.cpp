@@ -49,6 +49,8 @@ NumberGroup::NumberGroup(CalculatorForm& form, const controls::NumberGroupEntry&
   connect(qApp, &QApplication::focusChanged, this, [this] { parentWidget()->update(Outline().adjusted(-1, -1, 1, 1)); });
 }
 
+NumberGroup::~NumberGroup() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
+
 QRect NumberGroup::Outline() const { return geometry().adjusted(-kMargin, -kMargin, kMargin, kMargin); }
 
 // The outline is drawn on the window, around the fields, which stand over it.

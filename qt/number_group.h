@@ -23,6 +23,9 @@ class NumberGroup : public QWidget {
   // Takes the fields into the group, where they stand as before, and the
   // fraction bar among them.
   NumberGroup(CalculatorForm& form, const controls::NumberGroupEntry& entry, const std::vector<QLineEdit*>& fields, QWidget* parent);
+  // The focus moves while a window is taken down: the group stops following
+  // it before it is no longer a group.
+  ~NumberGroup() override;
   // Its name and description in the language in use, for its fields' texts.
   void Show();
 
